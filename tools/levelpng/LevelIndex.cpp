@@ -1,0 +1,61 @@
+#include "tools/levelpng/LevelIndex.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace tv {
+
+std::optional<int> LevelIndex::NumberOf(std::string_view name) {
+    constexpr std::string_view kPrefix = "Level";
+    if (!name.starts_with(kPrefix)) return std::nullopt;
+    const std::string_view digits = name.substr(kPrefix.size());
+    if (digits.empty() || digits.size() > 6 || digits.front() == '0') return std::nullopt;
+    int number = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+Status LevelIndex::Add(const LevelSource& level) {
+    const auto number = NumberOf(level.name);
+    if (!number) return Status::Fail(level.name + ": a level must be named Level<number>");
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), *number,
+                                     [](const Entry& e, int n) { return e.number < n; });
+    if (at != entries_.end() && at->number == *number)
+        return Status::Fail(level.name + ": listed twice");
+    entries_.insert(at, Entry{*number, level.name, level.title, level.theme, level.width,
+                              level.height, level.colors});
+    return Status::Ok();
+}
+
+std::string LevelIndex::ToJson() const {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Entry& e : entries_) {
+        list.push_back({{"name", e.name},
+                        {"title", e.title},
+                        {"theme", e.theme},
+                        {"width", e.width},
+                        {"height", e.height},
+                        {"colors", e.colors}});
+    }
+    return list.dump(2) + "\n";
+}
+
+Status LevelIndex::Write(const std::string& path) const {
+    const std::string temporary = path + ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << ToJson();
+        if (!out.flush()) return Status::Fail(path + ": cannot write the level index");
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    if (error) return Status::Fail(path + ": cannot replace the level index: " + error.message());
+    return Status::Ok();
+}
+
+}  // namespace tv

@@ -1,0 +1,20 @@
+#pragma once
+// One level picture as read from its text source: what the generator writes out as PNG and
+// lists in the level index.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tv {
+
+struct LevelSource {
+    std::string name;   // the source's file stem, e.g. "Level12"
+    std::string title;  // shown to the player
+    std::string theme;  // one lower-case word that groups levels into categories
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
+    int colors = 0;                  // distinct RGBA values among the visible pixels
+};
+
+}  // namespace tv
