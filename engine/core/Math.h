@@ -13,8 +13,16 @@ struct Vec2 {
     constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
     constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
     constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
-    constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+    constexpr Vec2& operator+=(Vec2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vec2& operator-=(Vec2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vec2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
     static float Distance(Vec2 a, Vec2 b) { return (a - b).Length(); }
@@ -72,7 +80,9 @@ struct Rect {
     constexpr float xMax() const { return x + w; }
     constexpr float yMax() const { return y + h; }
     constexpr Vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h;
+    }
     constexpr bool Overlaps(const Rect& o) const {
         return x < o.xMax() && o.x < xMax() && y < o.yMax() && o.y < yMax();
     }
@@ -83,6 +93,8 @@ struct Rect {
     }
 };
 
-constexpr float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
+constexpr float Clamp01(float v) {
+    return v < 0 ? 0 : (v > 1 ? 1 : v);
+}
 
 }  // namespace tv

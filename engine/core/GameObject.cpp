@@ -1,0 +1,151 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/World.h"
+
+namespace tv {
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetTag(std::string_view tag) {
+    if (tag_ == tag) return;
+    std::string old = tag_;
+    tag_ = tag;
+    world_->TagChanged(this, old);
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+// Recomputes the effective activity of this subtree and runs the hooks of the objects whose
+// activity changed. Parents first, so an enabled child sees an active parent.
+void GameObject::RefreshActive(bool parentActive) {
+    bool now = parentActive && activeSelf_;
+    if (now != activeInHierarchy_) {
+        activeInHierarchy_ = now;
+        world_->ActivationChanged(this);
+    }
+    for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+    if (parent == parent_ || parent == this) {
+        if (parent == parent_ && parent) SetSiblingIndex(-1);
+        return;
+    }
+    assert(!parent || !parent->IsChildOf(this));
+    Affine oldWorld = WorldMatrix();
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::find(sib.begin(), sib.end(), this));
+    } else {
+        world_->RemoveRoot(this);
+    }
+    parent_ = parent;
+    if (parent_)
+        parent_->children_.push_back(this);
+    else
+        world_->AddRoot(this);
+    if (worldPositionStays) {
+        Affine local = parent_ ? parent_->WorldMatrix().Inverse() * oldWorld : oldWorld;
+        localPos_ = {local.tx, local.ty, local.tz};
+        localRot_ = local.RotationDeg();
+        Vec2 s = local.Scale();
+        localScale_ = {s.x, s.y, localScale_.z};
+    }
+    MarkDirty();
+    RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (GameObject* c : children_)
+        if (c->name_ == name) return c;
+    return nullptr;
+}
+
+GameObject* GameObject::FindPath(std::string_view path) const {
+    const GameObject* cur = this;
+    while (cur && !path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        cur = cur->FindChild(part);
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+int GameObject::GetSiblingIndex() const {
+    const auto& sib = parent_ ? parent_->children_ : world_->Roots();
+    auto it = std::find(sib.begin(), sib.end(), this);
+    return it == sib.end() ? -1 : int(it - sib.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;  // root order carries no meaning
+    auto& sib = parent_->children_;
+    sib.erase(std::find(sib.begin(), sib.end(), this));
+    if (index < 0 || size_t(index) > sib.size()) index = int(sib.size());
+    sib.insert(sib.begin() + index, this);
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+std::string GameObject::Path() const {
+    std::string p = name_;
+    for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+    return p;
+}
+
+// A dirty object implies a dirty subtree (a clean child needs a clean parent to be computed),
+// so marking stops at the first object already dirty.
+void GameObject::MarkDirty() {
+    if (worldDirty_) return;
+    worldDirty_ = true;
+    for (GameObject* c : children_) c->MarkDirty();
+}
+
+const Affine& GameObject::WorldMatrix() const {
+    if (worldDirty_) {
+        Affine local = Affine::Make(localPos_, localRot_, localScale_);
+        worldMatrix_ = parent_ ? parent_->WorldMatrix() * local : local;
+        worldDirty_ = false;
+    }
+    return worldMatrix_;
+}
+
+Vec3 GameObject::Position() const {
+    const Affine& m = WorldMatrix();
+    return {m.tx, m.ty, m.tz};
+}
+
+void GameObject::SetPosition(Vec3 p) {
+    if (!parent_) return SetLocalPosition(p);
+    const Affine& pm = parent_->WorldMatrix();
+    Vec2 local = pm.Inverse().Apply(Vec2{p.x, p.y});
+    SetLocalPosition({local.x, local.y, p.z - pm.tz});
+}
+
+void GameObject::Attach(Component* c) {
+    c->owner_ = this;
+    components_.push_back(c);
+    world_->OnAttached(c);
+}
+
+void GameObject::RemoveComponent(Component* c) {
+    auto it = std::find(components_.begin(), components_.end(), c);
+    if (it == components_.end()) return;
+    world_->DestroyComponentNow(c);
+}
+
+}  // namespace tv

@@ -1,0 +1,152 @@
+#pragma once
+// An object of a screen: name, tag, active flag, parent, ordered children, a transform and
+// components. Objects are created, cloned and destroyed through the World; destruction is
+// deferred to the end of the frame.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Affine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Math.h"
+#include "engine/core/Pool.h"
+
+namespace tv {
+
+class World;
+
+class GameObject : public PooledAlloc<GameObject> {
+public:
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    // --- identity
+    const std::string& Name() const { return name_; }
+    void SetName(std::string_view name) { name_ = name; }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string_view tag);
+    Handle GetHandle() const { return handle_; }
+    World& GetWorld() const { return *world_; }
+    bool IsDestroyed() const { return destroyed_; }
+
+    // --- activity
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const { return activeInHierarchy_; }
+    void SetActive(bool active);
+
+    // --- hierarchy
+    GameObject* Parent() const { return parent_; }
+    // Appends the object as last child of the new parent (nullptr: a root). The local transform
+    // is kept unless worldPositionStays, in which case the world position is kept.
+    void SetParent(GameObject* parent, bool worldPositionStays = false);
+    size_t ChildCount() const { return children_.size(); }
+    GameObject* GetChild(size_t index) const {
+        return index < children_.size() ? children_[index] : nullptr;
+    }
+    const std::vector<GameObject*>& Children() const { return children_; }
+    GameObject* FindChild(std::string_view name) const;
+    // A path of child names separated by "/", from this object.
+    GameObject* FindPath(std::string_view path) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling() { SetSiblingIndex(-1); }
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    bool IsChildOf(const GameObject* ancestor) const;
+    // Full path from the root, names joined by "/".
+    std::string Path() const;
+
+    // --- transform (one world unit per board cell; UI objects use canvas pixels)
+    Vec3 LocalPosition() const { return localPos_; }
+    void SetLocalPosition(Vec3 p) {
+        localPos_ = p;
+        MarkDirty();
+    }
+    float LocalRotation() const { return localRot_; }  // degrees about z
+    void SetLocalRotation(float degrees) {
+        localRot_ = degrees;
+        MarkDirty();
+    }
+    Vec3 LocalScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        MarkDirty();
+    }
+    const Affine& WorldMatrix() const;
+    Vec3 Position() const;
+    void SetPosition(Vec3 world);
+    Vec2 LossyScale() const { return WorldMatrix().Scale(); }
+    Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
+
+    // --- components
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        T* c = new T(std::forward<Args>(args)...);
+        Attach(c);
+        return c;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (GameObject* ch : children_) {
+            if (!includeInactive && !ch->activeSelf_) continue;
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        for (GameObject* ch : children_)
+            if (includeInactive || ch->activeSelf_)
+                ch->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent_)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<Component*>& Components() const { return components_; }
+    // Removes and deletes one component now (its OnDestroy runs first).
+    void RemoveComponent(Component* c);
+
+    // Survives a reload of the screen (service objects). Only root objects can be kept.
+    bool KeepOnLoad() const { return keepOnLoad_; }
+
+private:
+    friend class World;
+    explicit GameObject(World* world) : world_(world) {}
+    ~GameObject();
+
+    void Attach(Component* c);
+    void MarkDirty();
+    void RefreshActive(bool parentActive);
+
+    World* world_;
+    Handle handle_;
+    std::string name_;
+    std::string tag_;
+    GameObject* parent_ = nullptr;
+    std::vector<GameObject*> children_;
+    std::vector<Component*> components_;
+    Vec3 localPos_;
+    float localRot_ = 0;
+    Vec3 localScale_{1, 1, 1};
+    mutable Affine worldMatrix_;
+    mutable bool worldDirty_ = true;
+    bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
+    bool destroyed_ = false;
+    bool keepOnLoad_ = false;
+};
+
+}  // namespace tv

@@ -1,0 +1,88 @@
+#pragma once
+// Fixed-size block allocator per type: objects and components of a big board are allocated in
+// chunks instead of one malloc each, and freed blocks are reused.
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace tv {
+
+template <size_t Size, size_t Align>
+class BlockPool {
+public:
+    static BlockPool& Instance() {
+        static BlockPool pool;
+        return pool;
+    }
+
+    void* Alloc() {
+        if (!free_) Grow();
+        FreeBlock* b = free_;
+        free_ = b->next;
+        ++live_;
+        return b;
+    }
+
+    void Free(void* p) {
+        auto* b = static_cast<FreeBlock*>(p);
+        b->next = free_;
+        free_ = b;
+        --live_;
+    }
+
+    size_t Live() const { return live_; }
+
+private:
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+    static constexpr size_t kBlock =
+        ((Size < sizeof(FreeBlock) ? sizeof(FreeBlock) : Size) + Align - 1) / Align * Align;
+
+    void Grow() {
+        size_t count = chunks_.empty() ? 256 : std::min<size_t>(chunkCount_ * 2, 65536);
+        chunkCount_ = count;
+        auto* chunk =
+            static_cast<std::byte*>(::operator new(kBlock* count, std::align_val_t(Align)));
+        chunks_.push_back(chunk);
+        for (size_t i = count; i-- > 0;) {
+            auto* b = reinterpret_cast<FreeBlock*>(chunk + i * kBlock);
+            b->next = free_;
+            free_ = b;
+        }
+    }
+
+    ~BlockPool() {
+        // Chunks are returned only at exit; live objects at that point are a leak of the caller.
+        for (auto* c : chunks_) ::operator delete(c, std::align_val_t(Align));
+    }
+
+    FreeBlock* free_ = nullptr;
+    std::vector<std::byte*> chunks_;
+    size_t chunkCount_ = 0;
+    size_t live_ = 0;
+};
+
+// Gives a class pooled operator new/delete. Derived classes of a pooled class must be pooled
+// themselves (sizes differ), which PooledAlloc<Derived> does.
+#if defined(__SANITIZE_ADDRESS__)
+#define TV_POOLS_DISABLED 1  // let AddressSanitizer see every object on its own
+#else
+#define TV_POOLS_DISABLED 0
+#endif
+
+template <class T>
+struct PooledAlloc {
+    static void* operator new(size_t n) {
+        if (TV_POOLS_DISABLED || n != sizeof(T)) return ::operator new(n);
+        return BlockPool<sizeof(T), alignof(T)>::Instance().Alloc();
+    }
+    static void operator delete(void* p, size_t n) {
+        if (TV_POOLS_DISABLED || n != sizeof(T)) return ::operator delete(p);
+        BlockPool<sizeof(T), alignof(T)>::Instance().Free(p);
+    }
+};
+
+}  // namespace tv

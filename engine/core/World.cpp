@@ -1,0 +1,379 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+
+namespace tv {
+
+GameObject* CloneMap::Map(GameObject* original) const {
+    auto it = objects_.find(original);
+    return it == objects_.end() ? original : it->second;
+}
+
+Component* CloneMap::Map(Component* original) const {
+    auto it = components_.find(original);
+    return it == components_.end() ? original : it->second;
+}
+
+World::World() {
+    if (!current_) current_ = this;
+}
+
+World::~World() {
+    DestroyAll();
+    scheduler_.Clear();
+    if (current_ == this) current_ = nullptr;
+}
+
+// ---------------------------------------------------------------- creation
+
+GameObject* World::Create(std::string_view name, GameObject* parent) {
+    auto* o = new GameObject(this);
+    o->name_ = name;
+    Register(o);
+    if (parent) {
+        o->parent_ = parent;
+        parent->children_.push_back(o);
+        o->activeInHierarchy_ = parent->activeInHierarchy_;
+    } else {
+        roots_.push_back(o);
+    }
+    return o;
+}
+
+void World::Register(GameObject* o) {
+    o->handle_ = objects_.Add(o);
+}
+
+void World::OnAttached(Component* c) {
+    c->handle_ = components_.Add(c);
+    if (batchDepth_ > 0) {
+        pendingAwake_.push_back(c);
+        return;
+    }
+    if (c->owner_->activeInHierarchy_) Awaken(c);
+}
+
+void World::EndBatch() {
+    assert(batchDepth_ > 0);
+    if (--batchDepth_ > 0) return;
+    // Awake may create objects (and start a batch of its own): take the list first.
+    std::vector<Component*> pending;
+    pending.swap(pendingAwake_);
+    std::vector<Handle> handles;
+    handles.reserve(pending.size());
+    for (Component* c : pending) handles.push_back(c->handle_);
+    for (Handle h : handles) {
+        Component* c = components_.Get(h);
+        if (c && !c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyed_) Awaken(c);
+    }
+}
+
+void World::Awaken(Component* c) {
+    c->awoken_ = true;
+    Handle h = c->handle_;
+    c->OnAttach();
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        b->Awake();
+        // Awake may destroy or deactivate its own object.
+        if (components_.Get(h) && b->IsActiveAndEnabled()) Activate(b);
+    }
+}
+
+void World::Activate(Behaviour* b) {
+    if (b->enabledCalled_) return;
+    b->enabledCalled_ = true;
+    if (!b->started_ && !b->inStartQueue_) {
+        b->inStartQueue_ = true;
+        startQueue_.push_back(b->handle_);
+    }
+    b->OnEnable();
+}
+
+void World::Deactivate(Behaviour* b) {
+    if (!b->enabledCalled_) return;
+    b->enabledCalled_ = false;
+    scheduler_.StopAll(b);
+    scheduler_.Cancel(b, "");
+    b->OnDisable();
+}
+
+void World::ActivationChanged(GameObject* o) {
+    // Index loop: a hook may add components to this object.
+    for (size_t i = 0; i < o->components_.size(); ++i) {
+        Component* c = o->components_[i];
+        if (o->activeInHierarchy_) {
+            if (!c->awoken_) {
+                if (batchDepth_ == 0) Awaken(c);
+                continue;
+            }
+            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_) Activate(b);
+        } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            Deactivate(b);
+        }
+    }
+}
+
+GameObject* World::Instantiate(const GameObject* original, GameObject* parent) {
+    return Instantiate(original, parent, original ? original->localPos_ : Vec3{});
+}
+
+GameObject* World::Instantiate(const GameObject* original, GameObject* parent, Vec3 localPos) {
+    if (!original) return nullptr;
+    BeginBatch();
+    CloneMap map;
+    GameObject* copy = CloneTree(original, parent, map);
+    copy->SetLocalPosition(localPos);
+    std::vector<Component*> comps;
+    CollectComponents(copy, comps);
+    for (Component* c : comps) c->RemapRefs(map);
+    EndBatch();
+    return copy;
+}
+
+GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap& map) {
+    GameObject* o = Create(src->name_, parent);
+    map.Add(const_cast<GameObject*>(src), o);
+    o->activeSelf_ = src->activeSelf_;
+    o->activeInHierarchy_ = src->activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+    if (!src->tag_.empty()) o->SetTag(src->tag_);
+    o->localPos_ = src->localPos_;
+    o->localRot_ = src->localRot_;
+    o->localScale_ = src->localScale_;
+    o->components_.reserve(src->components_.size());
+    for (Component* c : src->components_) {
+        Component* cc = c->CloneComponent();
+        map.Add(c, cc);
+        o->Attach(cc);
+    }
+    o->children_.reserve(src->children_.size());
+    for (GameObject* ch : src->children_) CloneTree(ch, o, map);
+    return o;
+}
+
+void World::CollectComponents(GameObject* o, std::vector<Component*>& out) {
+    out.insert(out.end(), o->components_.begin(), o->components_.end());
+    for (GameObject* ch : o->children_) CollectComponents(ch, out);
+}
+
+// ---------------------------------------------------------------- destruction
+
+void World::Destroy(GameObject* obj, float delay) {
+    if (!obj || obj->destroyed_) return;
+    pendingDestroy_.push_back({obj->handle_, Time::ScaledTime() + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(GameObject* obj) {
+    if (obj && !obj->destroyed_) DestroyNow(obj);
+}
+
+void World::FlushDestroyed() {
+    if (pendingDestroy_.empty()) return;
+    double now = Time::ScaledTime();
+    std::vector<PendingDestroy> later;
+    std::vector<PendingDestroy> due;
+    for (auto& p : pendingDestroy_) (p.due <= now ? due : later).push_back(p);
+    pendingDestroy_.swap(later);
+    for (auto& p : due)
+        if (GameObject* o = objects_.Get(p.obj)) DestroyNow(o);
+}
+
+void World::DestroyNow(GameObject* o) {
+    // Hooks first, over the whole subtree, while every part still exists.
+    o->destroyed_ = true;
+    std::vector<Component*> comps;
+    CollectComponents(o, comps);
+    for (Component* c : comps)
+        if (auto* b = dynamic_cast<Behaviour*>(c)) Deactivate(b);
+    for (Component* c : comps)
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_) b->OnDestroy();
+    if (o->parent_) {
+        auto& sib = o->parent_->children_;
+        auto it = std::find(sib.begin(), sib.end(), o);
+        if (it != sib.end()) sib.erase(it);
+        o->parent_ = nullptr;
+    } else {
+        RemoveRoot(o);
+    }
+    struct Local {
+        static void Free(World& w, GameObject* g) {
+            for (GameObject* ch : g->children_) {
+                ch->parent_ = nullptr;
+                Free(w, ch);
+            }
+            for (Component* c : g->components_) {
+                c->OnDetach();
+                if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                    w.scheduler_.StopAll(b);
+                    w.scheduler_.Cancel(b, "");
+                    if (b->updateIndex_ >= 0) w.updateList_[b->updateIndex_] = nullptr;
+                }
+                w.components_.Remove(c->handle_);
+                delete c;
+            }
+            if (!g->tag_.empty()) {
+                auto& v = w.tagged_[g->tag_];
+                v.erase(std::find(v.begin(), v.end(), g));
+            }
+            w.objects_.Remove(g->handle_);
+            delete g;
+        }
+    };
+    Local::Free(*this, o);
+    if (!updating_) {
+        std::erase(updateList_, nullptr);
+        for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = int(i);
+    }
+}
+
+void World::DestroyComponentNow(Component* c) {
+    GameObject* o = c->owner_;
+    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+        Deactivate(b);
+        if (b->awoken_) b->OnDestroy();
+        scheduler_.StopAll(b);
+        scheduler_.Cancel(b, "");
+        if (b->updateIndex_ >= 0) {
+            updateList_[b->updateIndex_] = nullptr;
+            if (!updating_) {
+                std::erase(updateList_, nullptr);
+                for (size_t i = 0; i < updateList_.size(); ++i)
+                    updateList_[i]->updateIndex_ = int(i);
+            }
+        }
+    }
+    c->OnDetach();
+    std::erase(o->components_, c);
+    components_.Remove(c->handle_);
+    delete c;
+}
+
+void World::KeepOnLoad(GameObject* root) {
+    if (!root) return;
+    if (root->parent_) root->SetParent(nullptr, true);
+    root->keepOnLoad_ = true;
+}
+
+void World::DestroyScreenObjects() {
+    std::vector<Handle> doomed;
+    for (GameObject* r : roots_)
+        if (!r->keepOnLoad_) doomed.push_back(r->handle_);
+    for (Handle h : doomed)
+        if (GameObject* o = objects_.Get(h)) DestroyNow(o);
+    pendingDestroy_.erase(
+        std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
+                       [&](const PendingDestroy& p) { return !objects_.Get(p.obj); }),
+        pendingDestroy_.end());
+}
+
+void World::DestroyAll() {
+    while (!roots_.empty()) DestroyNow(roots_.back());
+    pendingDestroy_.clear();
+    startQueue_.clear();
+}
+
+// ---------------------------------------------------------------- roots and tags
+
+void World::RemoveRoot(GameObject* o) {
+    auto it = std::find(roots_.begin(), roots_.end(), o);
+    if (it != roots_.end()) roots_.erase(it);
+}
+
+void World::AddRoot(GameObject* o) {
+    roots_.push_back(o);
+}
+
+void World::TagChanged(GameObject* o, const std::string& oldTag) {
+    if (!oldTag.empty()) {
+        auto& v = tagged_[oldTag];
+        v.erase(std::find(v.begin(), v.end(), o));
+    }
+    if (!o->tag_.empty()) tagged_[o->tag_].push_back(o);
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+    auto it = tagged_.find(std::string(tag));
+    if (it == tagged_.end()) return nullptr;
+    for (GameObject* o : it->second)
+        if (o->activeInHierarchy_ && !o->destroyed_) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includeInactive) const {
+    std::vector<GameObject*> out;
+    auto it = tagged_.find(std::string(tag));
+    if (it == tagged_.end()) return out;
+    for (GameObject* o : it->second)
+        if ((includeInactive || o->activeInHierarchy_) && !o->destroyed_) out.push_back(o);
+    return out;
+}
+
+GameObject* World::Find(std::string_view nameOrPath) const {
+    size_t slash = nameOrPath.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view rootName = nameOrPath.substr(0, slash);
+        for (GameObject* r : roots_)
+            if (r->name_ == rootName && r->activeInHierarchy_)
+                if (GameObject* o = r->FindPath(nameOrPath.substr(slash + 1));
+                    o && o->activeInHierarchy_)
+                    return o;
+        return nullptr;
+    }
+    std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        if (!o->activeInHierarchy_) continue;
+        if (o->name_ == nameOrPath) return o;
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- frame phases
+
+void World::RunStarts() {
+    // Behaviours made during these Starts wait for the next frame's pass.
+    std::vector<Handle> queue;
+    queue.swap(startQueue_);
+    for (Handle h : queue) {
+        auto* b = static_cast<Behaviour*>(components_.Get(h));
+        if (!b) continue;
+        b->inStartQueue_ = false;
+        if (b->started_ || !b->IsActiveAndEnabled()) continue;
+        b->started_ = true;
+        b->updateIndex_ = int(updateList_.size());
+        updateList_.push_back(b);
+        b->Start();
+    }
+}
+
+void World::RunUpdates() {
+    updating_ = true;
+    // Snapshot of the count: behaviours that start during this pass update next frame.
+    size_t n = updateList_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = updateList_[i];
+        if (b && b->enabledCalled_) b->Update();
+    }
+    updating_ = false;
+    if (std::find(updateList_.begin(), updateList_.end(), nullptr) != updateList_.end()) {
+        std::erase(updateList_, nullptr);
+        for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = int(i);
+    }
+}
+
+void World::BroadcastFocus(bool focused) {
+    for (Behaviour* b : std::vector<Behaviour*>(updateList_))
+        if (b && b->enabledCalled_) b->OnApplicationFocus(focused);
+}
+
+void World::BroadcastPause(bool paused) {
+    for (Behaviour* b : std::vector<Behaviour*>(updateList_))
+        if (b && b->enabledCalled_) b->OnApplicationPause(paused);
+}
+
+}  // namespace tv

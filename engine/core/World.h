@@ -1,0 +1,125 @@
+#pragma once
+// Owns every object of the running program: creation, cloning, deferred destruction, lookup by
+// name and tag, the behaviour hooks and the sequences. One World is current at a time; game
+// code reaches it through World::Current() or the static shorthands on Object.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/SlotTable.h"
+
+namespace tv {
+
+class Behaviour;
+
+// Maps the objects and components of a cloned subtree to their copies.
+class CloneMap {
+public:
+    GameObject* Map(GameObject* original) const;
+    Component* Map(Component* original) const;
+    void Add(GameObject* from, GameObject* to) { objects_[from] = to; }
+    void Add(Component* from, Component* to) { components_[from] = to; }
+
+private:
+    std::unordered_map<GameObject*, GameObject*> objects_;
+    std::unordered_map<Component*, Component*> components_;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current() { return current_; }
+    static void SetCurrent(World* w) { current_ = w; }
+
+    // --- objects
+    GameObject* Create(std::string_view name, GameObject* parent = nullptr);
+    // Copies a template or any live subtree under parent at a local position.
+    GameObject* Instantiate(const GameObject* original, GameObject* parent, Vec3 localPos);
+    GameObject* Instantiate(const GameObject* original, GameObject* parent = nullptr);
+    // Destroys at the end of this frame (or once delay seconds of scaled time have passed).
+    void Destroy(GameObject* obj, float delay = 0);
+    void DestroyImmediate(GameObject* obj);
+    void KeepOnLoad(GameObject* root);
+
+    GameObject* Get(Handle h) const { return objects_.Get(h); }
+    Component* GetComponent(Handle h) const { return components_.Get(h); }
+
+    // --- lookup
+    // First active object with this tag (or every one); roots included.
+    GameObject* FindWithTag(std::string_view tag) const;
+    std::vector<GameObject*> FindAllWithTag(std::string_view tag,
+                                            bool includeInactive = false) const;
+    // An active object by name, or by a path "Parent/Child" from a root.
+    GameObject* Find(std::string_view nameOrPath) const;
+    const std::vector<GameObject*>& Roots() const { return roots_; }
+    size_t ObjectCount() const { return objects_.LiveCount(); }
+
+    // --- frame phases, called by the engine loop in this order
+    void RunStarts();
+    void RunUpdates();
+    void RunScheduler() { scheduler_.RunFrame(); }
+    void RunEndOfFrame() { scheduler_.RunEndOfFrame(); }
+    void FlushDestroyed();
+
+    // Application focus and pause reach every active behaviour.
+    void BroadcastFocus(bool focused);
+    void BroadcastPause(bool paused);
+
+    // While building a screen or cloning, Awake/OnEnable wait until the whole tree exists and
+    // its fields are wired; then they run in creation order.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // Destroys every object not kept on load, at once (screen change).
+    void DestroyScreenObjects();
+    void DestroyAll();
+
+    Scheduler& GetScheduler() { return scheduler_; }
+    size_t BehaviourCount() const { return updateList_.size(); }
+
+private:
+    friend class GameObject;
+    friend class Behaviour;
+
+    void Register(GameObject* o);
+    void OnAttached(Component* c);
+    void Awaken(Component* c);
+    void Activate(Behaviour* b);
+    void Deactivate(Behaviour* b);
+    void ActivationChanged(GameObject* o);
+    void TagChanged(GameObject* o, const std::string& oldTag);
+    void RemoveRoot(GameObject* o);
+    void AddRoot(GameObject* o);
+    void DestroyNow(GameObject* o);
+    void DestroyComponentNow(Component* c);
+    GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map);
+    void CollectComponents(GameObject* o, std::vector<Component*>& out);
+
+    static inline World* current_ = nullptr;
+
+    SlotTable<GameObject> objects_;
+    SlotTable<Component> components_;
+    std::vector<GameObject*> roots_;
+    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    std::vector<Behaviour*> updateList_;
+    std::vector<Handle> startQueue_;
+    std::vector<Component*> pendingAwake_;
+    struct PendingDestroy {
+        Handle obj;
+        double due;
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
+    Scheduler scheduler_;
+    int batchDepth_ = 0;
+    bool updating_ = false;
+};
+
+}  // namespace tv
