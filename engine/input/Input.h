@@ -1,0 +1,61 @@
+#pragma once
+// What game code reads of the pointer, touches, wheel and keys this frame. Positions are screen
+// pixels with (0, 0) at the BOTTOM-left, like viewport coordinates. The mouse acts as the first
+// touch. The frame loop feeds events (from SDL or from an automation script) and calls
+// BeginFrame before the frame's hooks run.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace tv {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position;       // pixels, bottom-left origin
+    Vec2 deltaPosition;  // movement since the last frame
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Keys the game asks for. Escape is the phone's back key.
+enum class Key { Escape, F, A, I, Enter, Backspace, Left, Right, Up, Down, Space, Count };
+
+class Input {
+public:
+    // --- reads (game code)
+    static bool GetMouseButtonDown(int button = 0);
+    static bool GetMouseButton(int button = 0);
+    static bool GetMouseButtonUp(int button = 0);
+    static Vec2 MousePosition();
+    static int TouchCount();
+    static Touch GetTouch(int index);
+    // "Mouse ScrollWheel": wheel notches this frame scaled by 0.1 (positive: away from the user).
+    static float GetAxis(std::string_view axis);
+    static bool GetKeyDown(Key key);
+    static bool GetKey(Key key);
+    static bool AnyPointerDown();
+    // Text typed this frame (UTF-8), for input fields.
+    static const std::string& TypedText();
+
+    // --- feeding (frame loop, automation, tests). Positions here are bottom-left pixels too.
+    static void PointerDown(Vec2 pos);
+    static void PointerMove(Vec2 pos);
+    static void PointerUp(Vec2 pos);
+    static void FingerDown(int id, Vec2 pos);
+    static void FingerMove(int id, Vec2 pos);
+    static void FingerUp(int id, Vec2 pos);
+    static void Wheel(float notches);
+    static void KeyDown(Key key);
+    static void KeyUp(Key key);
+    static void Type(std::string_view utf8);
+
+    // Turns the events fed since the last call into this frame's state.
+    static void BeginFrame();
+    static void Reset();
+};
+
+}  // namespace tv
