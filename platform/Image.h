@@ -1,0 +1,62 @@
+#pragma once
+// A decoded picture: width x height RGBA pixels, 8 bits per channel, rows stored top row first
+// (the order PNG and JPEG files use). The game numbers rows from the bottom, so both views are
+// offered: GetPixel(x, y) counts y from the top, PixelFromBottom(x, y) from the bottom.
+//
+// The game works with float colours; a channel value v is v / 255 there. Platform code does not
+// know the engine's colour type, so the conversion is the game's (see Rgba8::Unit).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace tv {
+
+struct Rgba8 {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    // The float value of one channel as the game sees it: exactly v / 255.
+    static constexpr float Unit(std::uint8_t v) { return static_cast<float>(v) / 255.0f; }
+    bool operator==(const Rgba8&) const = default;
+};
+
+class Image {
+public:
+    static constexpr int kChannels = 4;
+
+    Image() = default;
+    // Every pixel transparent black.
+    Image(int width, int height);
+    // Takes width * height * 4 bytes, top row first; other sizes are a programmer error.
+    Image(int width, int height, std::vector<std::uint8_t> rgba);
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ == 0 || height_ == 0; }
+
+    // Row 0 is the top row. Coordinates outside the image are a programmer error.
+    Rgba8 GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Rgba8 pixel);
+    // Row 0 is the bottom row, as the game's board numbers them.
+    Rgba8 PixelFromBottom(int x, int y) const { return GetPixel(x, height_ - 1 - y); }
+    void SetPixelFromBottom(int x, int y, Rgba8 pixel) { SetPixel(x, height_ - 1 - y, pixel); }
+
+    // The raw RGBA bytes, top row first, Width() * 4 bytes per row with no padding.
+    const std::vector<std::uint8_t>& Bytes() const { return pixels_; }
+    std::uint8_t* Data() { return pixels_.data(); }
+    const std::uint8_t* Data() const { return pixels_.data(); }
+    std::size_t Stride() const { return static_cast<std::size_t>(width_) * kChannels; }
+
+    bool operator==(const Image&) const = default;
+
+private:
+    std::size_t Offset(int x, int y) const;
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint8_t> pixels_;
+};
+
+}  // namespace tv

@@ -1,0 +1,22 @@
+#pragma once
+// The JPEG half of ImageCodec, on libjpeg-turbo. Callers go through platform/ImageCodec.h, which
+// adds the format sniffing and the log lines; this class only turns bytes into pixels and back.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/Image.h"
+#include "platform/Result.h"
+
+namespace tv {
+
+class JpegCodec {
+public:
+    static bool HasSignature(std::span<const std::uint8_t> bytes);
+    static Result<Image> Decode(std::span<const std::uint8_t> bytes);
+    // The image must be non-empty and within the decoders' side limit, quality 1..100 (checked by
+    // the caller).
+    static Result<std::vector<std::uint8_t>> Encode(const Image& image, int quality);
+};
+
+}  // namespace tv
