@@ -1,0 +1,224 @@
+#include "platform/DataDirectory.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/Log.h"
+
+namespace tv {
+namespace {
+
+// Temporary files of interrupted writes carry this in their name; see WriteAllBytes.
+constexpr std::string_view kTempMarker = ".tmp-";
+
+std::string ErrnoText(int error) {
+    return std::strerror(error);
+}
+
+Status Failed(const std::string& what, const std::string& path, int error) {
+    std::string reason = what + " " + path + ": " + ErrnoText(error);
+    Log::Error("DataDirectory: " + reason);
+    return Status::Fail(std::move(reason));
+}
+
+std::string ParentOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// mkdir -p: each missing component is created in turn.
+bool MakeDirectories(const std::string& dir, int& error) {
+    for (size_t pos = 1; pos <= dir.size(); ++pos) {
+        if (pos != dir.size() && dir[pos] != '/') continue;
+        const std::string part = dir.substr(0, pos);
+        if (mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = errno;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteFully(int fd, const uint8_t* data, size_t size, int& error) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = errno;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A crash between creating and renaming a temporary file leaves it behind; nothing else will
+// ever look at it, so it is removed the next time the directory is opened.
+void RemoveStaleTempFiles(const std::string& dir) {
+    DIR* d = opendir(dir.c_str());
+    if (!d) return;
+    int removed = 0;
+    while (dirent* entry = readdir(d)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() > 1 && name[0] == '.' && name.find(kTempMarker) != std::string_view::npos)
+            removed += unlink((dir + "/" + std::string(name)).c_str()) == 0;
+    }
+    closedir(d);
+    if (removed > 0)
+        Log::Info("DataDirectory: removed " + std::to_string(removed) + " unfinished write(s)");
+}
+
+}  // namespace
+
+Result<DataDirectory> DataDirectory::Open(const std::string& directory) {
+    std::string dir = directory;
+    while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+    if (dir.empty()) {
+        Log::Error("DataDirectory: no location given");
+        return Result<DataDirectory>::Fail("no data directory location");
+    }
+    int error = 0;
+    if (!MakeDirectories(dir, error)) return Failed("cannot create", dir, error);
+    struct stat st {};
+    if (stat(dir.c_str(), &st) != 0) return Failed("cannot open", dir, errno);
+    if (!S_ISDIR(st.st_mode)) return Failed("cannot use", dir, ENOTDIR);
+    RemoveStaleTempFiles(dir);
+    return DataDirectory(std::move(dir));
+}
+
+std::string DataDirectory::DefaultLocation() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/tilvane";
+    const char* home = std::getenv("HOME");
+    if (home && home[0] != '\0') return std::string(home) + "/.local/share/tilvane";
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && pw->pw_dir[0] != '\0')
+        return std::string(pw->pw_dir) + "/.local/share/tilvane";
+    return "";
+}
+
+bool DataDirectory::IsSafeFileName(std::string_view fileName) {
+    return !fileName.empty() && fileName != "." && fileName != ".." &&
+           fileName.find('/') == std::string_view::npos &&
+           fileName.find('\0') == std::string_view::npos;
+}
+
+std::string DataDirectory::Path(std::string_view fileName) const {
+    if (!IsSafeFileName(fileName)) {
+        Log::Warning("DataDirectory: refused file name \"" + std::string(fileName) + "\"");
+        return "";
+    }
+    return directory_ + "/" + std::string(fileName);
+}
+
+bool DataDirectory::FileExists(const std::string& path) const {
+    struct stat st {};
+    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path) const {
+    using R = Result<std::vector<uint8_t>>;
+    if (path.empty()) return R::Fail("empty path");
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::string reason = "cannot read " + path + ": " + ErrnoText(errno);
+        Log::Warning("DataDirectory: " + reason);
+        return R::Fail(std::move(reason));
+    }
+    std::vector<uint8_t> bytes;
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        close(fd);
+        Log::Warning("DataDirectory: not a file: " + path);
+        return R::Fail("not a regular file: " + path);
+    }
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t n = read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            close(fd);
+            std::string reason = "cannot read " + path + ": " + ErrnoText(error);
+            Log::Warning("DataDirectory: " + reason);
+            return R::Fail(std::move(reason));
+        }
+        bytes.insert(bytes.end(), chunk, chunk + n);
+    }
+    close(fd);
+    return bytes;
+}
+
+Status DataDirectory::WriteAllBytes(const std::string& path,
+                                    const std::vector<uint8_t>& bytes) const {
+    return WriteAllBytes(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+Status DataDirectory::WriteAllBytes(const std::string& path, std::string_view bytes) const {
+    if (path.empty() || NameOf(path).empty()) {
+        Log::Error("DataDirectory: cannot write to an empty file name");
+        return Status::Fail("empty path");
+    }
+    static std::atomic<unsigned> counter{0};
+    const std::string parent = ParentOf(path);
+    const std::string temp = parent + "/." + NameOf(path) + std::string(kTempMarker) +
+                             std::to_string(getpid()) + "-" + std::to_string(counter++);
+
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0) return Failed("cannot write", path, errno);
+    int error = 0;
+    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
+    bool ok = WriteFully(fd, data, bytes.size(), error);
+    if (ok && fsync(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        return Failed("cannot write", path, error);
+    }
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+        unlink(temp.c_str());
+        return Failed("cannot replace", path, error);
+    }
+    // The rename is only durable once the directory entry itself is on disk.
+    const int dirFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return Status::Ok();
+}
+
+Status DataDirectory::Delete(const std::string& path) const {
+    if (path.empty()) {
+        Log::Error("DataDirectory: cannot delete an empty file name");
+        return Status::Fail("empty path");
+    }
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) return Failed("cannot delete", path, errno);
+    return Status::Ok();
+}
+
+}  // namespace tv

@@ -1,0 +1,48 @@
+#pragma once
+// The game's private writable directory: thumbnails, custom art, the catalogue copy, downloaded
+// pictures. Flat: files live directly in it, no subdirectories. Files are read and written
+// whole; a write replaces the old file atomically (temporary file, fsync, rename, fsync of the
+// directory), so a reader, or the next launch after a crash, sees either the old file or the new
+// one, never a torn one. Failures come back as Status/Result and are logged; nothing throws.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Result.h"
+
+namespace tv {
+
+class DataDirectory {
+public:
+    // Opens `directory`, creating it (and missing parents) when absent. Fails when it cannot be
+    // created or is not a directory.
+    static Result<DataDirectory> Open(const std::string& directory);
+    // $XDG_DATA_HOME/tilvane when XDG_DATA_HOME is an absolute path, else
+    // $HOME/.local/share/tilvane. Not created here; Open does that.
+    static std::string DefaultLocation();
+
+    // The directory's path, without a trailing "/".
+    const std::string& Directory() const { return directory_; }
+
+    // Directory() + "/" + fileName. Names come from level names, and those can be downloaded,
+    // so a name that could leave the directory (contains "/", is "." or "..", is empty or holds
+    // a NUL) is refused: the refusal is logged and the result is "", which every file operation
+    // below rejects.
+    std::string Path(std::string_view fileName) const;
+    static bool IsSafeFileName(std::string_view fileName);
+
+    // The operations take full paths (usually made by Path()).
+    bool FileExists(const std::string& path) const;  // a regular file (not a directory)
+    Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path) const;
+    Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) const;
+    Status WriteAllBytes(const std::string& path, std::string_view bytes) const;
+    // Deleting a file that is not there succeeds: the file is gone either way.
+    Status Delete(const std::string& path) const;
+
+private:
+    explicit DataDirectory(std::string directory) : directory_(std::move(directory)) {}
+    std::string directory_;
+};
+
+}  // namespace tv

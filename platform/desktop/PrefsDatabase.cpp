@@ -1,0 +1,185 @@
+#include "platform/desktop/PrefsDatabase.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+
+#include "platform/Log.h"
+
+namespace tv {
+namespace {
+
+// A WITHOUT ROWID table keeps rows in the key's own b-tree: one lookup per upsert, and a full
+// scan at load reads every page that holds data, so damage shows up at open.
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS prefs ("
+    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
+constexpr const char* kUpsert =
+    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+
+std::string AsideName(const std::string& path) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::string name = path + ".corrupt-" + stamp;
+    for (int n = 2; access(name.c_str(), F_OK) == 0; ++n)
+        name = path + ".corrupt-" + stamp + "-" + std::to_string(n);
+    return name;
+}
+
+}  // namespace
+
+PrefsDatabase::PrefsDatabase(std::string path) : path_(std::move(path)) {}
+
+PrefsDatabase::~PrefsDatabase() {
+    Close();
+}
+
+void PrefsDatabase::Close() {
+    for (sqlite3_stmt** stmt : {&upsert_, &begin_, &commit_, &rollback_}) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+    }
+    if (db_) sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+Status PrefsDatabase::Fail(int rc, std::string_view what) {
+    busy_ = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+    std::string reason =
+        std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+    return Status::Fail(std::move(reason));
+}
+
+Status PrefsDatabase::Exec(const char* sql) {
+    const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, sql);
+}
+
+Status PrefsDatabase::Prepare(const char* sql, sqlite3_stmt** stmt) {
+    const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, sql);
+}
+
+Status PrefsDatabase::StepDone(sqlite3_stmt* stmt) {
+    const int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    return rc == SQLITE_DONE ? Status::Ok() : Fail(rc, sqlite3_sql(stmt));
+}
+
+Status PrefsDatabase::OpenAndLoad(const RowFn& onRow) {
+    Close();
+    busy_ = false;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
+    Status status = rc == SQLITE_OK ? Status::Ok() : Fail(rc, "open " + path_);
+    if (status) {
+        sqlite3_extended_result_codes(db_, 1);
+        sqlite3_busy_timeout(db_, 2000);
+        // NORMAL in WAL mode: a commit is safe against a crash of the process; only a power
+        // loss can undo the last commits, and Sync() closes that window at pause and quit.
+        for (const char* sql :
+             {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
+            if (!(status = Exec(sql))) break;
+        }
+    }
+    if (status) status = Load(onRow);
+    if (status) status = Prepare(kUpsert, &upsert_);
+    if (status) status = Prepare("BEGIN IMMEDIATE", &begin_);
+    if (status) status = Prepare("COMMIT", &commit_);
+    if (status) status = Prepare("ROLLBACK", &rollback_);
+    if (!status) Close();
+    return status;
+}
+
+Status PrefsDatabase::Load(const RowFn& onRow) {
+    sqlite3_stmt* select = nullptr;
+    if (Status status = Prepare(kSelectAll, &select); !status) return status;
+    int skipped = 0;
+    int rc;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        const std::string_view key(keyText ? keyText : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        const int64_t type = sqlite3_column_int64(select, 1);
+        if (type == static_cast<int>(PreferenceStore::Type::Int)) {
+            const int64_t v = sqlite3_column_int64(select, 2);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+                ++skipped;
+            else
+                onRow(key, static_cast<int32_t>(v));
+        } else if (type == static_cast<int>(PreferenceStore::Type::Float)) {
+            // SQLite keeps a NaN as NULL.
+            const bool isNull = sqlite3_column_type(select, 2) == SQLITE_NULL;
+            onRow(key,
+                  isNull ? std::nanf("") : static_cast<float>(sqlite3_column_double(select, 2)));
+        } else if (type == static_cast<int>(PreferenceStore::Type::String)) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
+            onRow(key, std::string(text ? text : "",
+                                   static_cast<size_t>(sqlite3_column_bytes(select, 2))));
+        } else {
+            ++skipped;
+        }
+    }
+    Status status = rc == SQLITE_DONE ? Status::Ok() : Fail(rc, "read " + path_);
+    sqlite3_finalize(select);
+    if (skipped > 0)
+        Log::Warning("Preferences: skipped " + std::to_string(skipped) + " unreadable row(s)");
+    return status;
+}
+
+Result<std::string> PrefsDatabase::MoveAside() {
+    Close();
+    const std::string aside = AsideName(path_);
+    if (std::rename(path_.c_str(), aside.c_str()) != 0 && access(path_.c_str(), F_OK) == 0)
+        return Result<std::string>::Fail("cannot rename " + path_ + " aside");
+    // The journal belongs to the bad file; the shared-memory index is rebuilt from it anyway.
+    std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());
+    std::remove((path_ + "-shm").c_str());
+    return aside;
+}
+
+Status PrefsDatabase::Begin() {
+    if (!db_) return Status::Fail("store file not open");
+    return StepDone(begin_);
+}
+
+Status PrefsDatabase::Put(std::string_view key, const PreferenceStore::Value& value) {
+    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(upsert_, 3, *f);
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+    return StepDone(upsert_);
+}
+
+Status PrefsDatabase::Commit() {
+    return StepDone(commit_);
+}
+
+void PrefsDatabase::Rollback() {
+    // Only meaningful inside a transaction; SQLite may already have rolled back on its own.
+    if (db_ && !sqlite3_get_autocommit(db_)) StepDone(rollback_);
+}
+
+Status PrefsDatabase::Sync() {
+    if (!db_) return Status::Fail("store file not open");
+    const int rc =
+        sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
+    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, "sync " + path_);
+}
+
+}  // namespace tv

@@ -1,0 +1,282 @@
+// Reading rules, persistence and frame commits of the preference store, against real SQLite
+// files in a scratch directory.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/ScratchDir.h"
+
+namespace tv {
+namespace {
+
+using test::ScratchDir;
+
+class PreferenceStoreTest : public ::testing::Test {
+protected:
+    std::string StorePath() const { return dir_.File("prefs.sqlite"); }
+
+    std::unique_ptr<PreferenceStore> OpenStore() {
+        auto store = std::make_unique<PreferenceStore>();
+        EXPECT_TRUE(store->Open(StorePath()).ok());
+        return store;
+    }
+
+    // What a second connection sees in the file, bypassing the store's memory.
+    std::optional<std::string> OnDisk(const std::string& key) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(StorePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &stmt, nullptr);
+        sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        std::optional<std::string> value;
+        if (sqlite3_step(stmt) == SQLITE_ROW) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+            value = text ? text : "";
+        }
+        sqlite3_finalize(stmt);
+        sqlite3_close(db);
+        return value;
+    }
+
+    void ExecOnFile(const char* sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(StorePath().c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    ScratchDir dir_;
+};
+
+TEST_F(PreferenceStoreTest, NeverWrittenKeysReadAsZeroAndEmpty) {
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("Level2_x"), 0);
+    EXPECT_EQ(store->GetFloat("Level2_fillPercentage"), 0.0f);
+    EXPECT_EQ(store->GetString("Level2_Completed"), "");
+    EXPECT_EQ(store->GetInt("FTGP", 7), 7);
+    EXPECT_FALSE(store->HasKey("Level2_Completed"));
+    // Game code relies on an absent state never matching a set value.
+    for (const char* conventional : {"Yes", "No", "ON", "OFF", "True"})
+        EXPECT_NE(store->GetString("Music"), conventional);
+}
+
+TEST_F(PreferenceStoreTest, WritingZeroOrEmptyStillCountsAsWritten) {
+    auto store = OpenStore();
+    store->SetInt("CustomID", 0);
+    store->SetString("Username", "");
+    store->SetFloat("Color_0_R", 0.0f);
+    EXPECT_TRUE(store->HasKey("CustomID"));
+    EXPECT_TRUE(store->HasKey("Username"));
+    EXPECT_TRUE(store->HasKey("Color_0_R"));
+    // The explicit default is only for keys never written.
+    EXPECT_EQ(store->GetInt("CustomID", 9), 0);
+}
+
+TEST_F(PreferenceStoreTest, KeysAreComparedExactly) {
+    auto store = OpenStore();
+    store->SetString("Level2_Completed", "Yes");
+    EXPECT_EQ(store->GetString("level2_completed"), "");
+    EXPECT_EQ(store->GetString("Level2_Completed "), "");
+    EXPECT_EQ(store->GetString("Level2Completed"), "");
+    store->SetString("level2_completed", "No");
+    EXPECT_EQ(store->GetString("Level2_Completed"), "Yes");
+    EXPECT_EQ(store->GetString("level2_completed"), "No");
+}
+
+// A key is read with the type it was written with; any other type reads as never written.
+TEST_F(PreferenceStoreTest, ReadingWithAnotherTypeReadsAsNeverWritten) {
+    auto store = OpenStore();
+    store->SetInt("asInt", 5);
+    store->SetFloat("asFloat", 5.0f);
+    store->SetString("asString", "5");
+
+    EXPECT_EQ(store->GetFloat("asInt"), 0.0f);
+    EXPECT_EQ(store->GetString("asInt"), "");
+    EXPECT_EQ(store->GetInt("asFloat"), 0);
+    EXPECT_EQ(store->GetInt("asFloat", 3), 3);
+    EXPECT_EQ(store->GetString("asFloat"), "");
+    EXPECT_EQ(store->GetInt("asString"), 0);
+    EXPECT_EQ(store->GetInt("asString", 3), 3);
+    EXPECT_EQ(store->GetFloat("asString"), 0.0f);
+    for (const char* key : {"asInt", "asFloat", "asString"}) EXPECT_TRUE(store->HasKey(key));
+
+    // Writing with a new type replaces the old one, in memory and on disk.
+    store->SetString("asInt", "five");
+    store->CommitNow();
+    store.reset();
+    store = OpenStore();
+    EXPECT_EQ(store->GetInt("asInt"), 0);
+    EXPECT_EQ(store->GetString("asInt"), "five");
+    EXPECT_EQ(store->TypeOf("asFloat"), PreferenceStore::Type::Float);
+}
+
+TEST_F(PreferenceStoreTest, AwkwardKeysAndValuesSurviveReopen) {
+    const std::vector<std::string> keys = {
+        "it's",
+        "say \"hi\"",
+        "100%_done",
+        "%s%d%n",
+        "Levels/../Server3\\x",
+        "Ünïcødé ключ 鍵 🎨",
+        "'); DROP TABLE prefs; --",
+        "line\nbreak\ttab",
+        std::string("nul\0inside", 10),
+        "",
+        "_0_0",
+    };
+    {
+        auto store = OpenStore();
+        for (size_t i = 0; i < keys.size(); ++i) {
+            store->SetString(keys[i], keys[i] + "=" + std::to_string(i));
+            store->SetInt(keys[i] + "#", static_cast<int32_t>(i));
+        }
+        store->EndFrame();
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->Size(), keys.size() * 2);
+    for (size_t i = 0; i < keys.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        EXPECT_EQ(store->GetString(keys[i]), keys[i] + "=" + std::to_string(i));
+        EXPECT_EQ(store->GetInt(keys[i] + "#"), static_cast<int32_t>(i));
+    }
+}
+
+TEST_F(PreferenceStoreTest, ValuesKeepTypeAndBitsAcrossReopen) {
+    const float denormal = std::numeric_limits<float>::denorm_min();
+    {
+        auto store = OpenStore();
+        store->SetInt("min", std::numeric_limits<int32_t>::min());
+        store->SetInt("max", std::numeric_limits<int32_t>::max());
+        store->SetFloat("whole", 2.0f);  // must stay a float, not come back as an integer
+        store->SetFloat("third", 1.0f / 3.0f);
+        store->SetFloat("negzero", -0.0f);
+        store->SetFloat("inf", std::numeric_limits<float>::infinity());
+        store->SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
+        store->SetFloat("denormal", denormal);
+        store->SetString("long", std::string(100000, 'x'));
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(store->GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store->TypeOf("whole"), PreferenceStore::Type::Float);
+    EXPECT_EQ(store->GetFloat("whole"), 2.0f);
+    EXPECT_EQ(store->GetFloat("third"), 1.0f / 3.0f);
+    EXPECT_TRUE(std::signbit(store->GetFloat("negzero")));
+    EXPECT_EQ(store->GetFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_TRUE(std::isnan(store->GetFloat("nan")));
+    EXPECT_EQ(store->GetFloat("denormal"), denormal);
+    EXPECT_EQ(store->GetString("long").size(), 100000u);
+}
+
+TEST_F(PreferenceStoreTest, WritesReachTheFileOnlyAtEndOfFrame) {
+    auto store = OpenStore();
+    store->SetString("Level2_InProgress", "Yes");
+    store->SetInt("Level2_3_4", 5);
+    EXPECT_EQ(store->PendingCount(), 2u);
+    EXPECT_EQ(OnDisk("Level2_InProgress"), std::nullopt);
+    store->EndFrame();
+    EXPECT_EQ(store->PendingCount(), 0u);
+    EXPECT_EQ(OnDisk("Level2_InProgress"), "Yes");
+    EXPECT_EQ(OnDisk("Level2_3_4"), "5");
+    // Rewriting a value that is already stored queues nothing.
+    store->SetString("Level2_InProgress", "Yes");
+    EXPECT_EQ(store->PendingCount(), 0u);
+}
+
+// A frame whose commit fails halfway leaves none of its writes in the file, keeps them in
+// memory, and lands all of them once commits work again.
+TEST_F(PreferenceStoreTest, FrameCommitIsAllOrNothing) {
+    auto store = OpenStore();
+    store->SetInt("before", 1);
+    store->EndFrame();
+    ExecOnFile(
+        "CREATE TRIGGER poison BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    LogCapture log;
+    store->SetInt("a", 1);
+    store->SetInt("poison", 2);
+    store->SetInt("b", 3);
+    store->EndFrame();
+    EXPECT_EQ(OnDisk("a"), std::nullopt);
+    EXPECT_EQ(OnDisk("b"), std::nullopt);
+    EXPECT_EQ(OnDisk("before"), "1");
+    EXPECT_EQ(store->GetInt("a"), 1);
+    EXPECT_EQ(store->PendingCount(), 3u);
+    EXPECT_TRUE(log.Contains("commit failed"));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    store->EndFrame();  // still failing: no second error line for the same run of failures
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+
+    ExecOnFile("DROP TRIGGER poison");
+    store->EndFrame();
+    EXPECT_EQ(store->PendingCount(), 0u);
+    EXPECT_EQ(OnDisk("a"), "1");
+    EXPECT_EQ(OnDisk("poison"), "2");
+    EXPECT_EQ(OnDisk("b"), "3");
+}
+
+TEST_F(PreferenceStoreTest, CommitNowSyncsIntoTheDatabaseFileItself) {
+    auto store = OpenStore();
+    store->SetString("Username", "Ada");
+    store->CommitNow();
+    // A copy of the main file alone, without its write-ahead log, already holds the value.
+    const std::string copy = dir_.File("copy.sqlite");
+    std::filesystem::copy_file(StorePath(), copy);
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(copy).ok());
+    EXPECT_EQ(reopened.GetString("Username"), "Ada");
+}
+
+TEST_F(PreferenceStoreTest, WritesBeforeOpenWinOverTheFileAndArePersisted) {
+    {
+        auto store = OpenStore();
+        store->SetInt("MusicNumber", 1);
+        store->SetInt("CustomID", 4);
+    }
+    PreferenceStore store;
+    store.SetInt("MusicNumber", 2);
+    ASSERT_TRUE(store.Open(StorePath()).ok());
+    EXPECT_EQ(store.GetInt("MusicNumber"), 2);
+    EXPECT_EQ(store.GetInt("CustomID"), 4);
+    EXPECT_EQ(store.PendingCount(), 1u);
+    store.EndFrame();
+    EXPECT_EQ(OnDisk("MusicNumber"), "2");
+}
+
+TEST_F(PreferenceStoreTest, MissingDirectoryKeepsWorkingInMemory) {
+    LogCapture log;
+    PreferenceStore store;
+    EXPECT_FALSE(store.Open(dir_.File("no/such/dir/prefs.sqlite")).ok());
+    EXPECT_FALSE(store.IsPersistent());
+    EXPECT_GE(log.Count(LogLevel::Error), 1);
+    store.SetInt("k", 3);
+    store.EndFrame();
+    store.CommitNow();
+    EXPECT_EQ(store.GetInt("k"), 3);
+}
+
+TEST_F(PreferenceStoreTest, DumpIsSortedAndTyped) {
+    auto store = OpenStore();
+    store->SetString("b", "Yes");
+    store->SetInt("a", 5);
+    store->SetFloat("c", 0.5f);
+    store->SetString("bad\xff", "x");  // invalid UTF-8 must not break the dump
+    const auto dump = nlohmann::json::parse(store->DumpJson());
+    ASSERT_EQ(dump.size(), 4u);
+    EXPECT_EQ(dump[0], (nlohmann::json{{"key", "a"}, {"type", "int"}, {"value", 5}}));
+    EXPECT_EQ(dump[1], (nlohmann::json{{"key", "b"}, {"type", "string"}, {"value", "Yes"}}));
+    EXPECT_EQ(dump[3], (nlohmann::json{{"key", "c"}, {"type", "float"}, {"value", 0.5}}));
+    EXPECT_EQ(store->Keys(), (std::vector<std::string>{"a", "b", "bad\xff", "c"}));
+}
+
+}  // namespace
+}  // namespace tv
