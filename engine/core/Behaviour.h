@@ -17,7 +17,8 @@ namespace tv {
 class Behaviour : public Component {
 public:
     Behaviour() = default;
-    Behaviour(const Behaviour& o) : Component(o), enabled_(o.enabled_) {}
+    Behaviour(const Behaviour& o)
+        : Component(o), enabled_(o.enabled_), receivesUpdate_(o.receivesUpdate_) {}
 
     // --- hooks (all optional)
     virtual void Awake() {}
@@ -29,10 +30,14 @@ public:
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
 
+    Behaviour* AsBehaviour() override { return this; }
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
     bool HasStarted() const { return started_; }
+    // A behaviour whose per-frame step is run by a system of its own (a board runs all its
+    // cells in one tight loop) leaves the engine's update list. Set before Start.
+    void SetReceivesUpdate(bool on) { receivesUpdate_ = on; }
 
     // --- timed sequences: runs at once up to its first wait.
     void StartCoroutine(Task task);
@@ -58,6 +63,7 @@ private:
     friend class World;
     friend class GameObject;
     bool enabled_ = true;
+    bool receivesUpdate_ = true;
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool inStartQueue_ = false;

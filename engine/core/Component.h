@@ -9,6 +9,14 @@ namespace tv {
 
 class GameObject;
 class CloneMap;
+class Behaviour;
+
+// One address per concrete component type, so GetComponent can match types without RTTI.
+template <class T>
+const void* ComponentKey() {
+    static const char key = 0;
+    return &key;
+}
 
 class Component {
 public:
@@ -23,6 +31,8 @@ public:
 
     // Makes a copy of this component for a cloned object (attached by the caller).
     virtual Component* CloneComponent() const = 0;
+    virtual const void* TypeKey() const = 0;
+    virtual Behaviour* AsBehaviour() { return nullptr; }
     // Rewrites references that pointed into the cloned subtree to the clone's objects.
     virtual void RemapRefs(const CloneMap&) {}
 
@@ -35,6 +45,7 @@ private:
     friend class GameObject;
     friend class World;
     GameObject* owner_ = nullptr;
+    Component* next_ = nullptr;  // next component of the same object
     Handle handle_;
     bool awoken_ = false;
 
@@ -52,6 +63,7 @@ public:
     Component* CloneComponent() const override {
         return new Derived(static_cast<const Derived&>(*this));
     }
+    const void* TypeKey() const override { return ComponentKey<Derived>(); }
 };
 
 }  // namespace tv

@@ -11,10 +11,23 @@ namespace tv {
 GameObject::~GameObject() = default;
 
 void GameObject::SetTag(std::string_view tag) {
-    if (tag_ == tag) return;
-    std::string old = tag_;
-    tag_ = tag;
+    uint32_t id = NameTable::Intern(tag);
+    if (id == tagId_) return;
+    uint32_t old = tagId_;
+    tagId_ = id;
     world_->TagChanged(this, old);
+}
+
+std::vector<Component*> GameObject::Components() const {
+    std::vector<Component*> out;
+    for (Component* c = firstComponent_; c; c = c->next_) out.push_back(c);
+    return out;
+}
+
+size_t GameObject::ComponentCount() const {
+    size_t n = 0;
+    for (Component* c = firstComponent_; c; c = c->next_) ++n;
+    return n;
 }
 
 void GameObject::SetActive(bool active) {
@@ -64,8 +77,10 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
+    uint32_t id = NameTable::Find(name);
+    if (id == NameTable::kMissing) return nullptr;
     for (GameObject* c : children_)
-        if (c->name_ == name) return c;
+        if (c->nameId_ == id) return c;
     return nullptr;
 }
 
@@ -102,8 +117,8 @@ bool GameObject::IsChildOf(const GameObject* ancestor) const {
 }
 
 std::string GameObject::Path() const {
-    std::string p = name_;
-    for (const GameObject* o = parent_; o; o = o->parent_) p = o->name_ + "/" + p;
+    std::string p = Name();
+    for (const GameObject* o = parent_; o; o = o->parent_) p = o->Name() + "/" + p;
     return p;
 }
 
@@ -138,13 +153,15 @@ void GameObject::SetPosition(Vec3 p) {
 
 void GameObject::Attach(Component* c) {
     c->owner_ = this;
-    components_.push_back(c);
+    c->next_ = nullptr;
+    Component** tail = &firstComponent_;
+    while (*tail) tail = &(*tail)->next_;
+    *tail = c;
     world_->OnAttached(c);
 }
 
 void GameObject::RemoveComponent(Component* c) {
-    auto it = std::find(components_.begin(), components_.end(), c);
-    if (it == components_.end()) return;
+    if (!c || c->owner_ != this) return;
     world_->DestroyComponentNow(c);
 }
 

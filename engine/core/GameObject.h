@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
+#include "engine/core/NameTable.h"
 #include "engine/core/Pool.h"
 
 namespace tv {
@@ -22,9 +23,11 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     // --- identity
-    const std::string& Name() const { return name_; }
-    void SetName(std::string_view name) { name_ = name; }
-    const std::string& Tag() const { return tag_; }
+    const std::string& Name() const { return NameTable::Get(nameId_); }
+    void SetName(std::string_view name) { nameId_ = NameTable::Intern(name); }
+    uint32_t NameId() const { return nameId_; }
+    const std::string& Tag() const { return NameTable::Get(tagId_); }
+    bool HasTag() const { return tagId_ != NameTable::kEmpty; }
     void SetTag(std::string_view tag);
     Handle GetHandle() const { return handle_; }
     World& GetWorld() const { return *world_; }
@@ -45,6 +48,8 @@ public:
         return index < children_.size() ? children_[index] : nullptr;
     }
     const std::vector<GameObject*>& Children() const { return children_; }
+    // For a parent about to receive many children (a board's cell holder).
+    void ReserveChildren(size_t n) { children_.reserve(n); }
     GameObject* FindChild(std::string_view name) const;
     // A path of child names separated by "/", from this object.
     GameObject* FindPath(std::string_view path) const;
@@ -86,9 +91,12 @@ public:
         Attach(c);
         return c;
     }
+    // Exact type first (cheap), then subclasses.
     template <class T>
     T* GetComponent() const {
-        for (Component* c : components_)
+        for (Component* c = firstComponent_; c; c = c->next_)
+            if (c->TypeKey() == ComponentKey<T>()) return static_cast<T*>(c);
+        for (Component* c = firstComponent_; c; c = c->next_)
             if (auto* t = dynamic_cast<T*>(c)) return t;
         return nullptr;
     }
@@ -103,7 +111,7 @@ public:
     }
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-        for (Component* c : components_)
+        for (Component* c = firstComponent_; c; c = c->next_)
             if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
         for (GameObject* ch : children_)
             if (includeInactive || ch->activeSelf_)
@@ -115,7 +123,10 @@ public:
             if (auto* t = o->GetComponent<T>()) return t;
         return nullptr;
     }
-    const std::vector<Component*>& Components() const { return components_; }
+    // A copy of the component list, in the order they were added.
+    std::vector<Component*> Components() const;
+    Component* FirstComponent() const { return firstComponent_; }
+    size_t ComponentCount() const;
     // Removes and deletes one component now (its OnDestroy runs first).
     void RemoveComponent(Component* c);
 
@@ -133,11 +144,11 @@ private:
 
     World* world_;
     Handle handle_;
-    std::string name_;
-    std::string tag_;
+    uint32_t nameId_ = 0;
+    uint32_t tagId_ = 0;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
-    std::vector<Component*> components_;
+    Component* firstComponent_ = nullptr;  // intrusive list: most objects have one component
     Vec3 localPos_;
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};

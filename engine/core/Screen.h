@@ -8,7 +8,11 @@ public:
     static int Width() { return w_; }
     static int Height() { return h_; }
     static float Dpi() { return dpi_; }
-    static void Set(int w, int h, float dpi = 160) { w_ = w; h_ = h; dpi_ = dpi; }
+    static void Set(int w, int h, float dpi = 160) {
+        w_ = w;
+        h_ = h;
+        dpi_ = dpi;
+    }
 
 private:
     static inline int w_ = 540;

@@ -8,14 +8,31 @@
 
 namespace tv {
 
+void CloneMap::Seal() {
+    if (pairs_.size() > 32) {
+        std::sort(pairs_.begin(), pairs_.end());
+        sorted_ = true;
+    }
+}
+
+const void* CloneMap::Lookup(const void* from) const {
+    if (sorted_) {
+        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), Pair{from, nullptr});
+        return it != pairs_.end() && it->from == from ? it->to : nullptr;
+    }
+    for (const Pair& p : pairs_)
+        if (p.from == from) return p.to;
+    return nullptr;
+}
+
 GameObject* CloneMap::Map(GameObject* original) const {
-    auto it = objects_.find(original);
-    return it == objects_.end() ? original : it->second;
+    auto* to = static_cast<GameObject*>(const_cast<void*>(Lookup(original)));
+    return to ? to : original;
 }
 
 Component* CloneMap::Map(Component* original) const {
-    auto it = components_.find(original);
-    return it == components_.end() ? original : it->second;
+    auto* to = static_cast<Component*>(const_cast<void*>(Lookup(original)));
+    return to ? to : original;
 }
 
 World::World() {
@@ -32,7 +49,7 @@ World::~World() {
 
 GameObject* World::Create(std::string_view name, GameObject* parent) {
     auto* o = new GameObject(this);
-    o->name_ = name;
+    if (!name.empty()) o->nameId_ = NameTable::Intern(name);
     Register(o);
     if (parent) {
         o->parent_ = parent;
@@ -64,19 +81,25 @@ void World::EndBatch() {
     std::vector<Component*> pending;
     pending.swap(pendingAwake_);
     std::vector<Handle> handles;
-    handles.reserve(pending.size());
+    handles.swap(scratchHandles_);
+    handles.clear();
     for (Component* c : pending) handles.push_back(c->handle_);
     for (Handle h : handles) {
         Component* c = components_.Get(h);
         if (c && !c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyed_) Awaken(c);
     }
+    if (pendingAwake_.empty() && pendingAwake_.capacity() < pending.capacity()) {
+        pending.clear();
+        pendingAwake_.swap(pending);  // keep the grown buffers for the next batch
+    }
+    if (scratchHandles_.capacity() < handles.capacity()) scratchHandles_.swap(handles);
 }
 
 void World::Awaken(Component* c) {
     c->awoken_ = true;
     Handle h = c->handle_;
     c->OnAttach();
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (Behaviour* b = c->AsBehaviour()) {
         b->Awake();
         // Awake may destroy or deactivate its own object.
         if (components_.Get(h) && b->IsActiveAndEnabled()) Activate(b);
@@ -102,16 +125,15 @@ void World::Deactivate(Behaviour* b) {
 }
 
 void World::ActivationChanged(GameObject* o) {
-    // Index loop: a hook may add components to this object.
-    for (size_t i = 0; i < o->components_.size(); ++i) {
-        Component* c = o->components_[i];
+    // A hook may add components to this object; they are appended, so the walk sees them.
+    for (Component* c = o->firstComponent_; c; c = c->next_) {
         if (o->activeInHierarchy_) {
             if (!c->awoken_) {
                 if (batchDepth_ == 0) Awaken(c);
                 continue;
             }
-            if (auto* b = dynamic_cast<Behaviour*>(c); b && b->enabled_) Activate(b);
-        } else if (auto* b = dynamic_cast<Behaviour*>(c)) {
+            if (Behaviour* b = c->AsBehaviour(); b && b->enabled_) Activate(b);
+        } else if (Behaviour* b = c->AsBehaviour()) {
             Deactivate(b);
         }
     }
@@ -127,24 +149,30 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent, V
     CloneMap map;
     GameObject* copy = CloneTree(original, parent, map);
     copy->SetLocalPosition(localPos);
-    std::vector<Component*> comps;
+    map.Seal();
+    std::vector<Component*>& comps = scratchComponents_;
+    comps.clear();
     CollectComponents(copy, comps);
     for (Component* c : comps) c->RemapRefs(map);
+    comps.clear();
     EndBatch();
     return copy;
 }
 
 GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap& map) {
-    GameObject* o = Create(src->name_, parent);
+    GameObject* o = Create({}, parent);
+    o->nameId_ = src->nameId_;
     map.Add(const_cast<GameObject*>(src), o);
     o->activeSelf_ = src->activeSelf_;
     o->activeInHierarchy_ = src->activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
-    if (!src->tag_.empty()) o->SetTag(src->tag_);
+    if (src->tagId_) {
+        o->tagId_ = src->tagId_;
+        tagged_[o->tagId_].push_back(o);
+    }
     o->localPos_ = src->localPos_;
     o->localRot_ = src->localRot_;
     o->localScale_ = src->localScale_;
-    o->components_.reserve(src->components_.size());
-    for (Component* c : src->components_) {
+    for (Component* c = src->firstComponent_; c; c = c->next_) {
         Component* cc = c->CloneComponent();
         map.Add(c, cc);
         o->Attach(cc);
@@ -155,7 +183,7 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
 }
 
 void World::CollectComponents(GameObject* o, std::vector<Component*>& out) {
-    out.insert(out.end(), o->components_.begin(), o->components_.end());
+    for (Component* c = o->firstComponent_; c; c = c->next_) out.push_back(c);
     for (GameObject* ch : o->children_) CollectComponents(ch, out);
 }
 
@@ -187,9 +215,9 @@ void World::DestroyNow(GameObject* o) {
     std::vector<Component*> comps;
     CollectComponents(o, comps);
     for (Component* c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c)) Deactivate(b);
+        if (Behaviour* b = c->AsBehaviour()) Deactivate(b);
     for (Component* c : comps)
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && b->awoken_) b->OnDestroy();
+        if (Behaviour* b = c->AsBehaviour(); b && b->awoken_) b->OnDestroy();
     if (o->parent_) {
         auto& sib = o->parent_->children_;
         auto it = std::find(sib.begin(), sib.end(), o);
@@ -204,9 +232,10 @@ void World::DestroyNow(GameObject* o) {
                 ch->parent_ = nullptr;
                 Free(w, ch);
             }
-            for (Component* c : g->components_) {
+            for (Component *c = g->firstComponent_, *next = nullptr; c; c = next) {
+                next = c->next_;
                 c->OnDetach();
-                if (auto* b = dynamic_cast<Behaviour*>(c)) {
+                if (Behaviour* b = c->AsBehaviour()) {
                     w.scheduler_.StopAll(b);
                     w.scheduler_.Cancel(b, "");
                     if (b->updateIndex_ >= 0) w.updateList_[b->updateIndex_] = nullptr;
@@ -214,8 +243,8 @@ void World::DestroyNow(GameObject* o) {
                 w.components_.Remove(c->handle_);
                 delete c;
             }
-            if (!g->tag_.empty()) {
-                auto& v = w.tagged_[g->tag_];
+            if (g->tagId_) {
+                auto& v = w.tagged_[g->tagId_];
                 v.erase(std::find(v.begin(), v.end(), g));
             }
             w.objects_.Remove(g->handle_);
@@ -231,7 +260,7 @@ void World::DestroyNow(GameObject* o) {
 
 void World::DestroyComponentNow(Component* c) {
     GameObject* o = c->owner_;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (Behaviour* b = c->AsBehaviour()) {
         Deactivate(b);
         if (b->awoken_) b->OnDestroy();
         scheduler_.StopAll(b);
@@ -246,7 +275,11 @@ void World::DestroyComponentNow(Component* c) {
         }
     }
     c->OnDetach();
-    std::erase(o->components_, c);
+    for (Component** link = &o->firstComponent_; *link; link = &(*link)->next_)
+        if (*link == c) {
+            *link = c->next_;
+            break;
+        }
     components_.Remove(c->handle_);
     delete c;
 }
@@ -286,16 +319,16 @@ void World::AddRoot(GameObject* o) {
     roots_.push_back(o);
 }
 
-void World::TagChanged(GameObject* o, const std::string& oldTag) {
-    if (!oldTag.empty()) {
+void World::TagChanged(GameObject* o, uint32_t oldTag) {
+    if (oldTag) {
         auto& v = tagged_[oldTag];
         v.erase(std::find(v.begin(), v.end(), o));
     }
-    if (!o->tag_.empty()) tagged_[o->tag_].push_back(o);
+    if (o->tagId_) tagged_[o->tagId_].push_back(o);
 }
 
 GameObject* World::FindWithTag(std::string_view tag) const {
-    auto it = tagged_.find(std::string(tag));
+    auto it = tagged_.find(NameTable::Find(tag));
     if (it == tagged_.end()) return nullptr;
     for (GameObject* o : it->second)
         if (o->activeInHierarchy_ && !o->destroyed_) return o;
@@ -304,7 +337,7 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 
 std::vector<GameObject*> World::FindAllWithTag(std::string_view tag, bool includeInactive) const {
     std::vector<GameObject*> out;
-    auto it = tagged_.find(std::string(tag));
+    auto it = tagged_.find(NameTable::Find(tag));
     if (it == tagged_.end()) return out;
     for (GameObject* o : it->second)
         if ((includeInactive || o->activeInHierarchy_) && !o->destroyed_) out.push_back(o);
@@ -316,18 +349,20 @@ GameObject* World::Find(std::string_view nameOrPath) const {
     if (slash != std::string_view::npos) {
         std::string_view rootName = nameOrPath.substr(0, slash);
         for (GameObject* r : roots_)
-            if (r->name_ == rootName && r->activeInHierarchy_)
+            if (r->Name() == rootName && r->activeInHierarchy_)
                 if (GameObject* o = r->FindPath(nameOrPath.substr(slash + 1));
                     o && o->activeInHierarchy_)
                     return o;
         return nullptr;
     }
+    uint32_t id = NameTable::Find(nameOrPath);
+    if (id == NameTable::kMissing) return nullptr;
     std::vector<GameObject*> stack(roots_.rbegin(), roots_.rend());
     while (!stack.empty()) {
         GameObject* o = stack.back();
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
-        if (o->name_ == nameOrPath) return o;
+        if (o->nameId_ == id) return o;
         for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
     }
     return nullptr;
@@ -345,8 +380,10 @@ void World::RunStarts() {
         b->inStartQueue_ = false;
         if (b->started_ || !b->IsActiveAndEnabled()) continue;
         b->started_ = true;
-        b->updateIndex_ = int(updateList_.size());
-        updateList_.push_back(b);
+        if (b->receivesUpdate_) {
+            b->updateIndex_ = int(updateList_.size());
+            updateList_.push_back(b);
+        }
         b->Start();
     }
 }
@@ -366,14 +403,25 @@ void World::RunUpdates() {
     }
 }
 
+// Hooks may destroy behaviours: walk a snapshot of handles.
+static std::vector<Handle> Snapshot(const std::vector<Behaviour*>& list) {
+    std::vector<Handle> out;
+    out.reserve(list.size());
+    for (Behaviour* b : list)
+        if (b) out.push_back(b->GetHandle());
+    return out;
+}
+
 void World::BroadcastFocus(bool focused) {
-    for (Behaviour* b : std::vector<Behaviour*>(updateList_))
-        if (b && b->enabledCalled_) b->OnApplicationFocus(focused);
+    for (Handle h : Snapshot(updateList_))
+        if (Component* c = components_.Get(h); c && c->AsBehaviour()->enabledCalled_)
+            c->AsBehaviour()->OnApplicationFocus(focused);
 }
 
 void World::BroadcastPause(bool paused) {
-    for (Behaviour* b : std::vector<Behaviour*>(updateList_))
-        if (b && b->enabledCalled_) b->OnApplicationPause(paused);
+    for (Handle h : Snapshot(updateList_))
+        if (Component* c = components_.Get(h); c && c->AsBehaviour()->enabledCalled_)
+            c->AsBehaviour()->OnApplicationPause(paused);
 }
 
 }  // namespace tv

@@ -16,17 +16,26 @@ namespace tv {
 
 class Behaviour;
 
-// Maps the objects and components of a cloned subtree to their copies.
+// Maps the objects and components of a cloned subtree to their copies. Most clones are small
+// templates (a cell is four objects), so a flat list beats a hash map; big subtrees switch to
+// sorted lookup.
 class CloneMap {
 public:
     GameObject* Map(GameObject* original) const;
     Component* Map(Component* original) const;
-    void Add(GameObject* from, GameObject* to) { objects_[from] = to; }
-    void Add(Component* from, Component* to) { components_[from] = to; }
+    void Add(GameObject* from, GameObject* to) { pairs_.push_back({from, to}); }
+    void Add(Component* from, Component* to) { pairs_.push_back({from, to}); }
+    void Seal();
 
 private:
-    std::unordered_map<GameObject*, GameObject*> objects_;
-    std::unordered_map<Component*, Component*> components_;
+    const void* Lookup(const void* from) const;
+    struct Pair {
+        const void* from;
+        void* to;
+        bool operator<(const Pair& o) const { return from < o.from; }
+    };
+    std::vector<Pair> pairs_;
+    bool sorted_ = false;
 };
 
 class World {
@@ -69,7 +78,7 @@ public:
     void RunEndOfFrame() { scheduler_.RunEndOfFrame(); }
     void FlushDestroyed();
 
-    // Application focus and pause reach every active behaviour.
+    // Application focus and pause reach every active behaviour that takes per-frame updates.
     void BroadcastFocus(bool focused);
     void BroadcastPause(bool paused);
 
@@ -95,7 +104,7 @@ private:
     void Activate(Behaviour* b);
     void Deactivate(Behaviour* b);
     void ActivationChanged(GameObject* o);
-    void TagChanged(GameObject* o, const std::string& oldTag);
+    void TagChanged(GameObject* o, uint32_t oldTag);
     void RemoveRoot(GameObject* o);
     void AddRoot(GameObject* o);
     void DestroyNow(GameObject* o);
@@ -108,7 +117,9 @@ private:
     SlotTable<GameObject> objects_;
     SlotTable<Component> components_;
     std::vector<GameObject*> roots_;
-    std::unordered_map<std::string, std::vector<GameObject*>> tagged_;
+    std::unordered_map<uint32_t, std::vector<GameObject*>> tagged_;
+    std::vector<Component*> scratchComponents_;  // reused by Instantiate
+    std::vector<Handle> scratchHandles_;         // reused by EndBatch
     std::vector<Behaviour*> updateList_;
     std::vector<Handle> startQueue_;
     std::vector<Component*> pendingAwake_;
