@@ -1,5 +1,6 @@
 #include "ClipCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "MusicRecipes.h"
@@ -12,7 +13,7 @@ namespace tv::soundgen {
 namespace {
 
 constexpr float kMusicPeakDbfs = -8.0f;  // sits under the effects
-constexpr float kEdgeSilence = 1e-3f;
+constexpr float kTailRatio = 0.1f;       // -20 dB under the peak
 
 ClipRecipe OneShot(std::string name, std::function<SampleBuffer()> render) {
     return {std::move(name), ClipKind::OneShot, -6.0f, std::move(render)};
@@ -33,6 +34,17 @@ std::string CheckLoopJoin(const SampleBuffer& clip) {
             return "loop join steps by " + std::to_string(join);
         if (std::fabs(clip.Mean(c)) > 1e-3f) return "DC offset " + std::to_string(clip.Mean(c));
     }
+    return {};
+}
+
+// A one-shot must have died away by its end: the closing fade is there against clicks, not to
+// hide a sound cut off in the middle of its ring because its buffer was too short.
+std::string CheckTail(const SampleBuffer& clip, float peak) {
+    const std::size_t window = std::min(clip.FrameAt(0.02), clip.Frames() / 10);
+    float tail = 0.0f;
+    for (std::size_t i = clip.Frames() - window; i < clip.Frames(); ++i)
+        for (int c = 0; c < clip.Channels(); ++c) tail = std::max(tail, std::fabs(clip.Get(i, c)));
+    if (tail > kTailRatio * peak) return "still sounding at its end (" + std::to_string(tail) + ")";
     return {};
 }
 
@@ -87,11 +99,7 @@ std::string ClipCatalogue::Check(const ClipRecipe& recipe, const SampleBuffer& c
     if (!std::isfinite(peak)) return "not a number in the samples";
     if (peak < 0.05f || peak > 0.95f) return "peak " + std::to_string(peak) + " out of range";
     if (recipe.kind == ClipKind::Loop) return CheckLoopJoin(clip);
-    for (int c = 0; c < clip.Channels(); ++c)
-        if (std::fabs(clip.Get(0, c)) > kEdgeSilence ||
-            std::fabs(clip.Get(clip.Frames() - 1, c)) > kEdgeSilence)
-            return "edge not silent";
-    return {};
+    return CheckTail(clip, peak);
 }
 
 }  // namespace tv::soundgen

@@ -28,7 +28,7 @@ public:
     // Renders and finishes a clip.
     static SampleBuffer Render(const ClipRecipe& recipe);
     // Empty when the finished clip is sound; otherwise what is wrong with it. Catches clipping,
-    // NaNs, clicks at one-shot edges, and a step or DC offset at a loop's join.
+    // NaNs, a one-shot cut off while still ringing, and a step or DC offset at a loop's join.
     static std::string Check(const ClipRecipe& recipe, const SampleBuffer& clip);
 };
 

@@ -36,7 +36,7 @@ Tone Instruments::Pad(float attack) {
 
 Tone Instruments::Bass() {
     return Tone(Waveform::Sine, Envelope(0.02f, 0.7f, 0.45f, 0.25f))
-        .Partials({{1.0f, 1.0f, 0.0f}, {2.0f, 0.2f, 2.0f}, {3.0f, 0.05f, 4.0f}});
+        .Partials({{1.0f, 1.0f, 0.0f}, {2.0f, 0.3f, 2.0f}, {3.0f, 0.08f, 4.0f}});
 }
 
 void Instruments::Sparkle(SampleBuffer& out, double at, double span, int count,

@@ -95,7 +95,7 @@ SampleBuffer MusicComposer::Arpeggio() const {
         for (int s = 0; s < steps; ++s) {
             const bool onBeat = s % mood_.arpStepsPerBeat == 0;
             if (s != 0 && random.Uniform(0.0f, 1.0f) >= mood_.arpDensity) continue;
-            const int up = s % size, bounce = s % (2 * size - 2);
+            const int up = s % size, bounce = s % std::max(1, 2 * size - 2);
             const int index = shape == 0   ? up
                               : shape == 1 ? size - 1 - up
                                            : (bounce < size ? bounce : 2 * size - 2 - bounce);
@@ -127,7 +127,7 @@ SampleBuffer MusicComposer::Melody() const {
         const float chance = mood_.melodyDensity * (strong ? 1.3f : 0.7f);
         if (random.Uniform(0.0f, 1.0f) >= chance) continue;
         pos = std::clamp(pos + random.Below(5) - 2, 0, last);
-        // On strong beats the tune leans on the chord, so it never clashes with the pad.
+        // On strong beats the tune leans on the chord, so it seldom rubs against the pad.
         for (int reach = 0; strong && reach <= 2; ++reach) {
             if (pos + reach <= last && InChord(notes[pos + reach], chord)) {
                 pos += reach;
@@ -152,7 +152,8 @@ SampleBuffer MusicComposer::Bass() const {
     const double bar = BeatSeconds() * mood_.beatsPerBar;
     const auto half = static_cast<float>(bar / 2.0) - 0.05f;
     for (int i = 0; i < ChordCount(); ++i) {
-        const int root = IntoOctave(ChordAt(i).root, 36);
+        // G2..F#3: low enough to ground the chords, high enough for a phone's speaker.
+        const int root = IntoOctave(ChordAt(i).root, 43);
         for (int b = 0; b < mood_.barsPerChord; ++b) {
             const double at = i * ChordSeconds() + b * bar;
             bass.Play(bus, at, NoteHz(root), half, mood_.bassLevel, 0.0f, true);

@@ -20,11 +20,11 @@ MusicMood Morning() {
     m.keyRoot = 72;
     m.scale = kMajorPentatonic;
     m.padLevel = 0.10f;
-    m.arpLevel = 0.13f;
+    m.arpLevel = 0.16f;
     m.arpDensity = 0.6f;
-    m.melodyLevel = 0.10f;
+    m.melodyLevel = 0.12f;
     m.melodyDensity = 0.35f;
-    m.bassLevel = 0.16f;
+    m.bassLevel = 0.11f;
     return m;
 }
 
@@ -41,11 +41,11 @@ MusicMood Dusk() {
     m.scale = kMinorPentatonic;
     m.padLevel = 0.13f;
     m.padCutoffHz = 1400.0f;
-    m.arpLevel = 0.10f;
+    m.arpLevel = 0.13f;
     m.arpDensity = 0.35f;
-    m.melodyLevel = 0.09f;
+    m.melodyLevel = 0.11f;
     m.melodyDensity = 0.3f;
-    m.bassLevel = 0.14f;
+    m.bassLevel = 0.10f;
     m.echoBeats = 1.5f;
     m.echoFeedback = 0.4f;
     m.echoMix = 0.3f;
@@ -65,11 +65,11 @@ MusicMood Meadow() {
     m.scale = kMajorPentatonic;
     m.padLevel = 0.08f;
     m.padCutoffHz = 2200.0f;
-    m.arpLevel = 0.12f;
+    m.arpLevel = 0.15f;
     m.arpDensity = 0.85f;
-    m.melodyLevel = 0.10f;
+    m.melodyLevel = 0.12f;
     m.melodyDensity = 0.45f;
-    m.bassLevel = 0.16f;
+    m.bassLevel = 0.11f;
     m.reverbRoom = 0.5f;
     m.reverbWet = 0.2f;
     return m;

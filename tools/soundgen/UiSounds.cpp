@@ -43,7 +43,7 @@ SampleBuffer RenderWrongFill() {
             .Partials({{1.0f, 1.0f, 0.0f}, {2.0f, 0.22f, 30.0f}, {3.0f, 0.06f, 50.0f}})
             .Glide(1.35f, 0.05f);
     SampleBuffer out = SampleBuffer::OfSeconds(kEffectRate, 1, 0.15);
-    bonk.Play(out, 0.0, 175.0f, 0.12f, 1.0f, 0.0f, false);
+    bonk.Play(out, 0.0, 210.0f, 0.12f, 1.0f, 0.0f, false);
     Biquad(FilterKind::LowPass, kEffectRate, 1400.0f).ApplyTo(out, false);
     return out;
 }
