@@ -46,6 +46,14 @@ bool AudioSystem::OpenDevice(const char* forcedDriver) {
     const bool subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (forcedDriver) SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!subsystem) return false;
+    // When the program started SDL audio itself, the subsystem was already up on its own
+    // driver and the hint came too late; switch the driver directly.
+    const char* current = SDL_GetCurrentAudioDriver();
+    if (forcedDriver && (!current || SDL_strcmp(current, forcedDriver) != 0) &&
+        SDL_AudioInit(forcedDriver) != 0) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
     const int changes = SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE;
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, kChunkFrames, nullptr, changes) != 0) {
         Log::Warning(std::string("Audio: no sound device on ") + SDL_GetCurrentAudioDriver() +
