@@ -96,8 +96,12 @@ bool StartDecode(Reader& r, const std::uint8_t* data, std::size_t size) {
 
     if (r.info.image_width == 0 || r.info.image_height == 0)
         return Refuse(r, "the header gives a zero width or height");
-    if (r.info.image_width > kMaxImageSide || r.info.image_height > kMaxImageSide)
-        return Refuse(r, "the header claims a size over the limit of 4096 pixels per side");
+    if (r.info.image_width > kMaxImageSide || r.info.image_height > kMaxImageSide) {
+        std::snprintf(r.failure.message, sizeof r.failure.message,
+                      "the header claims %u x %u pixels, over the size limit of %d per side",
+                      r.info.image_width, r.info.image_height, kMaxImageSide);
+        return false;
+    }
     // libjpeg cannot turn CMYK into RGB, and guessing the inversion convention would be wrong
     // as often as right; cameras and our own encoder never write it.
     const J_COLOR_SPACE space = r.info.jpeg_color_space;
@@ -120,7 +124,7 @@ bool ReadRows(Reader& r, std::uint8_t* pixels) {
     return true;
 }
 
-bool WriteImage(Writer& w, const Image& image, int quality) {
+bool WriteImage(Writer& w, const Bitmap& image, int quality) {
     InstallFailure(w.failure, w.info.err);
     if (setjmp(w.failure.jump)) return false;
     jpeg_create_compress(&w.info);
@@ -151,18 +155,18 @@ bool JpegCodec::HasSignature(std::span<const std::uint8_t> bytes) {
     return bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
 }
 
-Result<Image> JpegCodec::Decode(std::span<const std::uint8_t> bytes) {
+Result<Bitmap> JpegCodec::Decode(std::span<const std::uint8_t> bytes) {
     Reader r;
     if (!StartDecode(r, bytes.data(), bytes.size()))
-        return Result<Image>::Fail(JpegReason(r.failure.message));
+        return Result<Bitmap>::Fail(JpegReason(r.failure.message));
     const int width = static_cast<int>(r.info.output_width);
     const int height = static_cast<int>(r.info.output_height);
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * Image::kChannels);
-    if (!ReadRows(r, pixels.data())) return Result<Image>::Fail(JpegReason(r.failure.message));
-    return Image(width, height, std::move(pixels));
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(width) * height * Bitmap::kChannels);
+    if (!ReadRows(r, pixels.data())) return Result<Bitmap>::Fail(JpegReason(r.failure.message));
+    return Bitmap(width, height, std::move(pixels));
 }
 
-Result<std::vector<std::uint8_t>> JpegCodec::Encode(const Image& image, int quality) {
+Result<std::vector<std::uint8_t>> JpegCodec::Encode(const Bitmap& image, int quality) {
     Writer w;
     if (!WriteImage(w, image, quality))
         return Result<std::vector<std::uint8_t>>::Fail(JpegReason(w.failure.message));

@@ -99,9 +99,10 @@ bool ReadHeader(png_structp png, png_infop info, PngInput& in, png_uint_32& widt
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_user_limits(png, kMaxImageSide, kMaxImageSide);
     png_set_chunk_malloc_max(png, kChunkMallocMax);
-    // A negative count means: every chunk except IHDR, PLTE, tRNS, IDAT and IEND is discarded
-    // without being decoded. Gamma, colour profiles, background and text play no part in pixels
-    // as stored, and skipping them keeps their decompression bombs out.
+    // A negative count means every chunk but IHDR, PLTE, tRNS, IDAT and IEND is skipped unread.
+    // Gamma, colour profiles, background and text play no part in pixels as stored, and skipping
+    // them keeps their decompression bombs and oversized buffers out. An unknown critical chunk
+    // is still refused, as a reader must when it cannot interpret one.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_set_read_fn(png, &in, ReadFromMemory);
     png_read_info(png, info);
@@ -134,7 +135,7 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
-bool WriteImage(png_structp png, png_infop info, PngOutput& out, const Image& image) {
+bool WriteImage(png_structp png, png_infop info, PngOutput& out, const Bitmap& image) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, &out, WriteToMemory, FlushNothing);
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width()),
@@ -173,7 +174,7 @@ bool PngCodec::HasSignature(std::span<const std::uint8_t> bytes) {
            std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
 }
 
-Result<Image> PngCodec::Decode(std::span<const std::uint8_t> bytes) {
+Result<Bitmap> PngCodec::Decode(std::span<const std::uint8_t> bytes) {
     if (HasSignature(bytes)) {
         if (Status size = CheckDeclaredSize(bytes); !size) return size;
     }
@@ -181,21 +182,22 @@ Result<Image> PngCodec::Decode(std::span<const std::uint8_t> bytes) {
     ReadStructs s;
     s.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);
     if (s.png) s.info = png_create_info_struct(s.png);
-    if (!s.info) return Result<Image>::Fail("PNG: out of memory");
+    if (!s.info) return Result<Bitmap>::Fail("PNG: out of memory");
 
     PngInput in{bytes.data(), bytes.size(), 0};
     png_uint_32 width = 0;
     png_uint_32 height = 0;
-    if (!ReadHeader(s.png, s.info, in, width, height)) return Result<Image>::Fail(PngReason(error));
+    if (!ReadHeader(s.png, s.info, in, width, height))
+        return Result<Bitmap>::Fail(PngReason(error));
 
-    std::vector<std::uint8_t> pixels(std::size_t{width} * height * Image::kChannels);
+    std::vector<std::uint8_t> pixels(std::size_t{width} * height * Bitmap::kChannels);
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t{y} * width * 4;
-    if (!ReadRows(s.png, s.info, rows.data())) return Result<Image>::Fail(PngReason(error));
-    return Image(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
+    if (!ReadRows(s.png, s.info, rows.data())) return Result<Bitmap>::Fail(PngReason(error));
+    return Bitmap(static_cast<int>(width), static_cast<int>(height), std::move(pixels));
 }
 
-Result<std::vector<std::uint8_t>> PngCodec::Encode(const Image& image) {
+Result<std::vector<std::uint8_t>> PngCodec::Encode(const Bitmap& image) {
     char error[kErrorSize] = "";
     WriteStructs s;
     s.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, error, OnError, OnWarning);

@@ -54,7 +54,7 @@ std::string TestName(const testing::TestParamInfo<std::string>& info) {
 class PngSuiteFile : public testing::TestWithParam<std::string> {};
 
 TEST_P(PngSuiteFile, Decodes) {
-    Result<Image> image = DecodePng(ReadFile(TestData("pngsuite") / GetParam()));
+    Result<Bitmap> image = DecodePng(ReadFile(TestData("pngsuite") / GetParam()));
     ASSERT_TRUE(image.ok()) << image.error();
     // Every image of the basic suite is 32 x 32.
     EXPECT_EQ(image->Width(), 32);
@@ -71,8 +71,8 @@ class InterlacedTwin : public testing::TestWithParam<std::string> {};
 
 TEST_P(InterlacedTwin, MatchesItsPlainTwinPixelForPixel) {
     const std::string interlaced = GetParam();
-    Result<Image> a = DecodePng(ReadFile(TestData("pngsuite") / interlaced));
-    Result<Image> b = DecodePng(ReadFile(TestData("pngsuite") / interlaced.substr(1)));
+    Result<Bitmap> a = DecodePng(ReadFile(TestData("pngsuite") / interlaced));
+    Result<Bitmap> b = DecodePng(ReadFile(TestData("pngsuite") / interlaced.substr(1)));
     ASSERT_TRUE(a.ok()) << a.error();
     ASSERT_TRUE(b.ok()) << b.error();
     ASSERT_EQ(a->Width(), b->Width());
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(All, InterlacedTwin, testing::ValuesIn(PngFiles("pngsui
 
 TEST(PngSuite, TransparencyAndOpacityComeThroughAsAlpha) {
     auto alphas = [](const std::string& name) {
-        Result<Image> image = DecodePng(ReadFile(TestData("pngsuite") / name));
+        Result<Bitmap> image = DecodePng(ReadFile(TestData("pngsuite") / name));
         std::set<int> seen;
         if (!image.ok()) return seen;
         for (int y = 0; y < image->Height(); ++y)
@@ -109,7 +109,7 @@ class CrasherFile : public testing::TestWithParam<std::string> {};
 // libpng's own crash files: decoding may succeed or fail, but a failure must say why and any
 // success must be a sane image. ASan builds turn a bad read or a leak into a failure here.
 TEST_P(CrasherFile, DecodesOrIsRefusedCleanly) {
-    Result<Image> image = Decode(ReadFile(TestData("png-crashers") / GetParam()));
+    Result<Bitmap> image = Decode(ReadFile(TestData("png-crashers") / GetParam()));
     if (image.ok()) {
         EXPECT_FALSE(image->Empty());
         EXPECT_LE(image->Width(), kMaxImageSide);
@@ -155,10 +155,10 @@ TEST_P(CorruptFile, IsRefusedWithItsReasonLogged) {
     auto expected = ExpectedReasons().find(GetParam());
     ASSERT_NE(expected, ExpectedReasons().end()) << "no expected reason listed for this file";
     LogCapture log;
-    Result<Image> image = DecodePng(ReadFile(TestData("png-corrupt") / GetParam()));
+    Result<Bitmap> image = DecodePng(ReadFile(TestData("png-corrupt") / GetParam()));
     ASSERT_FALSE(image.ok());
     EXPECT_NE(image.error().find(expected->second), std::string::npos) << image.error();
-    EXPECT_TRUE(log.Contains("Image decode failed: " + image.error()));
+    EXPECT_TRUE(log.Contains("Bitmap decode failed: " + image.error()));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
@@ -171,8 +171,8 @@ TEST(PngBomb, IsRefusedFromTheHeaderAlone) {
     for (const char* name : {"xbomb-5000x5000.png", "xbomb-60000x60000.png"}) {
         const std::vector<std::uint8_t> bytes = ReadFile(TestData("png-corrupt") / name);
         const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 33);
-        Result<Image> whole = DecodePng(bytes);
-        Result<Image> cut = DecodePng(header);
+        Result<Bitmap> whole = DecodePng(bytes);
+        Result<Bitmap> cut = DecodePng(header);
         ASSERT_FALSE(whole.ok()) << name;
         EXPECT_NE(whole.error().find("4096"), std::string::npos) << whole.error();
         EXPECT_EQ(cut.error(), whole.error()) << name;
@@ -180,7 +180,7 @@ TEST(PngBomb, IsRefusedFromTheHeaderAlone) {
 }
 
 TEST(PngCorrupt, TheValidSiblingDecodesToItsKnownPixels) {
-    Result<Image> image = DecodePng(ReadFile(TestData("png-corrupt") / "ok-6x4-rgba.png"));
+    Result<Bitmap> image = DecodePng(ReadFile(TestData("png-corrupt") / "ok-6x4-rgba.png"));
     ASSERT_TRUE(image.ok()) << image.error();
     ASSERT_EQ(image->Width(), 6);
     ASSERT_EQ(image->Height(), 4);
