@@ -1,35 +1,35 @@
-#include "platform/Image.h"
+#include "platform/Bitmap.h"
 
 #include <cassert>
 #include <utility>
 
 namespace tv {
 
-Image::Image(int width, int height)
+Bitmap::Bitmap(int width, int height)
     : width_(width),
       height_(height),
       pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * kChannels) {
     assert(width >= 0 && height >= 0 && "image sides must not be negative");
 }
 
-Image::Image(int width, int height, std::vector<std::uint8_t> rgba)
+Bitmap::Bitmap(int width, int height, std::vector<std::uint8_t> rgba)
     : width_(width), height_(height), pixels_(std::move(rgba)) {
     assert(width >= 0 && height >= 0 && "image sides must not be negative");
     assert(pixels_.size() == Stride() * static_cast<std::size_t>(height) &&
            "pixel bytes must be width * height * 4");
 }
 
-std::size_t Image::Offset(int x, int y) const {
+std::size_t Bitmap::Offset(int x, int y) const {
     assert(x >= 0 && x < width_ && y >= 0 && y < height_ && "pixel outside the image");
     return static_cast<std::size_t>(y) * Stride() + static_cast<std::size_t>(x) * kChannels;
 }
 
-Rgba8 Image::GetPixel(int x, int y) const {
+Rgba8 Bitmap::GetPixel(int x, int y) const {
     const std::uint8_t* p = pixels_.data() + Offset(x, y);
     return {p[0], p[1], p[2], p[3]};
 }
 
-void Image::SetPixel(int x, int y, Rgba8 pixel) {
+void Bitmap::SetPixel(int x, int y, Rgba8 pixel) {
     std::uint8_t* p = pixels_.data() + Offset(x, y);
     p[0] = pixel.r;
     p[1] = pixel.g;

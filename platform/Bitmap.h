@@ -22,15 +22,15 @@ struct Rgba8 {
     bool operator==(const Rgba8&) const = default;
 };
 
-class Image {
+class Bitmap {
 public:
     static constexpr int kChannels = 4;
 
-    Image() = default;
+    Bitmap() = default;
     // Every pixel transparent black.
-    Image(int width, int height);
+    Bitmap(int width, int height);
     // Takes width * height * 4 bytes, top row first; other sizes are a programmer error.
-    Image(int width, int height, std::vector<std::uint8_t> rgba);
+    Bitmap(int width, int height, std::vector<std::uint8_t> rgba);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -49,7 +49,7 @@ public:
     const std::uint8_t* Data() const { return pixels_.data(); }
     std::size_t Stride() const { return static_cast<std::size_t>(width_) * kChannels; }
 
-    bool operator==(const Image&) const = default;
+    bool operator==(const Bitmap&) const = default;
 
 private:
     std::size_t Offset(int x, int y) const;

@@ -10,18 +10,18 @@
 namespace tv {
 namespace {
 
-Result<Image> LogIfFailed(Result<Image> result) {
-    if (!result.ok()) Log::Warning("Image decode failed: " + result.error());
+Result<Bitmap> LogIfFailed(Result<Bitmap> result) {
+    if (!result.ok()) Log::Warning("Bitmap decode failed: " + result.error());
     return result;
 }
 
 Result<ImageBytes> RefuseEncode(std::string reason) {
-    Log::Warning("Image encode failed: " + reason);
+    Log::Warning("Bitmap encode failed: " + reason);
     return Result<ImageBytes>::Fail(std::move(reason));
 }
 
 // An encoder never writes what the decoders would refuse to read back.
-Status CheckEncodable(const Image& image) {
+Status CheckEncodable(const Bitmap& image) {
     if (image.Empty()) return Status::Fail("the image is empty");
     if (image.Width() > kMaxImageSide || image.Height() > kMaxImageSide)
         return Status::Fail("the image is over the size limit of " + std::to_string(kMaxImageSide) +
@@ -31,34 +31,34 @@ Status CheckEncodable(const Image& image) {
 
 }  // namespace
 
-Result<Image> DecodePng(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return LogIfFailed(Result<Image>::Fail("PNG: the file is empty"));
+Result<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return LogIfFailed(Result<Bitmap>::Fail("PNG: the file is empty"));
     // libpng would only say "Not a PNG file"; this mix-up is common enough to name.
     if (JpegCodec::HasSignature(bytes))
-        return LogIfFailed(Result<Image>::Fail("PNG: the bytes are a JPEG file, not a PNG"));
+        return LogIfFailed(Result<Bitmap>::Fail("PNG: the bytes are a JPEG file, not a PNG"));
     return LogIfFailed(PngCodec::Decode(bytes));
 }
 
-Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return LogIfFailed(Result<Image>::Fail("JPEG: the file is empty"));
+Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return LogIfFailed(Result<Bitmap>::Fail("JPEG: the file is empty"));
     return LogIfFailed(JpegCodec::Decode(bytes));
 }
 
-Result<Image> Decode(std::span<const std::uint8_t> bytes) {
+Result<Bitmap> Decode(std::span<const std::uint8_t> bytes) {
     if (PngCodec::HasSignature(bytes)) return DecodePng(bytes);
     if (JpegCodec::HasSignature(bytes)) return DecodeJpeg(bytes);
-    if (bytes.empty()) return LogIfFailed(Result<Image>::Fail("the file is empty"));
-    return LogIfFailed(Result<Image>::Fail("neither a PNG nor a JPEG signature"));
+    if (bytes.empty()) return LogIfFailed(Result<Bitmap>::Fail("the file is empty"));
+    return LogIfFailed(Result<Bitmap>::Fail("neither a PNG nor a JPEG signature"));
 }
 
-Result<ImageBytes> EncodePng(const Image& image) {
+Result<ImageBytes> EncodePng(const Bitmap& image) {
     if (Status s = CheckEncodable(image); !s) return RefuseEncode("PNG: " + s.error());
     Result<ImageBytes> out = PngCodec::Encode(image);
     if (!out) return RefuseEncode(out.error());
     return out;
 }
 
-Result<ImageBytes> EncodeJpeg(const Image& image, int quality) {
+Result<ImageBytes> EncodeJpeg(const Bitmap& image, int quality) {
     if (Status s = CheckEncodable(image); !s) return RefuseEncode("JPEG: " + s.error());
     if (quality < 1 || quality > 100)
         return RefuseEncode("JPEG: quality " + std::to_string(quality) + " is outside 1..100");

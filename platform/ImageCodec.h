@@ -1,7 +1,7 @@
 #pragma once
 // PNG and JPEG decoding and encoding for pictures that come from files, downloads or the camera,
 // so every decoder treats its input as hostile: malformed bytes are refused with a reason (and a
-// "Image decode failed: <reason>" warning in the log), never a crash, a hang or a big allocation.
+// "Bitmap decode failed: <reason>" warning in the log), never a crash, a hang or a big allocation.
 //
 // Decoded pixels are exactly as stored: no gamma, colour-profile or background-colour handling.
 // Pixel art is compared colour by colour, so a file's gAMA or iCCP must not shift its values.
@@ -13,7 +13,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Image.h"
+#include "platform/Bitmap.h"
 #include "platform/Result.h"
 
 namespace tv {
@@ -27,16 +27,16 @@ using ImageBytes = std::vector<std::uint8_t>;
 
 // Every PNG colour type and bit depth; palette transparency becomes alpha, 16-bit channels are
 // rounded to 8 bits, interlaced files give the same pixels as their plain twins.
-Result<Image> DecodePng(std::span<const std::uint8_t> bytes);
+Result<Bitmap> DecodePng(std::span<const std::uint8_t> bytes);
 // Baseline and progressive JPEG, colour or gray; alpha is 255. Corrupt data is refused, not
 // patched over.
-Result<Image> DecodeJpeg(std::span<const std::uint8_t> bytes);
+Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes);
 // Picks the decoder from the file signature; anything else is refused.
-Result<Image> Decode(std::span<const std::uint8_t> bytes);
+Result<Bitmap> Decode(std::span<const std::uint8_t> bytes);
 
 // 8-bit RGBA, not interlaced.
-Result<ImageBytes> EncodePng(const Image& image);
+Result<ImageBytes> EncodePng(const Bitmap& image);
 // quality 1..100. JPEG has no alpha channel: the stored RGB of every pixel is written as is.
-Result<ImageBytes> EncodeJpeg(const Image& image, int quality = 75);
+Result<ImageBytes> EncodeJpeg(const Bitmap& image, int quality = 75);
 
 }  // namespace tv

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/Image.h"
+#include "platform/Bitmap.h"
 #include "platform/Result.h"
 
 namespace tv {
@@ -13,10 +13,10 @@ namespace tv {
 class JpegCodec {
 public:
     static bool HasSignature(std::span<const std::uint8_t> bytes);
-    static Result<Image> Decode(std::span<const std::uint8_t> bytes);
+    static Result<Bitmap> Decode(std::span<const std::uint8_t> bytes);
     // The image must be non-empty and within the decoders' side limit, quality 1..100 (checked by
     // the caller).
-    static Result<std::vector<std::uint8_t>> Encode(const Image& image, int quality);
+    static Result<std::vector<std::uint8_t>> Encode(const Bitmap& image, int quality);
 };
 
 }  // namespace tv

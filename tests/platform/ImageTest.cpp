@@ -1,4 +1,4 @@
-#include "platform/Image.h"
+#include "platform/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@ namespace {
 
 // The board numbers rows from the bottom while files store the top row first; mixing the two
 // up flips every level upside down, so both views are pinned against the raw bytes.
-TEST(Image, TopAndBottomViewsAddressTheSameBytes) {
-    Image image(3, 2);
+TEST(Bitmap, TopAndBottomViewsAddressTheSameBytes) {
+    Bitmap image(3, 2);
     image.SetPixel(1, 0, {10, 20, 30, 40});            // top row
     image.SetPixelFromBottom(2, 0, {50, 60, 70, 80});  // bottom row
 
