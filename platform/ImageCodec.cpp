@@ -11,12 +11,12 @@ namespace tv {
 namespace {
 
 Result<Bitmap> LogIfFailed(Result<Bitmap> result) {
-    if (!result.ok()) Log::Warning("Bitmap decode failed: " + result.error());
+    if (!result.ok()) Log::Warning("Image decode failed: " + result.error());
     return result;
 }
 
 Result<ImageBytes> RefuseEncode(std::string reason) {
-    Log::Warning("Bitmap encode failed: " + reason);
+    Log::Warning("Image encode failed: " + reason);
     return Result<ImageBytes>::Fail(std::move(reason));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // PNG and JPEG decoding and encoding for pictures that come from files, downloads or the camera,
 // so every decoder treats its input as hostile: malformed bytes are refused with a reason (and a
-// "Bitmap decode failed: <reason>" warning in the log), never a crash, a hang or a big allocation.
+// "Image decode failed: <reason>" warning in the log), never a crash, a hang or a big allocation.
 //
 // Decoded pixels are exactly as stored: no gamma, colour-profile or background-colour handling.
 // Pixel art is compared colour by colour, so a file's gAMA or iCCP must not shift its values.

@@ -158,7 +158,7 @@ TEST_P(CorruptFile, IsRefusedWithItsReasonLogged) {
     Result<Bitmap> image = DecodePng(ReadFile(TestData("png-corrupt") / GetParam()));
     ASSERT_FALSE(image.ok());
     EXPECT_NE(image.error().find(expected->second), std::string::npos) << image.error();
-    EXPECT_TRUE(log.Contains("Bitmap decode failed: " + image.error()));
+    EXPECT_TRUE(log.Contains("Image decode failed: " + image.error()));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 

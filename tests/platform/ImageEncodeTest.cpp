@@ -49,8 +49,8 @@ TEST(ImageEncode, RefusesPicturesTheDecodersWouldNotReadBack) {
         Result<ImageBytes> jpeg = EncodeJpeg(image);
         EXPECT_FALSE(png.ok());
         EXPECT_FALSE(jpeg.ok());
-        EXPECT_TRUE(log.Contains("Bitmap encode failed: " + png.error()));
-        EXPECT_TRUE(log.Contains("Bitmap encode failed: " + jpeg.error()));
+        EXPECT_TRUE(log.Contains("Image encode failed: " + png.error()));
+        EXPECT_TRUE(log.Contains("Image encode failed: " + jpeg.error()));
     }
 }
 
@@ -82,7 +82,7 @@ TEST(Decode, PicksTheDecoderFromTheSignature) {
     LogCapture log;
     Result<Bitmap> refused = Decode(other);
     ASSERT_FALSE(refused.ok());
-    EXPECT_TRUE(log.Contains("Bitmap decode failed: " + refused.error()));
+    EXPECT_TRUE(log.Contains("Image decode failed: " + refused.error()));
     EXPECT_FALSE(Decode(std::vector<std::uint8_t>{}).ok());
 }
 
