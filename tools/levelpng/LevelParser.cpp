@@ -161,6 +161,7 @@ Status LevelParser::GridRow(std::string_view row) {
         if (!colour)
             return Fail(line_, "unknown character " + Shown(row[x]) + " in column " +
                                    std::to_string(x + 1));
+        used_[static_cast<unsigned char>(row[x])] = true;
         level_.rgba.insert(level_.rgba.end(), colour->begin(), colour->end());
     }
     ++level_.height;
@@ -174,6 +175,7 @@ Result<LevelSource> LevelParser::Finish() {
     if (level_.height < kMinSide)
         return Fail(gridLine_, "the grid has " + std::to_string(level_.height) +
                                    " rows; each side must be 12 to 48");
+    if (Status s = CheckEveryEntryUsed(); !s) return s;
     std::set<Rgba> distinct;
     for (std::size_t i = 0; i < level_.rgba.size(); i += 4) {
         const Rgba pixel{level_.rgba[i], level_.rgba[i + 1], level_.rgba[i + 2],
@@ -183,6 +185,20 @@ Result<LevelSource> LevelParser::Finish() {
     if (distinct.empty()) return Fail(gridLine_, "the grid has no visible pixel");
     level_.colors = static_cast<int>(distinct.size());
     return std::move(level_);
+}
+
+// An entry the grid never uses is almost always a typo in the grid or a forgotten edit.
+Status LevelParser::CheckEveryEntryUsed() const {
+    int firstLine = 0;
+    char first = 0;
+    for (std::size_t c = 0; c < palette_.size(); ++c) {
+        if (palette_[c] && !used_[c] && (!firstLine || paletteLine_[c] < firstLine)) {
+            firstLine = paletteLine_[c];
+            first = static_cast<char>(c);
+        }
+    }
+    if (firstLine) return Fail(firstLine, Shown(first) + " is never used in the grid");
+    return Status::Ok();
 }
 
 Status LevelParser::Fail(int line, const std::string& message) const {

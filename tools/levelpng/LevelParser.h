@@ -31,6 +31,7 @@ private:
     Status PaletteLine(std::string_view line);
     Status GridRow(std::string_view row);
     Result<LevelSource> Finish();
+    Status CheckEveryEntryUsed() const;
     Status Fail(int line, const std::string& message) const;
     static std::optional<Rgba> ParseColour(std::string_view text);
 
@@ -43,6 +44,7 @@ private:
     int themeLine_ = 0;
     std::array<std::optional<Rgba>, 128> palette_{};
     std::array<int, 128> paletteLine_{};
+    std::array<bool, 128> used_{};
     LevelSource level_;
 };
 

@@ -1,0 +1,253 @@
+// The shipped level art and the generator that turns it into the game's PNG pictures.
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The generator's own parser, so the tests check the sources with the rules the build applies.
+#include "tools/levelpng/LevelParser.cpp"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = fs::path(TILVANE_SOURCE_DIR) / "assets" / "levels";
+const fs::path kGeneratedDir = fs::path(TILVANE_ASSET_DIR) / "levels";
+const fs::path kTool = fs::path(TILVANE_ASSET_DIR) / ".." / "tools" / "levelpng" / "levelpng";
+
+int LevelNumber(const std::string& name) {
+    return std::stoi(name.substr(5));
+}
+
+// Every shipped source, parsed, in level-number order.
+std::vector<LevelSource> ShippedLevels() {
+    std::vector<LevelSource> levels;
+    for (const auto& entry : fs::directory_iterator(kSourceDir)) {
+        const std::string file = entry.path().filename().string();
+        if (!file.starts_with("Level") || entry.path().extension() != ".txt") continue;
+        auto level = LevelParser::ParseFile(entry.path().string());
+        if (!level) {
+            ADD_FAILURE() << level.error();
+            continue;
+        }
+        levels.push_back(std::move(level).value());
+    }
+    std::sort(levels.begin(), levels.end(), [](const LevelSource& a, const LevelSource& b) {
+        return LevelNumber(a.name) < LevelNumber(b.name);
+    });
+    return levels;
+}
+
+bool Transparent(const LevelSource& level, int x, int y) {
+    return level.rgba[(static_cast<std::size_t>(y) * level.width + x) * 4 + 3] == 0;
+}
+
+// A hole is a transparent pixel that cannot reach the picture's edge through transparent
+// pixels: the board shows it as a gap inside the picture rather than around it.
+bool HasInteriorHole(const LevelSource& level) {
+    const int w = level.width, h = level.height;
+    std::vector<char> outside(static_cast<std::size_t>(w) * h, 0);
+    std::vector<std::pair<int, int>> stack;
+    for (int x = 0; x < w; ++x) stack.insert(stack.end(), {{x, 0}, {x, h - 1}});
+    for (int y = 0; y < h; ++y) stack.insert(stack.end(), {{0, y}, {w - 1, y}});
+    while (!stack.empty()) {
+        const auto [x, y] = stack.back();
+        stack.pop_back();
+        if (x < 0 || y < 0 || x >= w || y >= h) continue;
+        char& seen = outside[static_cast<std::size_t>(y) * w + x];
+        if (seen || !Transparent(level, x, y)) continue;
+        seen = 1;
+        stack.insert(stack.end(), {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}});
+    }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (Transparent(level, x, y) && !outside[static_cast<std::size_t>(y) * w + x])
+                return true;
+    return false;
+}
+
+bool UsesPureWhite(const LevelSource& level) {
+    for (std::size_t i = 0; i < level.rgba.size(); i += 4)
+        if (level.rgba[i] == 255 && level.rgba[i + 1] == 255 && level.rgba[i + 2] == 255 &&
+            level.rgba[i + 3] == 255)
+            return true;
+    return false;
+}
+
+TEST(LevelSources, ShippedSetIsCompleteAndVaried) {
+    const std::vector<LevelSource> levels = ShippedLevels();
+    ASSERT_GE(levels.size(), 30u);
+
+    std::set<std::string> themes;
+    bool hole = false, wide = false, tall = false;
+    int whiteLevels = 0;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelSource& level = levels[i];
+        // Numbered without gaps: the library lays out Level1..LevelN.
+        EXPECT_EQ(level.name, "Level" + std::to_string(i + 1));
+        EXPECT_FALSE(level.title.empty()) << level.name;
+        themes.insert(level.theme);
+        hole |= HasInteriorHole(level);
+        wide |= level.width > level.height;
+        tall |= level.height > level.width;
+        // A pure white cell starts out filled, so white is kept for a few deliberate places.
+        whiteLevels += UsesPureWhite(level);
+    }
+    EXPECT_GE(themes.size(), 5u);
+    EXPECT_TRUE(hole) << "no level has a transparent hole inside the picture";
+    EXPECT_TRUE(wide) << "no level is wider than tall";
+    EXPECT_TRUE(tall) << "no level is taller than wide";
+    EXPECT_LE(whiteLevels, 3);
+}
+
+// Decodes a PNG to 8-bit RGBA, as the game's image loader will see it.
+std::vector<std::uint8_t> DecodePng(const fs::path& path, int& width, int& height) {
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+    image.format = PNG_FORMAT_RGBA;
+    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+    width = static_cast<int>(image.width);
+    height = static_cast<int>(image.height);
+    return pixels;
+}
+
+TEST(LevelSources, GeneratedPicturesAndIndexMatchTheSources) {
+    const std::vector<LevelSource> levels = ShippedLevels();
+    std::ifstream in(kGeneratedDir / "levels.json");
+    ASSERT_TRUE(in) << "levels.json was not generated in " << kGeneratedDir;
+    const nlohmann::json index = nlohmann::json::parse(in);
+    ASSERT_EQ(index.size(), levels.size());
+
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const LevelSource& level = levels[i];
+        const nlohmann::json& entry = index[i];
+        EXPECT_EQ(entry["name"], level.name);
+        EXPECT_EQ(entry["title"], level.title);
+        EXPECT_EQ(entry["theme"], level.theme);
+        EXPECT_EQ(entry["width"], level.width);
+        EXPECT_EQ(entry["height"], level.height);
+        EXPECT_EQ(entry["colors"], level.colors);
+
+        int width = 0, height = 0;
+        const auto pixels = DecodePng(kGeneratedDir / (level.name + ".png"), width, height);
+        EXPECT_EQ(width, level.width) << level.name;
+        EXPECT_EQ(height, level.height) << level.name;
+        EXPECT_TRUE(pixels == level.rgba) << level.name << ".png differs from its source";
+    }
+}
+
+TEST(LevelParser, ReadsColoursAndAlphaExactly) {
+    // Same red at two alphas is two colours; comments, blank lines and CRLF are accepted.
+    std::string text =
+        "# a fixture\r\ntitle: Tiny\r\ntheme: test\r\n\r\npalette:\r\n"
+        ". transparent\r\nr ff0000\r\nh FF000080\r\ngrid:\r\n";
+    for (int y = 0; y < 12; ++y)
+        text += (y == 0 ? "rh.........." : "r...........") + std::string("\r\n");
+    text += "\r\n";
+
+    const auto level = LevelParser::Parse(text, "dir/Level5.txt");
+    ASSERT_TRUE(level) << level.error();
+    EXPECT_EQ(level->name, "Level5");
+    EXPECT_EQ(level->title, "Tiny");
+    EXPECT_EQ(level->width, 12);
+    EXPECT_EQ(level->height, 12);
+    EXPECT_EQ(level->colors, 2);
+    const auto px = [&](int x, int y) {
+        const std::size_t i = (static_cast<std::size_t>(y) * 12 + x) * 4;
+        return std::vector<int>(level->rgba.begin() + i, level->rgba.begin() + i + 4);
+    };
+    EXPECT_EQ(px(0, 0), (std::vector<int>{255, 0, 0, 255}));  // top row comes first
+    EXPECT_EQ(px(1, 0), (std::vector<int>{255, 0, 0, 128}));
+    EXPECT_EQ(px(2, 0), (std::vector<int>{0, 0, 0, 0}));
+    EXPECT_EQ(px(0, 11), (std::vector<int>{255, 0, 0, 255}));
+}
+
+// A valid 12 x 12 source (grid rows on lines 7 to 18), with line `line` (1-based) replaced by
+// `edit` when given.
+std::string Source(int line = 0, const std::string& edit = "") {
+    std::vector<std::string> lines = {
+        "title: Box", "theme: test", "palette:", ". transparent", "k 202020", "grid:"};
+    for (int y = 0; y < 12; ++y) lines.push_back("kkkkkk......");
+    if (line > 0) lines[line - 1] = edit;
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return text;
+}
+
+TEST(LevelParser, RejectsBrokenSourcesNamingTheLine) {
+    struct Case {
+        std::string text;
+        std::string where;    // "file:line:" prefix of the message
+        std::string message;  // a fragment of the reason
+    };
+    const std::vector<Case> cases = {
+        {Source(9, "kkkkkk....."), "Bad.txt:9:", "11 characters wide"},
+        {Source(10, "kkkkkq......"), "Bad.txt:10:", "unknown character 'q' in column 6"},
+        {Source(7, "kkkkkkkkkkk"), "Bad.txt:7:", "11 pixels wide"},
+        {Source(7, std::string(49, 'k')), "Bad.txt:7:", "49 pixels wide"},
+        {Source(5, "k 2020"), "Bad.txt:5:", "bad colour '2020'"},
+        {Source(5, "k 20202g"), "Bad.txt:5:", "bad colour"},
+        {Source(5, ". 202020"), "Bad.txt:5:", "already defined on line 4"},
+        {Source(2, "title: Again"), "Bad.txt:2:", "second title"},
+        {Source(2, "theme: Big Things"), "Bad.txt:2:", "lower-case"},
+        {Source(2, "colour: red"), "Bad.txt:2:", "unknown key"},
+        {Source(12, ""), "Bad.txt:12:", "empty row inside the grid"},
+        {Source(5, "k transparent"), "Bad.txt:6:", "no visible pixel"},
+        {Source(6, "u 3050a0\ngrid:"), "Bad.txt:6:", "'u' is never used"},
+        {"title: Box\ntheme: test\npalette:\nk 202020\ngrid:\n" + std::string(11, '\n'),
+         "Bad.txt:5:", "0 rows"},
+        {"title: Box\npalette:\nk 202020\n", "Bad.txt:1:", "missing 'theme:'"},
+    };
+    for (const Case& c : cases) {
+        const auto level = LevelParser::Parse(c.text, "Bad.txt");
+        ASSERT_FALSE(level) << "accepted:\n" << c.text;
+        EXPECT_TRUE(level.error().starts_with(c.where)) << level.error();
+        EXPECT_NE(level.error().find(c.message), std::string::npos) << level.error();
+    }
+
+    // Row 49 sits on line 55.
+    std::string tall = Source();
+    for (int y = 0; y < 37; ++y) tall += "kkkkkk......\n";
+    const auto tooTall = LevelParser::Parse(tall, "Bad.txt");
+    ASSERT_FALSE(tooTall);
+    EXPECT_TRUE(tooTall.error().starts_with("Bad.txt:55: the grid has more than 48 rows"))
+        << tooTall.error();
+}
+
+TEST(LevelPngTool, FailsNamingFileAndLineAndWritesNothing) {
+    char pattern[] = "/tmp/levelpng-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = pattern;
+    std::ofstream(dir / "Level1.txt") << Source();
+    std::ofstream(dir / "Level2.txt") << Source(8, "kkkkkkk......");
+
+    const fs::path out = dir / "out";
+    const fs::path log = dir / "stderr.txt";
+    const std::string command = "'" + kTool.string() + "' --out '" + out.string() + "' '" +
+                                (dir / "Level1.txt").string() + "' '" +
+                                (dir / "Level2.txt").string() + "' 2> '" + log.string() + "'";
+    const int status = std::system(command.c_str());
+    std::stringstream message;
+    message << std::ifstream(log).rdbuf();
+
+    EXPECT_NE(status, 0);
+    EXPECT_NE(message.str().find("Level2.txt:8: row is 13 characters wide"), std::string::npos)
+        << message.str();
+    // The valid source is not written either: a failed build keeps the last good set whole.
+    EXPECT_FALSE(fs::exists(out / "Level1.png"));
+    EXPECT_FALSE(fs::exists(out / "levels.json"));
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace tv
