@@ -1,0 +1,42 @@
+#pragma once
+// The one place that plays sound effects. Every operation checks the "SFX" setting first, so a
+// change takes effect at once.
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+
+namespace tv {
+
+class AudioSource;
+
+class SoundFX : public BehaviourT<SoundFX> {
+public:
+    static inline SoundFX* Instance = nullptr;
+
+    Ref<AudioSource> ButtonClickAS, DailyRewardClaimAS, PowerExpAS, PowerMagicAS, PowerAutoAS,
+        PowerTimerAS, ColorSwatchCompleteAS, LevelCompleteAS, WrongFillAS;
+    std::vector<std::string> LevelComplete;  // clip names, one picked at random
+    std::vector<std::string> WrongFill;
+
+    void playButtonClick();
+    void playDailyRewardsClaim();
+    void playPowerExp();
+    void playPowerMagic();
+    void playPowerAuto();
+    void playPowerTimer();
+    void playColorSwatchComplete();
+    void playLevelComplete();
+    void playWrongFill();
+    static bool Enabled();  // "SFX" is not "OFF"
+
+    void Awake() override;
+    void OnDestroy() override;
+    void RemapRefs(const CloneMap& map) override;
+
+private:
+    void Play(const Ref<AudioSource>& player);
+};
+
+}  // namespace tv
