@@ -289,6 +289,7 @@ bool RenderDevice::SetTarget(TextureId target) {
     }
     if (SDL_SetRenderTarget(renderer_, texture) != 0) return false;
     target_ = target;
+    drawScale_ = 1.0f;
     SDL_RenderSetScale(renderer_, 1.0f, 1.0f);
     return true;
 }
@@ -318,11 +319,27 @@ void RenderDevice::DrawGeometry(TextureId texture, std::span<const Vertex> verti
         // An empty clip shows nothing; some backends would read it as "no clipping".
         if (pixels->w <= 0 || pixels->h <= 0) return;
     }
-    if (pixels && software_ && sdlTexture) {
-        DrawClippedInSoftware(sdlTexture, texture, vertices, indices, *pixels);
-        return;
+    if (software_) {
+        vertices = SnapToPixels(vertices);
+        if (pixels && sdlTexture) {
+            DrawClippedInSoftware(sdlTexture, texture, vertices, indices, *pixels);
+            return;
+        }
     }
     DrawRaw(sdlTexture, vertices, indices, pixels);
+}
+
+// The software renderer truncates a rectangle's position and size separately, which opens
+// one-pixel gaps between neighbouring quads at fractional positions. Rounding every corner to
+// the nearest pixel (in target pixels, after the draw scale) covers exactly the pixels whose
+// centres the quad covers, as a GPU's rasteriser does.
+std::span<const Vertex> RenderDevice::SnapToPixels(std::span<const Vertex> vertices) {
+    snapped_.assign(vertices.begin(), vertices.end());
+    for (Vertex& v : snapped_) {
+        v.x = std::round(v.x * drawScale_) / drawScale_;
+        v.y = std::round(v.y * drawScale_) / drawScale_;
+    }
+    return snapped_;
 }
 
 void RenderDevice::DrawRaw(SDL_Texture* texture, std::span<const Vertex> vertices,
@@ -373,8 +390,10 @@ void RenderDevice::DrawClippedInSoftware(SDL_Texture* texture, TextureId id,
         for (int i = 0; i < n; ++i) {
             const SDL_Rect src{pieces[i].source.x, pieces[i].source.y, pieces[i].source.w,
                                pieces[i].source.h};
-            const SDL_FRect dst{pieces[i].target.x, pieces[i].target.y, pieces[i].target.w,
-                                pieces[i].target.h};
+            const Rect& t = pieces[i].target;
+            const float x0 = std::round(t.x), y0 = std::round(t.y);
+            const SDL_FRect dst{x0, y0, std::round(t.xMax()) - x0, std::round(t.yMax()) - y0};
+            if (dst.w <= 0 || dst.h <= 0) continue;
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
             ++drawCalls_;
         }

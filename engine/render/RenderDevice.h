@@ -104,6 +104,7 @@ private:
                  std::span<const std::int32_t> indices, const std::optional<Rect>& clip);
     void DrawClippedInSoftware(SDL_Texture* texture, TextureId id, std::span<const Vertex> vertices,
                                std::span<const std::int32_t> indices, const Rect& clip);
+    std::span<const Vertex> SnapToPixels(std::span<const Vertex> vertices);
     static bool IsQuadList(std::span<const std::int32_t> indices);
     static bool IsPlainRect(std::span<const Vertex> quad);
 
@@ -118,7 +119,9 @@ private:
     TextureId target_;  // empty: the screen
     TextureId white_;
     int drawCalls_ = 0;
+    float drawScale_ = 1.0f;
     std::vector<std::uint8_t> scratch_;  // pixel conversion buffer, reused
+    std::vector<Vertex> snapped_;        // software renderer: corners rounded to pixels
 };
 
 }  // namespace tv
