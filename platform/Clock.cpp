@@ -122,7 +122,8 @@ void Clock::ClearNow() {
 }
 
 Result<DateTime> Clock::Parse(std::string_view text) {
-    const std::string quoted = "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(text).push_back('"');
     auto year = Digits(text, 0, 4);
     auto month = Digits(text, 5, 2);
     auto day = Digits(text, 8, 2);

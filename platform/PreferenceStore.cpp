@@ -180,12 +180,10 @@ bool PreferenceStore::Commit() {
         pending_.clear();
         return false;
     }
-    Status status = db_->Begin();
-    for (size_t i = 0; status && i < pending_.size(); ++i)
-        status = db_->Put(pending_[i]->first, pending_[i]->second.value);
-    if (status) status = db_->Commit();
+    rows_.clear();
+    for (auto* item : pending_) rows_.push_back({item->first, &item->second.value});
+    Status status = db_->WriteAll(rows_);
     if (!status) {
-        db_->Rollback();
         // Keep the writes queued: the values are still right in memory and the next frame tries
         // again. Log once per run of failures rather than every frame.
         if (!commitFailing_) Log::Error("Preferences: commit failed (" + status.error() + ")");

@@ -26,6 +26,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -101,6 +102,7 @@ private:
     // so the pointers stay valid.
     std::vector<Map::value_type*> pending_;
     std::unique_ptr<PrefsDatabase> db_;
+    std::vector<std::pair<std::string_view, const Value*>> rows_;  // reused by every commit
     bool commitFailing_ = false;
 };
 

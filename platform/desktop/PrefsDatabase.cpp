@@ -14,14 +14,39 @@ namespace tv {
 namespace {
 
 // A WITHOUT ROWID table keeps rows in the key's own b-tree: one lookup per upsert, and a full
-// scan at load reads every page that holds data, so damage shows up at open.
+// scan at load reads every page that holds data, so damage shows up at open. The value column
+// has no declared type, so SQLite keeps each value's own storage class, and that class is the
+// value's type: INTEGER int, REAL float, TEXT string (NULL: a float NaN, which SQLite cannot
+// store as REAL). No type column to read or write keeps big frames cheaper.
 constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS prefs ("
-    "key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kSelectAll = "SELECT key, type, value FROM prefs";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value";
+    "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kSelectAll = "SELECT key, value FROM prefs";
+constexpr const char* kUpsertTail = " ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+
+// Rows per multi-row upsert: one statement step for many rows halves the cost of a big frame
+// compared with stepping a one-row statement per key.
+constexpr size_t kBatchRows = 100;
+
+std::string UpsertSql(size_t rows) {
+    std::string sql = "INSERT INTO prefs (key, value) VALUES ";
+    for (size_t i = 0; i < rows; ++i) sql += i == 0 ? "(?, ?)" : ", (?, ?)";
+    return sql + kUpsertTail;
+}
+
+// Binds one row at parameters first and first + 1.
+void BindRow(sqlite3_stmt* stmt, int first, std::string_view key,
+             const PreferenceStore::Value& value) {
+    sqlite3_bind_text(stmt, first, key.data() ? key.data() : "", static_cast<int>(key.size()),
+                      SQLITE_STATIC);
+    if (const auto* i = std::get_if<int32_t>(&value)) {
+        sqlite3_bind_int(stmt, first + 1, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+        sqlite3_bind_double(stmt, first + 1, *f);
+    } else {
+        const std::string& s = std::get<std::string>(value);
+        sqlite3_bind_text(stmt, first + 1, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    }
+}
 
 std::string AsideName(const std::string& path) {
     const std::time_t now = std::time(nullptr);
@@ -44,7 +69,7 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 void PrefsDatabase::Close() {
-    for (sqlite3_stmt** stmt : {&upsert_, &begin_, &commit_, &rollback_}) {
+    for (sqlite3_stmt** stmt : {&upsert_, &upsertBatch_, &begin_, &commit_, &rollback_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -92,7 +117,8 @@ Status PrefsDatabase::OpenAndLoad(const RowFn& onRow) {
         }
     }
     if (status) status = Load(onRow);
-    if (status) status = Prepare(kUpsert, &upsert_);
+    if (status) status = Prepare(UpsertSql(1).c_str(), &upsert_);
+    if (status) status = Prepare(UpsertSql(kBatchRows).c_str(), &upsertBatch_);
     if (status) status = Prepare("BEGIN IMMEDIATE", &begin_);
     if (status) status = Prepare("COMMIT", &commit_);
     if (status) status = Prepare("ROLLBACK", &rollback_);
@@ -109,24 +135,31 @@ Status PrefsDatabase::Load(const RowFn& onRow) {
         const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         const std::string_view key(keyText ? keyText : "",
                                    static_cast<size_t>(sqlite3_column_bytes(select, 0)));
-        const int64_t type = sqlite3_column_int64(select, 1);
-        if (type == static_cast<int>(PreferenceStore::Type::Int)) {
-            const int64_t v = sqlite3_column_int64(select, 2);
-            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
+        switch (sqlite3_column_type(select, 1)) {
+            case SQLITE_INTEGER: {
+                const int64_t v = sqlite3_column_int64(select, 1);
+                if (v < std::numeric_limits<int32_t>::min() ||
+                    v > std::numeric_limits<int32_t>::max())
+                    ++skipped;
+                else
+                    onRow(key, static_cast<int32_t>(v));
+                break;
+            }
+            case SQLITE_FLOAT:
+                onRow(key, static_cast<float>(sqlite3_column_double(select, 1)));
+                break;
+            case SQLITE_NULL:
+                onRow(key, std::nanf(""));
+                break;
+            case SQLITE_TEXT: {
+                const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
+                onRow(key, std::string(text ? text : "",
+                                       static_cast<size_t>(sqlite3_column_bytes(select, 1))));
+                break;
+            }
+            default:
                 ++skipped;
-            else
-                onRow(key, static_cast<int32_t>(v));
-        } else if (type == static_cast<int>(PreferenceStore::Type::Float)) {
-            // SQLite keeps a NaN as NULL.
-            const bool isNull = sqlite3_column_type(select, 2) == SQLITE_NULL;
-            onRow(key,
-                  isNull ? std::nanf("") : static_cast<float>(sqlite3_column_double(select, 2)));
-        } else if (type == static_cast<int>(PreferenceStore::Type::String)) {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 2));
-            onRow(key, std::string(text ? text : "",
-                                   static_cast<size_t>(sqlite3_column_bytes(select, 2))));
-        } else {
-            ++skipped;
+                break;  // a BLOB was never written by this store
         }
     }
     Status status = rc == SQLITE_DONE ? Status::Ok() : Fail(rc, "read " + path_);
@@ -147,31 +180,33 @@ Result<std::string> PrefsDatabase::MoveAside() {
     return aside;
 }
 
-Status PrefsDatabase::Begin() {
+Status PrefsDatabase::WriteAll(const std::vector<Row>& rows) {
     if (!db_) return Status::Fail("store file not open");
-    return StepDone(begin_);
+    Status status = StepDone(begin_);
+    if (status) status = WriteRows(rows);
+    if (status) status = StepDone(commit_);
+    if (!status) Rollback();
+    return status;
 }
 
-Status PrefsDatabase::Put(std::string_view key, const PreferenceStore::Value& value) {
-    sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
-    if (const auto* i = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int(upsert_, 3, *i);
-    } else if (const auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_double(upsert_, 3, *f);
-    } else {
-        const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_text(upsert_, 3, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+Status PrefsDatabase::WriteRows(const std::vector<Row>& rows) {
+    size_t next = 0;
+    for (; next + kBatchRows <= rows.size(); next += kBatchRows) {
+        for (size_t i = 0; i < kBatchRows; ++i) {
+            const Row& row = rows[next + i];
+            BindRow(upsertBatch_, static_cast<int>(2 * i + 1), row.first, *row.second);
+        }
+        if (Status status = StepDone(upsertBatch_); !status) return status;
     }
-    return StepDone(upsert_);
-}
-
-Status PrefsDatabase::Commit() {
-    return StepDone(commit_);
+    for (; next < rows.size(); ++next) {
+        BindRow(upsert_, 1, rows[next].first, *rows[next].second);
+        if (Status status = StepDone(upsert_); !status) return status;
+    }
+    return Status::Ok();
 }
 
 void PrefsDatabase::Rollback() {
-    // Only meaningful inside a transaction; SQLite may already have rolled back on its own.
+    // SQLite may already have rolled back on its own after some errors.
     if (db_ && !sqlite3_get_autocommit(db_)) StepDone(rollback_);
 }
 

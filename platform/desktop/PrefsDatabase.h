@@ -1,9 +1,11 @@
 #pragma once
-// The SQLite file behind PreferenceStore: one table of (key, type, value), WAL journal. Every
+// The SQLite file behind PreferenceStore: one table of (key, value), WAL journal. Every
 // statement is prepared once when the file is opened and only ever bound with parameters.
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "platform/PreferenceStore.h"
 #include "platform/Result.h"
@@ -32,10 +34,10 @@ public:
     // fresh store can be made and the old bytes are kept for inspection. Returns the new name.
     Result<std::string> MoveAside();
 
-    Status Begin();
-    Status Put(std::string_view key, const PreferenceStore::Value& value);
-    Status Commit();
-    void Rollback();
+    // A key and its value.
+    using Row = std::pair<std::string_view, const PreferenceStore::Value*>;
+    // Writes the rows (distinct keys) in one transaction: all of them or, on failure, none.
+    Status WriteAll(const std::vector<Row>& rows);
     // Flushes the journal into the database file and syncs both.
     Status Sync();
 
@@ -49,7 +51,11 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
+    Status WriteRows(const std::vector<Row>& rows);
+    void Rollback();
+
+    sqlite3_stmt* upsert_ = nullptr;       // one row
+    sqlite3_stmt* upsertBatch_ = nullptr;  // kBatchRows rows
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;

@@ -16,12 +16,18 @@
 namespace tv {
 namespace {
 
+std::string FrameKey(int32_t frame) {
+    std::string key = "k";  // appended, not "k" + ..., which trips a false -Wrestrict in GCC 12
+    key += std::to_string(frame);
+    return key;
+}
+
 // Frame i writes k<i>, k<i>_b and last = i; a frame is reported on the pipe once committed.
 [[noreturn]] void WriteFramesForever(const std::string& path, int reportFd) {
     PreferenceStore store;
     if (!store.Open(path).ok()) _exit(2);
     for (int32_t i = store.GetInt("last", -1) + 1;; ++i) {
-        const std::string key = "k" + std::to_string(i);
+        const std::string key = FrameKey(i);
         store.SetInt(key, i);
         store.SetString(key + "_b", std::string(static_cast<size_t>(i % 97), 'v'));
         store.SetInt("last", i);
@@ -60,7 +66,7 @@ TEST(PreferenceStoreCrashTest, SigkillLosesAtMostTheFrameInFlight) {
     const std::string path = dir.File("prefs.sqlite");
     int32_t reported = -1;
     for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+        SCOPED_TRACE(testing::Message() << "round " << round);
         int fds[2];
         ASSERT_EQ(pipe(fds), 0);
         const pid_t child = fork();
@@ -90,11 +96,11 @@ TEST(PreferenceStoreCrashTest, SigkillLosesAtMostTheFrameInFlight) {
         ASSERT_GE(last, reported);
         ASSERT_LE(last, reported + 1);
         for (int32_t i = 0; i <= last; ++i) {
-            const std::string key = "k" + std::to_string(i);
+            const std::string key = FrameKey(i);
             ASSERT_EQ(store.GetInt(key, -1), i) << key;
             ASSERT_EQ(store.GetString(key + "_b"), std::string(static_cast<size_t>(i % 97), 'v'));
         }
-        EXPECT_FALSE(store.HasKey("k" + std::to_string(last + 1)));
+        EXPECT_FALSE(store.HasKey(FrameKey(last + 1)));
         EXPECT_EQ(store.Size(), 1u + 2u * static_cast<size_t>(last + 1));
         reported = last;
     }
