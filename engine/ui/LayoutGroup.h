@@ -1,0 +1,40 @@
+#pragma once
+// Base of the layout groups: places the active children of its object (those without
+// LayoutElement::ignoreLayout) inside its rectangle less the padding. Children are anchored to
+// the group's top-left corner while the group controls them.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/ui/LayoutController.h"
+#include "engine/ui/RectOffset.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace tv {
+
+class RectTransform;
+
+class LayoutGroup : public Component, public LayoutController {
+public:
+    RectOffset padding;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+
+    // The size the group wants for its children, padding included (canvas units).
+    virtual float PreferredWidth() = 0;
+    virtual float PreferredHeight() = 0;
+
+    RectTransform* rectTransform() const;
+    // The children the group places, in sibling order.
+    void CollectChildren(std::vector<RectTransform*>& out) const;
+
+protected:
+    // Places a child with its top-left `inset` from the group's top-left along one axis.
+    static void SetChildAlongAxis(RectTransform* child, int axis, float inset, float size);
+    // Size of the group's rectangle along an axis (0 = x, 1 = y).
+    float GroupSize(int axis) const;
+    // Where leftover room along an axis puts the children (0 = start, 1 = end).
+    float AlignmentOnAxis(int axis) const;
+
+    std::vector<RectTransform*> children_;  // scratch, refilled every pass
+};
+
+}  // namespace tv

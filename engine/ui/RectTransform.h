@@ -1,0 +1,70 @@
+#pragma once
+// The rectangle of a UI object inside its parent's rectangle: anchors (fractions of the parent
+// rectangle), a pivot (fraction of its own), the pivot's offset from the anchors, and the size
+// beyond the anchors. Y points up and units are canvas units. The layout pass turns these into
+// the object's local position, so a UI object's world position is its screen position in pixels
+// (bottom-left origin).
+//
+// Game code may also move a UI object with GameObject::SetLocalPosition: the next layout pass
+// takes the new position into anchoredPosition instead of overwriting it.
+#include <array>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace tv {
+
+class RectTransform : public ComponentT<RectTransform> {
+public:
+    enum class Axis { Horizontal, Vertical };
+
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    // Lower-left and upper-right corners relative to the anchors.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(Vec2 value);
+    void SetOffsetMax(Vec2 value);
+
+    // Size along one axis kept whatever the anchors' spread is.
+    void SetSizeWithCurrentAnchors(Axis axis, float size);
+    // The rectangle in local units, relative to the pivot. Uses the parent's rectangle from the
+    // last layout pass (or the screen for a canvas root).
+    Rect GetRect() const;
+    Vec2 Size() const { return {GetRect().w, GetRect().h}; }
+    // Corners in world space (screen pixels, bottom-left origin): bottom-left, top-left,
+    // top-right, bottom-right.
+    std::array<Vec2, 4> GetWorldCorners() const;
+    // The screen-pixel bounding box of the world corners, bottom-left origin.
+    Rect ScreenRect() const;
+    // True if a screen point (bottom-left pixels) lies inside the rotated rectangle.
+    bool ContainsScreenPoint(Vec2 screen) const;
+
+    // The parent's RectTransform, or null at a canvas root or outside any canvas.
+    RectTransform* ParentRect() const;
+
+    // Places the object: local position from anchors, pivot and the parent's rectangle. Called
+    // by the layout pass parents-first; a lone call uses the parent's current rectangle.
+    void ApplyToTransform();
+    // Sets the rectangle directly (a canvas root sizes itself to the screen).
+    void SetRootRect(Vec2 size);
+
+    // Preferred size per axis, computed once per layout pass by LayoutRebuilder.
+    struct PreferredCache {
+        unsigned pass[2] = {0, 0};
+        float size[2] = {0, 0};
+    };
+    PreferredCache preferredCache;
+
+private:
+    Vec2 ParentSize() const;
+    Vec2 AnchorReference(Vec2 parentRectMin, Vec2 parentSize) const;
+    bool placed_ = false;
+    Vec2 lastLocal_;  // the local position the last pass wrote
+};
+
+}  // namespace tv

@@ -1,0 +1,61 @@
+#pragma once
+// A label: UTF-8 text in the object's rectangle, with alignment, wrapping, bold, the rich-text
+// tags <color=...>, <b> and <size=...>, overflow or truncation at the bottom, and an optional
+// best fit that shrinks the text until it fits. Sizes are canvas units; the text is rasterised
+// at its final pixel size (fontSize times the canvas scale), so it stays crisp.
+#include <string>
+
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextStyle.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace tv {
+
+class Text : public ComponentT<Text, Graphic> {
+public:
+    Text() { raycastTarget = false; }
+    Text(const Text& other);
+
+    std::string text;
+    float fontSize = 40;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;
+    bool bold = false;
+    bool richText = true;
+    VerticalOverflow overflow = VerticalOverflow::Overflow;
+    bool bestFit = false;
+    float bestFitMinSize = 20;
+    float lineSpacing = 1;
+    std::string font = "Roboto-Regular.ttf";
+    std::string boldFont = "Roboto-Bold.ttf";
+
+    // In canvas units: the unwrapped width, and the height when wrapped at the current width.
+    float PreferredWidth() const;
+    float PreferredHeight() const;
+    Vec2 PreferredSize() const override { return {PreferredWidth(), PreferredHeight()}; }
+
+    void Paint(UiPainter& painter) override;
+    // The layout as last painted (pixels, top-left of the box), for tests and caret placement.
+    const TextLayoutResult& LastLayout() const { return layout_; }
+
+    // The style the text is set with at `pixelScale` screen pixels per canvas unit.
+    TextStyle MakeStyle(float pixelScale) const;
+    // Screen pixels per canvas unit of the canvas above this object (1 outside a canvas).
+    float CanvasScale() const;
+
+private:
+    // The inputs of the cached layout; a change in any of them lays the text out again.
+    struct CacheKey {
+        std::string text;
+        TextStyle style;
+        Vec2 box;
+        unsigned fontGeneration = 0;
+        bool operator==(const CacheKey& o) const;
+    };
+    CacheKey key_;
+    bool cached_ = false;
+    TextLayoutResult layout_;
+};
+
+}  // namespace tv

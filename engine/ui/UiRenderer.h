@@ -1,0 +1,60 @@
+#pragma once
+// Draws every active canvas, in sorting order, through the frame's DrawBatcher after the world
+// pass: a walk of each tree in sibling order (later on top) that applies canvas-group alpha,
+// control tints, RectMask clips and the grayscale effect, and asks each Graphic to paint.
+// The app makes one UiRenderer on its device and text renderer; it also hands the text
+// renderer's fonts to the UI's layout (UiFonts).
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/ShapeAtlas.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/UiPainter.h"
+
+namespace tv {
+
+class Canvas;
+
+class UiRenderer {
+public:
+    UiRenderer(RenderDevice& device, TextRenderer& text);
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    static UiRenderer* Instance() { return instance_; }
+    // Draws every canvas with the current renderer; logs once and draws nothing without one.
+    static void Draw(DrawBatcher& batcher);
+    void DrawAll(DrawBatcher& batcher);
+    void DrawCanvas(DrawBatcher& batcher, Canvas& canvas);
+
+    RenderDevice& Device() { return device_; }
+    TextRenderer& Text() { return text_; }
+    ShapeAtlas& Shapes() { return shapes_; }
+    // A gray copy of a texture (luminance, alpha kept), made once and kept while the source
+    // lives. Pending quads of `batcher` are drawn first when a copy has to be made.
+    TextureId GrayscaleOf(TextureId source, DrawBatcher& batcher);
+    std::size_t GrayscaleCopyCount() const { return gray_.size(); }
+
+private:
+    struct Key {
+        std::uint32_t index, generation;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const { return k.index * 31u + k.generation; }
+    };
+    void DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::State& parent);
+    TextureId MakeGray(TextureId source, DrawBatcher& batcher);
+    void DropDeadCopies();
+
+    static inline UiRenderer* instance_ = nullptr;
+    RenderDevice& device_;
+    TextRenderer& text_;
+    ShapeAtlas shapes_;
+    std::unordered_map<Key, TextureId, KeyHash> gray_;
+};
+
+}  // namespace tv
