@@ -299,6 +299,8 @@ IntSize RenderDevice::CurrentTargetSize() const {
 }
 
 void RenderDevice::SetDrawScale(float scale) {
+    if (!(scale > 0)) return;
+    drawScale_ = scale;
     SDL_RenderSetScale(renderer_, scale, scale);
 }
 
@@ -320,8 +322,11 @@ void RenderDevice::DrawGeometry(TextureId texture, std::span<const Vertex> verti
         if (pixels->w <= 0 || pixels->h <= 0) return;
     }
     if (software_) {
-        vertices = SnapToPixels(vertices);
-        if (pixels && sdlTexture) {
+        const bool quads = indices.size() == vertices.size() / 4 * 6 && IsQuadList(indices);
+        vertices = SnapToPixels(vertices, quads);
+        if (quads) indices = indices.first(vertices.size() / 4 * 6);
+        if (vertices.empty()) return;
+        if (pixels && sdlTexture && quads) {
             DrawClippedInSoftware(sdlTexture, texture, vertices, indices, *pixels);
             return;
         }
@@ -330,16 +335,36 @@ void RenderDevice::DrawGeometry(TextureId texture, std::span<const Vertex> verti
 }
 
 // The software renderer truncates a rectangle's position and size separately, which opens
-// one-pixel gaps between neighbouring quads at fractional positions. Rounding every corner to
-// the nearest pixel (in target pixels, after the draw scale) covers exactly the pixels whose
-// centres the quad covers, as a GPU's rasteriser does.
-std::span<const Vertex> RenderDevice::SnapToPixels(std::span<const Vertex> vertices) {
-    snapped_.assign(vertices.begin(), vertices.end());
-    for (Vertex& v : snapped_) {
-        v.x = std::round(v.x * drawScale_) / drawScale_;
-        v.y = std::round(v.y * drawScale_) / drawScale_;
+// one-pixel gaps between neighbouring quads at fractional positions. Moving every edge to the
+// pixel boundary before the first pixel centre it covers (in target pixels, after the draw
+// scale) covers exactly the pixels whose centres the quad covers, as a GPU's rasteriser does.
+float RenderDevice::SnapEdge(float position) {
+    return std::ceil(position - 0.5f);
+}
+
+std::span<const Vertex> RenderDevice::SnapToPixels(std::span<const Vertex> vertices, bool quads) {
+    snapped_.clear();
+    for (const Vertex& v : vertices) {
+        snapped_.push_back(v);
+        snapped_.back().x = SnapEdge(v.x * drawScale_) / drawScale_;
+        snapped_.back().y = SnapEdge(v.y * drawScale_) / drawScale_;
+        // A quad left without area covers no pixel; SDL's software renderer would also stop
+        // drawing the rest of the run at such a quad, so it is dropped here.
+        if (quads && snapped_.size() % 4 == 0 && QuadArea(&snapped_[snapped_.size() - 4]) == 0) {
+            snapped_.resize(snapped_.size() - 4);
+        }
     }
     return snapped_;
+}
+
+float RenderDevice::QuadArea(const Vertex* q) {
+    float twice = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vertex& a = q[i];
+        const Vertex& b = q[(i + 1) % 4];
+        twice += a.x * b.y - b.x * a.y;
+    }
+    return std::fabs(twice) * 0.5f;
 }
 
 void RenderDevice::DrawRaw(SDL_Texture* texture, std::span<const Vertex> vertices,
@@ -361,16 +386,12 @@ void RenderDevice::DrawRaw(SDL_Texture* texture, std::span<const Vertex> vertice
     ++drawCalls_;
 }
 
-// Axis-aligned, evenly tinted quads become exact whole-texel copies inside the clip; anything
-// else (rotated, mirrored, not laid out as quads) goes to SDL's own clipped triangles.
+// Axis-aligned, evenly tinted quads become exact whole-texel copies inside the clip; rotated or
+// mirrored ones go to SDL's own clipped triangles. `vertices` is a quad list.
 void RenderDevice::DrawClippedInSoftware(SDL_Texture* texture, TextureId id,
                                          std::span<const Vertex> vertices,
                                          std::span<const std::int32_t> indices, const Rect& clip) {
     const std::size_t quads = vertices.size() / 4;
-    if (indices.size() != quads * 6 || !IsQuadList(indices)) {
-        DrawRaw(texture, vertices, indices, clip);
-        return;
-    }
     const IntSize size = TextureSize(id);
     ClipSplitter::Pieces pieces;
     for (std::size_t q = 0; q < quads; ++q) {
@@ -391,8 +412,8 @@ void RenderDevice::DrawClippedInSoftware(SDL_Texture* texture, TextureId id,
             const SDL_Rect src{pieces[i].source.x, pieces[i].source.y, pieces[i].source.w,
                                pieces[i].source.h};
             const Rect& t = pieces[i].target;
-            const float x0 = std::round(t.x), y0 = std::round(t.y);
-            const SDL_FRect dst{x0, y0, std::round(t.xMax()) - x0, std::round(t.yMax()) - y0};
+            const float x0 = SnapEdge(t.x), y0 = SnapEdge(t.y);
+            const SDL_FRect dst{x0, y0, SnapEdge(t.xMax()) - x0, SnapEdge(t.yMax()) - y0};
             if (dst.w <= 0 || dst.h <= 0) continue;
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
             ++drawCalls_;

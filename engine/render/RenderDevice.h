@@ -104,7 +104,9 @@ private:
                  std::span<const std::int32_t> indices, const std::optional<Rect>& clip);
     void DrawClippedInSoftware(SDL_Texture* texture, TextureId id, std::span<const Vertex> vertices,
                                std::span<const std::int32_t> indices, const Rect& clip);
-    std::span<const Vertex> SnapToPixels(std::span<const Vertex> vertices);
+    static float SnapEdge(float position);
+    std::span<const Vertex> SnapToPixels(std::span<const Vertex> vertices, bool quads);
+    static float QuadArea(const Vertex* quad);
     static bool IsQuadList(std::span<const std::int32_t> indices);
     static bool IsPlainRect(std::span<const Vertex> quad);
 

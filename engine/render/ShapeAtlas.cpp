@@ -8,8 +8,8 @@
 namespace tv {
 namespace {
 
-// Coverage of a pixel whose centre lies `distance` pixels outside a shape's edge (negative:
-// inside): a one-pixel ramp centred on the edge.
+// Coverage of a pixel whose centre lies `distance` texels outside a shape's edge (negative:
+// inside): a one-texel ramp centred on the edge.
 float Coverage(float distance) {
     return Clamp01(0.5f - distance);
 }
@@ -22,34 +22,68 @@ float RoundedBoxDistance(Vec2 p, Vec2 c, float half, float r) {
     return outside + std::min(std::max(qx, qy), 0.0f) - r;
 }
 
-constexpr float U(float texel) {
-    return texel / ShapeAtlas::kWidth;
+constexpr float Uv(float texel) {
+    return texel / ShapeAtlas::kSize;
 }
-constexpr float V(float texel) {
-    return texel / ShapeAtlas::kHeight;
+
+int SquareSide(int radius) {
+    return 2 * (ShapeAtlas::kMargin + radius) + 2;
+}
+int CircleSide(int radius) {
+    return 2 * (ShapeAtlas::kMargin + radius);
 }
 
 }  // namespace
 
+std::array<ShapeAtlas::Level, ShapeAtlas::kRadii.size()> ShapeAtlas::Levels() {
+    // Rounded squares along the top row, circles along the row under the largest square.
+    std::array<Level, kRadii.size()> levels{};
+    const int circleRow = SquareSide(kRadii.back());
+    int squareX = 0, circleX = 0;
+    for (std::size_t i = 0; i < kRadii.size(); ++i) {
+        levels[i] = {kRadii[i], squareX, 0, circleX, circleRow};
+        squareX += SquareSide(kRadii[i]);
+        circleX += CircleSide(kRadii[i]);
+    }
+    return levels;
+}
+
+const ShapeAtlas::Level& ShapeAtlas::LevelFor(float radius) {
+    static const std::array<Level, kRadii.size()> levels = Levels();
+    for (const Level& level : levels) {
+        if (static_cast<float>(level.radius) >= radius) return level;
+    }
+    return levels.back();
+}
+
 std::vector<std::uint8_t> ShapeAtlas::GeneratePixels() {
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kWidth) * kHeight * 4, 255);
-    const float center = kHalf / 2.0f;
-    const float half = center - kMargin;
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            const Vec2 p{x % kHalf + 0.5f, y + 0.5f};
-            const float distance =
-                x < kHalf ? RoundedBoxDistance(p, {center, center}, half, kCornerRadius)
-                          : Vec2::Distance(p, {center, center}) - kCircleRadius;
-            pixels[(static_cast<std::size_t>(y) * kWidth + x) * 4 + 3] =
-                static_cast<std::uint8_t>(Coverage(distance) * 255.0f + 0.5f);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 255);
+    for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
+    auto paint = [&](int x0, int y0, int side, auto distanceAt) {
+        for (int y = y0; y < y0 + side; ++y) {
+            for (int x = x0; x < x0 + side; ++x) {
+                const Vec2 p{x - x0 + 0.5f, y - y0 + 0.5f};
+                pixels[(static_cast<std::size_t>(y) * kSize + x) * 4 + 3] =
+                    static_cast<std::uint8_t>(Coverage(distanceAt(p)) * 255.0f + 0.5f);
+            }
         }
+    };
+    for (const Level& level : Levels()) {
+        const float square = SquareSide(level.radius) * 0.5f;
+        paint(level.squareX, level.squareY, SquareSide(level.radius), [&](Vec2 p) {
+            return RoundedBoxDistance(p, {square, square}, square - kMargin,
+                                      static_cast<float>(level.radius));
+        });
+        const float circle = CircleSide(level.radius) * 0.5f;
+        paint(level.circleX, level.circleY, CircleSide(level.radius), [&](Vec2 p) {
+            return Vec2::Distance(p, {circle, circle}) - static_cast<float>(level.radius);
+        });
     }
     return pixels;
 }
 
 ShapeAtlas::ShapeAtlas(RenderDevice& device) : device_(device) {
-    texture_ = device_.CreateTexture(kWidth, kHeight, GeneratePixels(), Filter::Linear);
+    texture_ = device_.CreateTexture(kSize, kSize, GeneratePixels(), Filter::Linear);
 }
 
 ShapeAtlas::~ShapeAtlas() {
@@ -58,9 +92,10 @@ ShapeAtlas::~ShapeAtlas() {
 
 void ShapeAtlas::DrawRect(DrawBatcher& batcher, const Rect& rect, Color color,
                           const DrawBatcher::Clip& clip) const {
-    // A texel-wide patch from the flat middle of the rounded square: solid under any filter.
-    constexpr float mid = kHalf / 2.0f;
-    batcher.AddRect(texture_, rect, {U(mid - 0.5f), V(mid - 0.5f), U(1), V(1)}, color, clip);
+    // One texel from the flat middle of the largest square: solid under any filter.
+    const Level& level = LevelFor(static_cast<float>(kRadii.back()));
+    const float mid = level.squareX + SquareSide(level.radius) * 0.5f;
+    batcher.AddRect(texture_, rect, {Uv(mid - 0.5f), Uv(mid - 0.5f), Uv(1), Uv(1)}, color, clip);
 }
 
 void ShapeAtlas::DrawRoundedRect(DrawBatcher& batcher, const Rect& rect, float radius, Color color,
@@ -70,18 +105,18 @@ void ShapeAtlas::DrawRoundedRect(DrawBatcher& batcher, const Rect& rect, float r
         DrawRect(batcher, rect, color, clip);
         return;
     }
-    // The texture's corner patch is the margin plus the radius; scale it so the drawn curve
-    // has `radius` pixels and the shape's edge meets the rectangle's edge.
-    constexpr float patch = kMargin + kCornerRadius;
-    const float scale = radius / kCornerRadius;
-    const float outset = kMargin * scale;
-    const float corner = patch * scale;
-    const float xs[4] = {rect.x - outset, rect.x - outset + corner, rect.xMax() + outset - corner,
-                         rect.xMax() + outset};
-    const float ys[4] = {rect.y - outset, rect.y - outset + corner, rect.yMax() + outset - corner,
-                         rect.yMax() + outset};
-    const float us[4] = {U(0), U(patch), U(kHalf - patch), U(kHalf)};
-    const float vs[4] = {V(0), V(patch), V(kHalf - patch), V(kHalf)};
+    // Slices start at the shape's edge, not at the transparent margin, so a panel on whole
+    // pixels has no half-covered pixels outside it, and each corner patch is `radius` wide.
+    const Level& level = LevelFor(radius);
+    const float patch = static_cast<float>(level.radius);
+    const float side = static_cast<float>(SquareSide(level.radius));
+    const float xs[4] = {rect.x, rect.x + radius, rect.xMax() - radius, rect.xMax()};
+    const float ys[4] = {rect.y, rect.y + radius, rect.yMax() - radius, rect.yMax()};
+    const float u0 = static_cast<float>(level.squareX + kMargin);
+    const float v0 = static_cast<float>(level.squareY + kMargin);
+    const float inner = side - 2 * kMargin;
+    const float us[4] = {Uv(u0), Uv(u0 + patch), Uv(u0 + inner - patch), Uv(u0 + inner)};
+    const float vs[4] = {Uv(v0), Uv(v0 + patch), Uv(v0 + inner - patch), Uv(v0 + inner)};
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             batcher.AddRect(
@@ -94,9 +129,11 @@ void ShapeAtlas::DrawRoundedRect(DrawBatcher& batcher, const Rect& rect, float r
 void ShapeAtlas::DrawCircle(DrawBatcher& batcher, Vec2 center, float radius, Color color,
                             const DrawBatcher::Clip& clip) const {
     if (radius <= 0) return;
-    const float half = radius * (kHalf / 2.0f) / kCircleRadius;
-    batcher.AddRect(texture_, {center.x - half, center.y - half, half * 2, half * 2},
-                    {U(kHalf), V(0), U(kHalf), V(kHalf)}, color, clip);
+    const Level& level = LevelFor(radius);
+    const float side = static_cast<float>(CircleSide(level.radius) - 2 * kMargin);
+    batcher.AddRect(texture_, {center.x - radius, center.y - radius, radius * 2, radius * 2},
+                    {Uv(level.circleX + kMargin), Uv(level.circleY + kMargin), Uv(side), Uv(side)},
+                    color, clip);
 }
 
 }  // namespace tv

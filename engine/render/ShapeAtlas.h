@@ -1,7 +1,10 @@
 #pragma once
-// One small texture of anti-aliased white shapes (a rounded rectangle for 9-slice panels and a
-// circle) tinted by the quad colour. Because solid rectangles, panels and circles all sample
+// One small texture of anti-aliased white shapes (rounded squares for 9-slice panels and
+// circles) tinted by the quad colour. Because solid rectangles, panels and circles all sample
 // this one texture, a whole card with its badges and backgrounds batches into one draw call.
+// Each shape is stored at several radii; drawing picks the one just larger than asked, so the
+// one-texel soft edge stays between half a pixel and a pixel wide on screen.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -15,12 +18,9 @@ class RenderDevice;
 
 class ShapeAtlas {
 public:
-    // Texture layout: a rounded square on the left half, a circle on the right half.
-    static constexpr int kHalf = 128;  // side of each half in texels
-    static constexpr int kWidth = kHalf * 2, kHeight = kHalf;
-    static constexpr int kMargin = 1;  // transparent border around each shape
-    static constexpr int kCornerRadius = kHalf / 2 - kMargin - 1;  // leaves a 2-texel flat middle
-    static constexpr int kCircleRadius = kHalf / 2 - kMargin;
+    static constexpr int kSize = 512;  // square texture; a power of two keeps uvs exact
+    static constexpr int kMargin = 1;  // transparent texels around each shape
+    static constexpr std::array<int, 5> kRadii = {4, 8, 16, 32, 64};
 
     explicit ShapeAtlas(RenderDevice& device);
     ~ShapeAtlas();
@@ -42,6 +42,15 @@ public:
     static std::vector<std::uint8_t> GeneratePixels();
 
 private:
+    // Where one radius's shapes sit in the texture (top-left corners, in texels).
+    struct Level {
+        int radius;
+        int squareX, squareY;  // a rounded square of side 2 * (margin + radius) + 2
+        int circleX, circleY;  // a circle of side 2 * (margin + radius)
+    };
+    static std::array<Level, kRadii.size()> Levels();
+    static const Level& LevelFor(float radius);
+
     RenderDevice& device_;
     TextureId texture_;
 };
