@@ -19,13 +19,16 @@ struct AnalyticsEvent {
 
 class Analytics {
 public:
+    // File name of the event log inside the data directory.
+    static constexpr std::string_view kFileName = "analytics.jsonl";
+
     static void Event(std::string_view name);
     // The one parameter every event carries is "type"; any other parameter name is a programming
     // error: it is logged and the event is dropped rather than written under a name no report
     // reads.
     static void Event(std::string_view name, std::string_view parameter, std::string_view value);
 
-    // Appends every later event to this file (normally analytics.jsonl in the data directory).
+    // Appends every later event to this file (normally kFileName in the data directory).
     // An empty path stops writing. A file that cannot be opened is logged; events are then only
     // seen by captures.
     static void SetFile(const std::string& path);

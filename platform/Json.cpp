@@ -5,7 +5,7 @@ namespace tv {
 Result<nlohmann::json> Json::Parse(std::string_view text) {
     try {
         return nlohmann::json::parse(text.begin(), text.end());
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {  // parse_error, or running out of memory
         return Result<nlohmann::json>::Fail(e.what());
     }
 }

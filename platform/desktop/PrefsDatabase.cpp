@@ -117,6 +117,8 @@ Status PrefsDatabase::OpenAndLoad(const RowFn& onRow) {
         }
     }
     if (status) status = Load(onRow);
+    if (status && sqlite3_db_readonly(db_, "main") == 1)
+        Log::Warning("Preferences: " + path_ + " is read-only; changes will not be saved");
     if (status) status = Prepare(UpsertSql(1).c_str(), &upsert_);
     if (status) status = Prepare(UpsertSql(kBatchRows).c_str(), &upsertBatch_);
     if (status) status = Prepare("BEGIN IMMEDIATE", &begin_);

@@ -37,6 +37,7 @@ TEST(ClockTest, ParsesTheAcceptedForms) {
 }
 
 TEST(ClockTest, RejectsBadTextWithAReason) {
+    Clock::ClearNow();
     struct Case {
         const char* text;
         const char* reason;  // a fragment of the error
@@ -63,9 +64,16 @@ TEST(ClockTest, RejectsBadTextWithAReason) {
         ASSERT_FALSE(status.ok());
         EXPECT_NE(status.error().find(c.reason), std::string::npos) << status.error();
     }
+    EXPECT_GE(Clock::Now().year, 2024) << "a refused text leaves the clock alone";
 }
 
-TEST(ClockTest, SetNowRunsOnFromTheSetInstant) {
+// The pinned time is process-wide: always hand the real clock back.
+class ClockPinTest : public ::testing::Test {
+protected:
+    void TearDown() override { Clock::ClearNow(); }
+};
+
+TEST_F(ClockPinTest, SetNowRunsOnFromTheSetInstant) {
     ASSERT_TRUE(Clock::SetNow("2025-12-31 23:59:59").ok());
     const DateTime start = Clock::Now();
     EXPECT_GE(start, Date(2025, 12, 31, 23, 59, 59));
