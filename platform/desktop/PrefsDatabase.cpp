@@ -173,8 +173,10 @@ Status PrefsDatabase::Load(const RowFn& onRow) {
 
 Result<std::string> PrefsDatabase::MoveAside() {
     Close();
+    if (access(path_.c_str(), F_OK) != 0)
+        return Result<std::string>::Fail("no file at " + path_ + " to move aside");
     const std::string aside = AsideName(path_);
-    if (std::rename(path_.c_str(), aside.c_str()) != 0 && access(path_.c_str(), F_OK) == 0)
+    if (std::rename(path_.c_str(), aside.c_str()) != 0)
         return Result<std::string>::Fail("cannot rename " + path_ + " aside");
     // The journal belongs to the bad file; the shared-memory index is rebuilt from it anyway.
     std::rename((path_ + "-wal").c_str(), (aside + "-wal").c_str());

@@ -258,6 +258,7 @@ TEST_F(PreferenceStoreTest, MissingDirectoryKeepsWorkingInMemory) {
     EXPECT_FALSE(store.Open(dir_.File("no/such/dir/prefs.sqlite")).ok());
     EXPECT_FALSE(store.IsPersistent());
     EXPECT_GE(log.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(log.Contains("moved")) << "there was no file to move aside";
     store.SetInt("k", 3);
     store.EndFrame();
     store.CommitNow();
