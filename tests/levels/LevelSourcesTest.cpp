@@ -1,15 +1,18 @@
 // The shipped level art and the generator that turns it into the game's PNG pictures.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "platform/Bitmap.h"
+#include "platform/ImageCodec.h"
 
 // The generator's own parser, so the tests check the sources with the rules the build applies.
 #include "tools/levelpng/LevelParser.cpp"
@@ -108,17 +111,13 @@ TEST(LevelSources, ShippedSetIsCompleteAndVaried) {
     EXPECT_LE(whiteLevels, 3);
 }
 
-// Decodes a PNG to 8-bit RGBA, as the game's image loader will see it.
-std::vector<std::uint8_t> DecodePng(const fs::path& path, int& width, int& height) {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_RGBA;
-    std::vector<std::uint8_t> pixels(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
-    width = static_cast<int>(image.width);
-    height = static_cast<int>(image.height);
-    return pixels;
+// Decodes a generated picture with the game's own PNG decoder, as the board will load it.
+Result<Bitmap> LoadPicture(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Result<Bitmap>::Fail(path.string() + ": missing");
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    return DecodePng(bytes);
 }
 
 TEST(LevelSources, GeneratedPicturesAndIndexMatchTheSources) {
@@ -138,11 +137,11 @@ TEST(LevelSources, GeneratedPicturesAndIndexMatchTheSources) {
         EXPECT_EQ(entry["height"], level.height);
         EXPECT_EQ(entry["colors"], level.colors);
 
-        int width = 0, height = 0;
-        const auto pixels = DecodePng(kGeneratedDir / (level.name + ".png"), width, height);
-        EXPECT_EQ(width, level.width) << level.name;
-        EXPECT_EQ(height, level.height) << level.name;
-        EXPECT_TRUE(pixels == level.rgba) << level.name << ".png differs from its source";
+        const auto picture = LoadPicture(kGeneratedDir / (level.name + ".png"));
+        ASSERT_TRUE(picture) << level.name << ": " << picture.error();
+        EXPECT_EQ(picture->Width(), level.width) << level.name;
+        EXPECT_EQ(picture->Height(), level.height) << level.name;
+        EXPECT_TRUE(picture->Bytes() == level.rgba) << level.name << ".png differs from its source";
     }
 }
 
