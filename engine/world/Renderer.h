@@ -1,0 +1,62 @@
+#pragma once
+// Base of everything the world camera draws (sprites, 3-D text). A renderer registers itself
+// when its component comes alive and leaves when it is destroyed, so the frame's draw pass walks
+// a dense list of renderers instead of the object tree. Renderers adopted by a TileLayer leave
+// that list: the layer hands the draw pass only the cells the camera can see.
+//
+// Draw order: ascending sortingOrder; equal orders keep the order in which the renderers were
+// created (a template clone's parts in hierarchy order).
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace tv {
+
+class DrawList;
+class TileLayer;
+struct WorldView;
+
+class Renderer : public Component {
+public:
+    Renderer() = default;
+    // A copy (a clone's part) is a new renderer: it registers on its own, outside any layer.
+    Renderer(const Renderer& o)
+        : Component(o), sortingOrder(o.sortingOrder), enabled_(o.enabled_) {}
+    ~Renderer() override;
+
+    int sortingOrder = 0;
+
+    // Hidden renderers cost one flag test a frame.
+    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    bool IsEnabled() const { return enabled_; }
+    // Enabled and its object active in the hierarchy.
+    bool IsShown() const;
+
+    // Appends this renderer's quads to the frame's draw list (already known to be shown).
+    virtual void Submit(const WorldView& view, DrawList& list) const = 0;
+
+    void OnAttach() override;
+    void OnDetach() override;
+
+    // Every registered renderer that is not in a TileLayer, in no particular order.
+    static const std::vector<Renderer*>& Registered() { return registered_; }
+    std::uint32_t Serial() const { return serial_; }
+    TileLayer* Layer() const { return layer_; }
+
+private:
+    friend class TileLayer;
+    void Register();
+    void Unregister();
+
+    static inline std::vector<Renderer*> registered_;
+    static inline std::uint32_t nextSerial_ = 1;
+
+    bool enabled_ = true;
+    bool attached_ = false;   // OnAttach ran and OnDetach has not
+    std::int32_t slot_ = -1;  // index in registered_ or in the layer's slots
+    std::uint32_t serial_ = 0;
+    TileLayer* layer_ = nullptr;
+};
+
+}  // namespace tv
