@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/render/ClipSplitter.h"
+#include "engine/render/SoftwareGeometry.h"
 #include "platform/Log.h"
 
 namespace tv {
@@ -322,49 +322,17 @@ void RenderDevice::DrawGeometry(TextureId texture, std::span<const Vertex> verti
         if (pixels->w <= 0 || pixels->h <= 0) return;
     }
     if (software_) {
-        const bool quads = indices.size() == vertices.size() / 4 * 6 && IsQuadList(indices);
-        vertices = SnapToPixels(vertices, quads);
+        const bool quads =
+            indices.size() == vertices.size() / 4 * 6 && SoftwareGeometry::IsQuadList(indices);
+        vertices = softwareGeometry_.Snap(vertices, drawScale_, quads);
         if (quads) indices = indices.first(vertices.size() / 4 * 6);
         if (vertices.empty()) return;
         if (pixels && sdlTexture && quads) {
-            DrawClippedInSoftware(sdlTexture, texture, vertices, indices, *pixels);
+            DrawClippedInSoftware(sdlTexture, TextureSize(texture), vertices, *pixels);
             return;
         }
     }
     DrawRaw(sdlTexture, vertices, indices, pixels);
-}
-
-// The software renderer truncates a rectangle's position and size separately, which opens
-// one-pixel gaps between neighbouring quads at fractional positions. Moving every edge to the
-// pixel boundary before the first pixel centre it covers (in target pixels, after the draw
-// scale) covers exactly the pixels whose centres the quad covers, as a GPU's rasteriser does.
-float RenderDevice::SnapEdge(float position) {
-    return std::ceil(position - 0.5f);
-}
-
-std::span<const Vertex> RenderDevice::SnapToPixels(std::span<const Vertex> vertices, bool quads) {
-    snapped_.clear();
-    for (const Vertex& v : vertices) {
-        snapped_.push_back(v);
-        snapped_.back().x = SnapEdge(v.x * drawScale_) / drawScale_;
-        snapped_.back().y = SnapEdge(v.y * drawScale_) / drawScale_;
-        // A quad left without area covers no pixel; SDL's software renderer would also stop
-        // drawing the rest of the run at such a quad, so it is dropped here.
-        if (quads && snapped_.size() % 4 == 0 && QuadArea(&snapped_[snapped_.size() - 4]) == 0) {
-            snapped_.resize(snapped_.size() - 4);
-        }
-    }
-    return snapped_;
-}
-
-float RenderDevice::QuadArea(const Vertex* q) {
-    float twice = 0;
-    for (int i = 0; i < 4; ++i) {
-        const Vertex& a = q[i];
-        const Vertex& b = q[(i + 1) % 4];
-        twice += a.x * b.y - b.x * a.y;
-    }
-    return std::fabs(twice) * 0.5f;
 }
 
 void RenderDevice::DrawRaw(SDL_Texture* texture, std::span<const Vertex> vertices,
@@ -386,60 +354,25 @@ void RenderDevice::DrawRaw(SDL_Texture* texture, std::span<const Vertex> vertice
     ++drawCalls_;
 }
 
-// Axis-aligned, evenly tinted quads become exact whole-texel copies inside the clip; rotated or
-// mirrored ones go to SDL's own clipped triangles. `vertices` is a quad list.
-void RenderDevice::DrawClippedInSoftware(SDL_Texture* texture, TextureId id,
-                                         std::span<const Vertex> vertices,
-                                         std::span<const std::int32_t> indices, const Rect& clip) {
-    const std::size_t quads = vertices.size() / 4;
-    const IntSize size = TextureSize(id);
-    ClipSplitter::Pieces pieces;
-    for (std::size_t q = 0; q < quads; ++q) {
-        const std::span<const Vertex> quad = vertices.subspan(q * 4, 4);
-        const Vertex& a = quad[0];
-        const Vertex& c = quad[2];
-        if (!IsPlainRect(quad)) {
-            DrawRaw(texture, quad, indices.first(6), clip);
+void RenderDevice::DrawClippedInSoftware(SDL_Texture* texture, IntSize size,
+                                         std::span<const Vertex> vertices, const Rect& clip) {
+    static constexpr std::int32_t kQuad[6] = {0, 1, 2, 0, 2, 3};
+    for (const SoftwareGeometry::Step& step : softwareGeometry_.PlanClipped(vertices, size, clip)) {
+        if (step.quad >= 0) {
+            DrawRaw(texture, vertices.subspan(static_cast<std::size_t>(step.quad) * 4, 4), kQuad,
+                    clip);
             continue;
         }
-        const Rect target{a.x, a.y, c.x - a.x, c.y - a.y};
-        const Rect texels{a.u * size.w, a.v * size.h, (c.u - a.u) * size.w, (c.v - a.v) * size.h};
-        const int n = ClipSplitter::Split(target, texels, clip, pieces);
-        SDL_SetTextureColorMod(texture, a.color.r, a.color.g, a.color.b);
-        SDL_SetTextureAlphaMod(texture, a.color.a);
+        SDL_SetTextureColorMod(texture, step.color.r, step.color.g, step.color.b);
+        SDL_SetTextureAlphaMod(texture, step.color.a);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        for (int i = 0; i < n; ++i) {
-            const SDL_Rect src{pieces[i].source.x, pieces[i].source.y, pieces[i].source.w,
-                               pieces[i].source.h};
-            const Rect& t = pieces[i].target;
-            const float x0 = SnapEdge(t.x), y0 = SnapEdge(t.y);
-            const SDL_FRect dst{x0, y0, SnapEdge(t.xMax()) - x0, SnapEdge(t.yMax()) - y0};
-            if (dst.w <= 0 || dst.h <= 0) continue;
-            SDL_RenderCopyF(renderer_, texture, &src, &dst);
-            ++drawCalls_;
-        }
+        const SDL_Rect src{step.source.x, step.source.y, step.source.w, step.source.h};
+        const SDL_FRect dst{step.target.x, step.target.y, step.target.w, step.target.h};
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        ++drawCalls_;
     }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
-}
-
-bool RenderDevice::IsQuadList(std::span<const std::int32_t> indices) {
-    static constexpr std::int32_t kPattern[6] = {0, 1, 2, 0, 2, 3};
-    for (std::size_t i = 0; i < indices.size(); ++i) {
-        if (indices[i] != static_cast<std::int32_t>(i / 6 * 4) + kPattern[i % 6]) return false;
-    }
-    return true;
-}
-
-bool RenderDevice::IsPlainRect(std::span<const Vertex> q) {
-    const bool square = q[0].y == q[1].y && q[1].x == q[2].x && q[2].y == q[3].y &&
-                        q[3].x == q[0].x && q[0].x < q[1].x && q[0].y < q[3].y;
-    const bool uvSquare = q[0].v == q[1].v && q[1].u == q[2].u && q[2].v == q[3].v &&
-                          q[3].u == q[0].u && q[0].u < q[1].u && q[0].v < q[3].v && q[0].u >= 0 &&
-                          q[2].u <= 1 && q[0].v >= 0 && q[2].v <= 1;
-    const bool even =
-        q[0].color == q[1].color && q[0].color == q[2].color && q[0].color == q[3].color;
-    return square && uvSquare && even;
 }
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/GeometrySink.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/render/SoftwareGeometry.h"
 #include "engine/render/TextureTable.h"
 #include "platform/Result.h"
 
@@ -102,13 +103,8 @@ private:
     TextureId MakeTexture(int width, int height, bool target, Filter filter);
     void DrawRaw(SDL_Texture* texture, std::span<const Vertex> vertices,
                  std::span<const std::int32_t> indices, const std::optional<Rect>& clip);
-    void DrawClippedInSoftware(SDL_Texture* texture, TextureId id, std::span<const Vertex> vertices,
-                               std::span<const std::int32_t> indices, const Rect& clip);
-    static float SnapEdge(float position);
-    std::span<const Vertex> SnapToPixels(std::span<const Vertex> vertices, bool quads);
-    static float QuadArea(const Vertex* quad);
-    static bool IsQuadList(std::span<const std::int32_t> indices);
-    static bool IsPlainRect(std::span<const Vertex> quad);
+    void DrawClippedInSoftware(SDL_Texture* texture, IntSize size, std::span<const Vertex> vertices,
+                               const Rect& clip);
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -123,7 +119,7 @@ private:
     int drawCalls_ = 0;
     float drawScale_ = 1.0f;
     std::vector<std::uint8_t> scratch_;  // pixel conversion buffer, reused
-    std::vector<Vertex> snapped_;        // software renderer: corners rounded to pixels
+    SoftwareGeometry softwareGeometry_;
 };
 
 }  // namespace tv
