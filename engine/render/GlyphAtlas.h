@@ -17,6 +17,7 @@ namespace tv {
 class Font;
 class RenderDevice;
 
+// Keeps a reference to the device: destroy it before the device.
 class GlyphAtlas {
 public:
     struct Glyph {

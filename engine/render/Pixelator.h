@@ -15,6 +15,7 @@ struct PixelationPass {
     Vec4 params{1, 1, 1, 1};  // tint (r, g, b, a) of the scaled-up picture
 };
 
+// Keeps a reference to the device: destroy it before the device.
 class Pixelator {
 public:
     explicit Pixelator(RenderDevice& device) : device_(device) {}

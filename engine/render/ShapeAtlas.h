@@ -16,6 +16,7 @@ namespace tv {
 
 class RenderDevice;
 
+// Keeps a reference to the device: destroy it before the device.
 class ShapeAtlas {
 public:
     static constexpr int kSize = 512;  // square texture; a power of two keeps uvs exact

@@ -15,6 +15,7 @@ namespace tv {
 
 class RenderDevice;
 
+// Keeps a reference to the device: destroy it before the device.
 class TextRenderer {
 public:
     explicit TextRenderer(RenderDevice& device, int atlasPageSize = 1024);
