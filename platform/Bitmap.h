@@ -9,18 +9,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/Rgba8.h"
+
 namespace tv {
-
-struct Rgba8 {
-    std::uint8_t r = 0;
-    std::uint8_t g = 0;
-    std::uint8_t b = 0;
-    std::uint8_t a = 0;
-
-    // The float value of one channel as the game sees it: exactly v / 255.
-    static constexpr float Unit(std::uint8_t v) { return static_cast<float>(v) / 255.0f; }
-    bool operator==(const Rgba8&) const = default;
-};
 
 class Bitmap {
 public:

@@ -3,6 +3,8 @@
 // rectangles. None of them depends on SDL, so game code can hold and pass them freely.
 #include <cstdint>
 
+#include "platform/Rgba8.h"
+
 namespace tv {
 
 // Names a texture or render target of one RenderDevice. The generation makes a handle to a
@@ -31,17 +33,12 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
-struct Rgba8 {
-    std::uint8_t r = 255, g = 255, b = 255, a = 255;
-    constexpr bool operator==(const Rgba8&) const = default;
-};
-
 // One corner of a triangle as the device receives it: screen pixels, normalised texture
 // coordinates and an 8-bit tint.
 struct Vertex {
     float x = 0, y = 0;
     float u = 0, v = 0;
-    Rgba8 color;
+    Rgba8 color{255, 255, 255, 255};
 };
 
 }  // namespace tv

@@ -20,7 +20,7 @@ public:
     struct Step {
         PixelRect source;  // texels
         Rect target;       // whole pixels, inside the clip
-        Rgba8 color;
+        Rgba8 color{255, 255, 255, 255};
         int quad = -1;  // >= 0: draw vertices [4 * quad, 4 * quad + 4) as triangles instead
     };
 
