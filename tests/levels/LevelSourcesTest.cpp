@@ -1,6 +1,7 @@
 // The shipped level art and the generator that turns it into the game's PNG pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -224,6 +225,7 @@ TEST(LevelParser, RejectsBrokenSourcesNamingTheLine) {
 }
 
 TEST(LevelPngTool, FailsNamingFileAndLineAndWritesNothing) {
+    ASSERT_TRUE(fs::exists(kTool)) << "the generator was not built at " << kTool;
     char pattern[] = "/tmp/levelpng-test-XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const fs::path dir = pattern;
