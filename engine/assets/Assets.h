@@ -41,6 +41,8 @@ public:
     static RenderDevice* Device();
     // Fonts and the glyph atlas of the bound device; null without one.
     static TextRenderer* Text();
+    // Changes whenever Text() is replaced: glyphs cached from the old one are gone.
+    static unsigned TextGeneration();
     static void BindAudio(AudioSystem* audio);
     static AudioSystem* Audio();
     // Forgets every entry (and destroys its textures); sprite pointers handed out die with it.

@@ -49,7 +49,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    void Submit(const WorldView& view, DrawList& list) const;
+    bool Submit(const WorldView& view, DrawList& list) const;
     static const std::vector<ParticleBurst*>& Active() { return active_; }
 
 private:

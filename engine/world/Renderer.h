@@ -19,10 +19,14 @@ struct WorldView;
 
 class Renderer : public Component {
 public:
-    Renderer() = default;
-    // A copy (a clone's part) is a new renderer: it registers on its own, outside any layer.
+    Renderer() : serial_(nextSerial_++) {}
+    // A copy (a clone's part) is a new renderer: it registers on its own, outside any layer,
+    // and sorts after everything made before it.
     Renderer(const Renderer& o)
-        : Component(o), sortingOrder(o.sortingOrder), enabled_(o.enabled_) {}
+        : Component(o),
+          sortingOrder(o.sortingOrder),
+          enabled_(o.enabled_),
+          serial_(nextSerial_++) {}
     ~Renderer() override;
 
     int sortingOrder = 0;
@@ -33,8 +37,9 @@ public:
     // Enabled and its object active in the hierarchy.
     bool IsShown() const;
 
-    // Appends this renderer's quads to the frame's draw list (already known to be shown).
-    virtual void Submit(const WorldView& view, DrawList& list) const = 0;
+    // Appends this renderer's quads to the frame's draw list (it is known to be shown).
+    // False when it had nothing in view to draw.
+    virtual bool Submit(const WorldView& view, DrawList& list) const = 0;
 
     void OnAttach() override;
     void OnDetach() override;

@@ -23,7 +23,7 @@ public:
     // The four corners in world units: bottom-left, bottom-right, top-right, top-left.
     void WorldCorners(Vec2 out[4]) const;
 
-    void Submit(const WorldView& view, DrawList& list) const override;
+    bool Submit(const WorldView& view, DrawList& list) const override;
 };
 
 }  // namespace tv

@@ -35,7 +35,7 @@ public:
     Anchor anchor = Anchor::MiddleCenter;
     bool bold = false;
 
-    void Submit(const WorldView& view, DrawList& list) const override;
+    bool Submit(const WorldView& view, DrawList& list) const override;
 };
 
 }  // namespace tv

@@ -18,6 +18,7 @@
 // Cells are found from the camera's rectangle through the inverse of the holder's transform,
 // so the holder may be moved and scaled. A renderer bigger than a cell may be cut at the view's
 // edge by up to `margin` cells.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -57,8 +58,8 @@ public:
 
     // The range of cells inside `world` (inclusive); false when none.
     bool CellRange(const Rect& world, int& x0, int& y0, int& x1, int& y1) const;
-    // Submits the shown renderers of the cells in view.
-    void Submit(const WorldView& view, DrawList& list) const;
+    // Submits the shown renderers of the cells in view; returns how many drew something.
+    std::size_t Submit(const WorldView& view, DrawList& list) const;
 
     void OnAttach() override;
     void OnDetach() override;

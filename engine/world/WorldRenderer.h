@@ -35,6 +35,7 @@ public:
     // batcher (not flushed). Benchmarks and tests call it with a recording sink.
     static Stats Submit(const Camera& camera, IntSize output, DrawBatcher& batcher,
                         TextRenderer* text = nullptr);
+    static Stats Submit(const WorldView& view, DrawBatcher& batcher);
     static WorldView ViewOf(const Camera& camera, IntSize output, TextRenderer* text);
 
 private:

@@ -14,6 +14,8 @@ struct WorldView {
     IntSize output;                // pixels of the screen or render target
     float pixelsPerUnit = 1;       // output pixels per world unit
     TextRenderer* text = nullptr;  // null: text is skipped
+    unsigned textGeneration = 0;   // tells cached glyphs of an earlier TextRenderer apart
+    TextureId white;               // for untextured quads (particles without a sprite)
 
     // World point to output pixels (top-left origin).
     Vec2 ToPixels(Vec2 world) const {
