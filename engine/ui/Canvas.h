@@ -34,6 +34,7 @@ public:
     static void ForceUpdateCanvases();
     // Root canvases of the current world, active or not, in drawing order.
     static std::vector<Canvas*> RootCanvases();
+    static void RootCanvases(std::vector<Canvas*>& out);  // reuses out's storage
 
     // Fits this canvas's root to the screen (ForceUpdateCanvases does this for every canvas).
     void UpdateRoot();

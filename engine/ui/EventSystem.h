@@ -51,10 +51,16 @@ private:
     void PointerReleased(Vec2 pos);
     void Scroll(Vec2 pos, float amount);
     void StartDrag(Vec2 pos);
-    void Deselect(GameObject* keep);
+    void EndPress();
     void MakeEvent(Vec2 pos, Vec2 delta);
     static void Handlers(GameObject* obj, std::vector<PointerHandler*>& out);
-    static GameObject* FindUp(GameObject* from, bool (*wants)(PointerHandler*));
+    // The nearest object from `from` up that has a handler taking presses (interactable or not).
+    static GameObject* PressTarget(GameObject* from);
+    // The nearest object that takes a drag, preferring scroll views along the drag's axis.
+    static GameObject* DragTarget(GameObject* from, Vec2 delta);
+    static bool IsInteractableControl(GameObject* obj);
+    template <class Fn>
+    void Send(GameObject* obj, Fn&& fn);
 
     World* world_ = nullptr;  // the world the handles below belong to
     ObjRef selected_;

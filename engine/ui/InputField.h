@@ -16,6 +16,7 @@ class InputField : public ComponentT<InputField, Selectable> {
 public:
     Ref<Text> textComponent;
     Ref<Text> placeholder;
+    ObjRef caret;  // a thin bar shown blinking after the text while focused
     int characterLimit = 0;
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;

@@ -28,7 +28,7 @@ public:
     void JumpToPage(int index);
     bool IsGliding() const { return gliding_; }
 
-    bool TakesDrag() const override { return true; }
+    bool TakesDrag() const override;
     void OnBeginDrag(const PointerEventData& e) override;
     void OnEndDrag(const PointerEventData& e) override;
 
@@ -40,8 +40,9 @@ private:
     ScrollRect* Scroll() const;
     bool Horizontal() const;
     float PageStep() const;
-    // The content's anchored position that shows page `index`.
-    float PagePosition(int index) const;
+    // How far the content has moved toward later pages (canvas units), and setting it.
+    float Progress() const;
+    void SetProgress(float progress);
     int NearestPage() const;
     void SetCurrent(int index);
     int Clamp(int index) const;

@@ -62,9 +62,10 @@ public:
 
 private:
     Vec2 ParentSize() const;
-    Vec2 AnchorReference(Vec2 parentRectMin, Vec2 parentSize) const;
     bool placed_ = false;
     Vec2 lastLocal_;  // the local position the last pass wrote
+    bool isRoot_ = false;
+    Vec2 rootSize_;
 };
 
 }  // namespace tv

@@ -20,6 +20,12 @@ public:
 
 protected:
     GeometryInput MakeGeometryInput(UiPainter& painter, TextureId& texture) const override;
+
+private:
+    // Sets `in` up to draw `rect` as a rounded rectangle of `r` units from the shape texture.
+    static void UseRoundedSprite(UiPainter& painter, GeometryInput& in, Rect rect, float r,
+                                 TextureId& texture);
+    std::vector<UiQuad> shadowQuads_;  // reused every frame
 };
 
 }  // namespace tv

@@ -46,12 +46,18 @@ public:
 
 private:
     // The inputs of the cached layout; a change in any of them lays the text out again.
+    // Compared field by field so that an unchanged label costs no allocation.
+    bool CacheMatches(float pixelScale, Vec2 box) const;
+    void RememberCache(float pixelScale, Vec2 box);
     struct CacheKey {
-        std::string text;
-        TextStyle style;
+        std::string text, font, boldFont;
+        float fontSize = 0, bestFitMinSize = 0, lineSpacing = 0, pixelScale = 0;
+        Color color;
+        TextAnchor alignment = TextAnchor::UpperLeft;
+        bool wrap = false, bold = false, richText = false, bestFit = false;
+        VerticalOverflow overflow = VerticalOverflow::Overflow;
         Vec2 box;
         unsigned fontGeneration = 0;
-        bool operator==(const CacheKey& o) const;
     };
     CacheKey key_;
     bool cached_ = false;

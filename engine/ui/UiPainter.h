@@ -45,9 +45,13 @@ public:
 
     // --- resources
     TextureId WhiteTexture() const;
-    // Regions of the renderer's anti-aliased shape texture.
-    Sprite RoundedRectSprite() const;
-    Sprite CircleSprite() const;
+    // Regions of the renderer's anti-aliased shape texture, stored at the size that suits a
+    // radius of this many screen pixels.
+    const Sprite& RoundedRectSprite(float pixelRadius) const;
+    const Sprite& CircleSprite(float pixelRadius) const;
+    // Screen pixels per local unit of the current object (its world scale).
+    float PixelsPerUnit() const;
+    TextureId ShapeTexture() const;
     UiRenderer& Renderer() { return renderer_; }
 
     // Screen corners (top-left origin) of a local point.

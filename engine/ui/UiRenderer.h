@@ -11,6 +11,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeAtlas.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/ShapeSprites.h"
 #include "engine/ui/UiPainter.h"
 
 namespace tv {
@@ -33,6 +34,9 @@ public:
     RenderDevice& Device() { return device_; }
     TextRenderer& Text() { return text_; }
     ShapeAtlas& Shapes() { return shapes_; }
+    const Sprite& ShapeSprite(bool circle, float pixelRadius) {
+        return circle ? sprites_.Circle(pixelRadius) : sprites_.RoundedRect(pixelRadius);
+    }
     // A gray copy of a texture (luminance, alpha kept), made once and kept while the source
     // lives. Pending quads of `batcher` are drawn first when a copy has to be made.
     TextureId GrayscaleOf(TextureId source, DrawBatcher& batcher);
@@ -54,6 +58,7 @@ private:
     RenderDevice& device_;
     TextRenderer& text_;
     ShapeAtlas shapes_;
+    ShapeSprites sprites_{shapes_};
     std::unordered_map<Key, TextureId, KeyHash> gray_;
 };
 

@@ -1,0 +1,45 @@
+#include "engine/ui/LayoutGroup.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tv {
+
+RectTransform* LayoutGroup::rectTransform() const {
+    return gameObject()->GetComponent<RectTransform>();
+}
+
+void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
+    out.clear();
+    for (GameObject* child : gameObject()->Children()) {
+        auto* rt = child->GetComponent<RectTransform>();
+        if (rt && LayoutRebuilder::TakesPartInLayout(rt)) out.push_back(rt);
+    }
+}
+
+void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float inset, float size) {
+    if (axis == 0) {
+        child->anchorMin.x = child->anchorMax.x = 0;
+        child->sizeDelta.x = size;
+        child->anchoredPosition.x = inset + size * child->pivot.x;
+    } else {
+        // Insets run down from the top edge.
+        child->anchorMin.y = child->anchorMax.y = 1;
+        child->sizeDelta.y = size;
+        child->anchoredPosition.y = -(inset + size * (1 - child->pivot.y));
+    }
+}
+
+float LayoutGroup::GroupSize(int axis) const {
+    const RectTransform* rt = rectTransform();
+    if (!rt) return 0;
+    const Rect r = rt->GetRect();
+    return axis == 0 ? r.w : r.h;
+}
+
+float LayoutGroup::AlignmentOnAxis(int axis) const {
+    return axis == 0 ? AnchorFractionX(childAlignment) : AnchorFractionFromTop(childAlignment);
+}
+
+}  // namespace tv

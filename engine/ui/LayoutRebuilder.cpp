@@ -1,0 +1,79 @@
+#include "engine/ui/LayoutRebuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PagedScrollView.h"
+
+namespace tv {
+
+void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
+    if (!root || !root->gameObject()->ActiveInHierarchy()) return;
+    ++pass_;
+    // All widths first: wrapped text needs its width before it can say how tall it is.
+    Pass(root, 0);
+    Pass(root, 1);
+}
+
+void LayoutRebuilder::Pass(RectTransform* rt, int axis) {
+    GameObject* go = rt->gameObject();
+    if (auto* fitter = go->GetComponent<ContentSizeFitter>()) {
+        const auto mode = axis == 0 ? fitter->horizontalFit : fitter->verticalFit;
+        if (mode == ContentSizeFitter::FitMode::PreferredSize)
+            rt->SetSizeWithCurrentAnchors(
+                axis == 0 ? RectTransform::Axis::Horizontal : RectTransform::Axis::Vertical,
+                PreferredSize(rt, axis));
+    }
+    rt->ApplyToTransform();
+    if (auto* group = go->GetComponent<LayoutGroup>())
+        axis == 0 ? group->SetLayoutHorizontal() : group->SetLayoutVertical();
+    if (auto* pager = go->GetComponent<PagedScrollView>())
+        axis == 0 ? pager->SetLayoutHorizontal() : pager->SetLayoutVertical();
+    for (GameObject* child : go->Children()) {
+        if (!child->ActiveSelf()) continue;
+        if (auto* crt = child->GetComponent<RectTransform>()) Pass(crt, axis);
+    }
+}
+
+float LayoutRebuilder::PreferredSize(RectTransform* rt, int axis) {
+    auto& cache = rt->preferredCache;
+    if (cache.pass[axis] == pass_) return cache.size[axis];
+    GameObject* go = rt->gameObject();
+    float size = -1;
+    if (const auto* element = go->GetComponent<LayoutElement>())
+        size = axis == 0 ? element->preferredWidth : element->preferredHeight;
+    if (size < 0) {
+        if (auto* group = go->GetComponent<LayoutGroup>())
+            size = axis == 0 ? group->PreferredWidth() : group->PreferredHeight();
+    }
+    if (size < 0) {
+        if (const auto* graphic = go->GetComponent<Graphic>()) {
+            const Vec2 preferred = graphic->PreferredSize();
+            size = axis == 0 ? preferred.x : preferred.y;
+        }
+    }
+    if (size < 0) {
+        const Rect r = rt->GetRect();
+        size = axis == 0 ? r.w : r.h;
+    }
+    cache.pass[axis] = pass_;
+    cache.size[axis] = size;
+    return size;
+}
+
+float LayoutRebuilder::FlexibleSize(RectTransform* rt, int axis) {
+    const auto* element = rt->gameObject()->GetComponent<LayoutElement>();
+    if (!element) return 0;
+    return std::max(0.0f, axis == 0 ? element->flexibleWidth : element->flexibleHeight);
+}
+
+bool LayoutRebuilder::TakesPartInLayout(const RectTransform* rt) {
+    const GameObject* go = rt->gameObject();
+    if (!go->ActiveSelf()) return false;
+    const auto* element = go->GetComponent<LayoutElement>();
+    return !element || !element->ignoreLayout;
+}
+
+}  // namespace tv

@@ -1,0 +1,96 @@
+#include "engine/ui/Text.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFonts.h"
+#include "engine/ui/UiPainter.h"
+
+namespace tv {
+
+Text::Text(const Text& o)
+    : ComponentT(o),
+      text(o.text),
+      fontSize(o.fontSize),
+      alignment(o.alignment),
+      wrap(o.wrap),
+      bold(o.bold),
+      richText(o.richText),
+      overflow(o.overflow),
+      bestFit(o.bestFit),
+      bestFitMinSize(o.bestFitMinSize),
+      lineSpacing(o.lineSpacing),
+      font(o.font),
+      boldFont(o.boldFont) {}  // the copy lays itself out when first drawn
+
+float Text::CanvasScale() const {
+    for (const GameObject* o = gameObject(); o; o = o->Parent())
+        if (const auto* canvas = o->GetComponent<Canvas>(); canvas && canvas->IsRoot())
+            return canvas->scaleFactor();
+    return 1;
+}
+
+TextStyle Text::MakeStyle(float pixelScale) const {
+    TextStyle style;
+    style.font = bold ? boldFont : font;
+    style.boldFont = boldFont;
+    style.pixelSize = std::max(1, int(std::lround(fontSize * pixelScale)));
+    style.color = color;
+    const float column = AnchorFractionX(alignment), row = AnchorFractionFromTop(alignment);
+    style.hAlign = column == 0 ? HAlign::Left : column == 1 ? HAlign::Right : HAlign::Center;
+    style.vAlign = row == 0 ? VAlign::Top : row == 1 ? VAlign::Bottom : VAlign::Middle;
+    style.wrap = wrap;
+    style.lineSpacing = lineSpacing;
+    style.verticalOverflow = overflow;
+    style.bestFit = bestFit;
+    style.bestFitMinSize = std::max(1, int(std::lround(bestFitMinSize * pixelScale)));
+    style.richText = richText;
+    style.sizeTagScale = pixelScale;
+    return style;
+}
+
+float Text::PreferredWidth() const {
+    const float scale = CanvasScale();
+    return UiFonts::Layout().PreferredSize(text, MakeStyle(scale)).x / scale;
+}
+
+float Text::PreferredHeight() const {
+    const float scale = CanvasScale();
+    const RectTransform* rt = rectTransform();
+    const float width = wrap && rt ? rt->GetRect().w * scale : TextLayout::kUnbounded;
+    return UiFonts::Layout().PreferredSize(text, MakeStyle(scale), width).y / scale;
+}
+
+bool Text::CacheMatches(float pixelScale, Vec2 box) const {
+    const CacheKey& k = key_;
+    return cached_ && k.text == text && k.fontSize == fontSize && k.pixelScale == pixelScale &&
+           k.color == color && k.alignment == alignment && k.wrap == wrap && k.bold == bold &&
+           k.richText == richText && k.overflow == overflow && k.bestFit == bestFit &&
+           k.bestFitMinSize == bestFitMinSize && k.lineSpacing == lineSpacing && k.box == box &&
+           k.font == font && k.boldFont == boldFont && k.fontGeneration == UiFonts::Generation();
+}
+
+void Text::RememberCache(float pixelScale, Vec2 box) {
+    key_ = {text,           font,        boldFont,   fontSize,
+            bestFitMinSize, lineSpacing, pixelScale, color,
+            alignment,      wrap,        bold,       richText,
+            bestFit,        overflow,    box,        UiFonts::Generation()};
+    cached_ = true;
+}
+
+void Text::Paint(UiPainter& painter) {
+    const RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    const Rect r = rt->GetRect();
+    const float scale = painter.CanvasScale();
+    const Vec2 box{r.w * scale, r.h * scale};
+    if (!CacheMatches(scale, box)) {
+        UiFonts::Layout().Layout(text, MakeStyle(scale), box, layout_);
+        RememberCache(scale, box);
+    }
+    painter.AddText(layout_, {r.x, r.yMax()}, scale);
+}
+
+}  // namespace tv

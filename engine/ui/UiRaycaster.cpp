@@ -1,0 +1,44 @@
+#include "engine/ui/UiRaycaster.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace tv {
+
+GameObject* UiRaycaster::Raycast(Vec2 screen) {
+    static std::vector<Canvas*> canvases;  // main thread only
+    Canvas::RootCanvases(canvases);
+    // The last canvas drawn is on top.
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        GameObject* root = (*it)->gameObject();
+        if (!root->ActiveInHierarchy()) continue;
+        if (GameObject* hit = Search(root, screen)) return hit;
+    }
+    return nullptr;
+}
+
+GameObject* UiRaycaster::Search(GameObject* obj, Vec2 screen) {
+    if (!obj->ActiveSelf()) return nullptr;
+    if (const auto* group = obj->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts)
+        return nullptr;
+    if (obj->GetComponent<RectMask>()) {
+        const auto* rt = obj->GetComponent<RectTransform>();
+        if (rt && !rt->ContainsScreenPoint(screen)) return nullptr;
+    }
+    // Later children are drawn over earlier ones, and every child over its parent.
+    const auto& children = obj->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (GameObject* hit = Search(*it, screen)) return hit;
+    const auto* graphic = obj->GetComponent<Graphic>();
+    if (graphic && graphic->raycastTarget && graphic->HitTest(obj->InverseTransformPoint(screen)))
+        return obj;
+    return nullptr;
+}
+
+}  // namespace tv
