@@ -247,8 +247,8 @@ tv::InputField* Ui::InputField(GameObject* parent, std::string_view name,
     return field;
 }
 
-Ui::ScrollView Ui::ScrollView(GameObject* parent, std::string_view name, bool horizontal,
-                              bool vertical) {
+Ui::ScrollParts Ui::ScrollView(GameObject* parent, std::string_view name, bool horizontal,
+                               bool vertical) {
     RectTransform* rt = Object(parent, name, {800, 1000});
     GameObject* obj = rt->gameObject();
     RectTransform* viewport = Object(obj, "Viewport");
@@ -287,7 +287,7 @@ Ui::ScrollView Ui::ScrollView(GameObject* parent, std::string_view name, bool ho
 }
 
 Ui::PagedView Ui::PagedScrollView(GameObject* parent, std::string_view name) {
-    Ui::ScrollView view = ScrollView(parent, name, true, false);
+    ScrollParts view = ScrollView(parent, name, true, false);
     GameObject* content = view.content->gameObject();
     // The pager lays its pages out itself.
     content->RemoveComponent(content->GetComponent<HorizontalLayoutGroup>());

@@ -29,15 +29,15 @@ class PagedScrollView;
 
 class Ui {
 public:
-    struct ScrollView {
+    struct ScrollParts {
         GameObject* object = nullptr;
         ScrollRect* scroll = nullptr;
         RectTransform* viewport = nullptr;
         RectTransform* content = nullptr;
     };
     struct PagedView {
-        ScrollView view;
-        PagedScrollView* pager = nullptr;
+        ScrollParts view;
+        tv::PagedScrollView* pager = nullptr;
     };
     struct ButtonColors {
         Color background = Theme::Accent;
@@ -96,8 +96,8 @@ public:
                                       std::string_view placeholder, Vec2 size = {720, 120});
     // A clipped viewport ("Viewport") and a content object ("Content") that grows with a
     // vertical (or horizontal) layout of its children.
-    static ScrollView ScrollView(GameObject* parent, std::string_view name, bool horizontal,
-                                 bool vertical);
+    static ScrollParts ScrollView(GameObject* parent, std::string_view name, bool horizontal,
+                                  bool vertical);
     // A horizontal pager over full-viewport pages; add pages under view.content.
     static PagedView PagedScrollView(GameObject* parent, std::string_view name);
 };
