@@ -1,9 +1,17 @@
 #pragma once
 // The board: turns a level picture into numbered cells and palette entries, keeps the
 // selection and runs the painting gestures. One per main screen (Game::Instance).
+//
+// Every frame it also runs the cells' own step in one loop (cells leave the engine's update
+// list): a frame in which the zoom did not change and F was not pressed only visits the few
+// cells whose looks changed since the last frame.
+#include <cstdint>
 #include <map>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "board/BoardView.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "platform/Bitmap.h"
@@ -30,6 +38,12 @@ class Game : public BehaviourT<Game> {
 public:
     static inline Game* Instance = nullptr;
 
+    static constexpr float kPaletteCheckDelay = 0.01f;
+    static constexpr float kLongPressSeconds = 0.15f;
+    static constexpr float kTapRadius = 100;   // pixels between press and release
+    static constexpr float kScrollLead = 100;  // strip units left of the goal entry
+    static constexpr float kScrollSeconds = 1;
+
     // --- construction
     Ref<Camera> camera;              // the main camera
     Bitmap Texture;                  // the level picture; set before GenPixels
@@ -50,7 +64,7 @@ public:
     Ref<ColorSwatch> SelectedColorSwatch;
     bool canPaint = false;
     bool startLongPress = false;
-    float paintTimer = 0.15f;
+    float paintTimer = kLongPressSeconds;
     Vec3 lastMousePos;
 
     Pixel* PixelAt(int x, int y) const;
@@ -63,8 +77,26 @@ public:
     bool CheckIfSelectedComplete() const;
     void checkSwatches();
     Task LerpToChild(Ref<ScrollRect> scroller, ObjRef target);
-    // Empties the board (leaving a level): cells and entries destroyed, counters reset.
+    // Empties the board (leaving a level): cells and entries destroyed at the end of the frame,
+    // counters reset. Build the next board in a later frame.
     void ClearBoard();
+
+    // The first entry in strip order that is not finished, or null.
+    ColorSwatch* FirstUnfinishedSwatch() const;
+    // Cells under PixelsHolder: the denominator of the fill percentage.
+    int CellCount() const;
+
+    // --- what cells tell the board
+    void CellFaceChanged(const Pixel& cell, Color face);
+    void CellShown(const Pixel& cell, bool shown);
+    void CellNeedsStep(const Pixel& cell);
+    void ForgetCell(const Pixel& cell);
+    // A cell was filled: counts it and stores the level's progress.
+    void CellFilled();
+    // Ends the hint's pulse on every cell's number.
+    void StopHintPulses(const char* animation);
+
+    const BoardView& View() const { return view_; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -73,9 +105,20 @@ public:
 
 private:
     void HandleInput();
+    void StepCells();
     void RightNumberFill(Pixel* c);
     void OtherNumberAction(Pixel* c);
-    std::map<ColorKey, int> colorIndex_;
+    int NumberFor(uint32_t rgba);
+    ScrollRect* StripScroller() const;
+    const std::string& LevelKey(const char* suffix, std::string& cache);
+
+    std::unordered_map<uint32_t, int> colorIndex_;  // packed RGBA8 -> number
+    std::vector<Pixel*> cells_;                     // creation order; null once destroyed
+    std::vector<int> needsStep_;                    // slots in cells_
+    std::vector<int> stepScratch_;
+    float lastOpacity_ = -1;
+    BoardView view_;
+    std::string keyLevel_, percentKey_, progressKey_;
 };
 
 }  // namespace tv

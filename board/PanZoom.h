@@ -13,6 +13,15 @@ class PanZoom : public BehaviourT<PanZoom> {
 public:
     static inline PanZoom* Instance = nullptr;
 
+    static constexpr float kPinchFactor = 0.05f;
+    static constexpr float kWheelFactor = 5;
+    static constexpr float kClampInset = 0.001f;
+    static constexpr float kHomePull = 5;    // per second, of the distance left
+    static constexpr float kGlideRate = 10;  // per second, of the size left
+    static constexpr float kGlideTolerance = 1e-6f;
+    static constexpr float kButtonSwitchMargin = 5;
+    static constexpr float kCreatedSize = 20;
+
     Vec3 touchStart;
     float zoomOutMin = 1;
     float zoomOutMax = 8;
@@ -35,13 +44,19 @@ public:
     void RecomputeTextOpacity();
 
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
+    void RemapRefs(const CloneMap& map) override;
 
 private:
     Camera* Cam() const;
     void PullHome(float dt);
+    void EditorPlacement(float size);
+    void HandleTouches(Camera& cam, float dt);
+    void Glide(Camera& cam, float dt);
+    void StopGlides() { _zoomMax = _zoomMin = false; }
+    Vec3 PointerWorld(const Camera& cam) const;
+    bool AboveStrip(const Camera& cam, Vec2 screen) const;
 };
 
 }  // namespace tv

@@ -2,6 +2,9 @@
 // One cell of the board: one non-transparent pixel of the level picture. Shows its number on
 // a gray face until filled, then its own colour. Its filled state lives in the preference
 // store under PlayerPrefID (5 = filled).
+//
+// The face colour is the cell's state on screen (IsFilledIn reads it), so every change of it
+// goes through this class, which also tells the board's zoomed-out picture.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -13,9 +16,20 @@ class SpriteRenderer;
 class TextMesh;
 class ColorSwatch;
 class AudioSource;
+struct Sprite;
 
 class Pixel : public BehaviourT<Pixel> {
 public:
+    // --- looks
+    static constexpr Color kSelectedFace{0.5f, 0.5f, 0.5f, 1};
+    static constexpr Color kWrongFace{1, 0.6666667f, 0.6666667f, 1};
+    static constexpr int kFilledSorting = -2;
+    static constexpr int kTemplateBorderSorting = 0;
+    static constexpr int kTemplateFaceSorting = -1;
+    static constexpr float kFxAlpha = 0.8f;
+    static constexpr float kFxLifetime = 0.5f;
+    static constexpr float kFillSoundVolume = 0.3f;
+
     // --- fields
     int ID() const { return id_; }
     Color PixelColor;
@@ -24,6 +38,8 @@ public:
     Ref<SpriteRenderer> Background;  // part "Background": the face
     Ref<SpriteRenderer> Border;      // part "Border": the outline over the face
     Ref<TextMesh> Text;              // part "Text": the number
+
+    Pixel() { SetReceivesUpdate(false); }
 
     // --- operations
     void SetData(Color color, int colorID);
@@ -37,17 +53,33 @@ public:
     // The per-frame step (text and border alpha from the camera's TextOpacity, the F key).
     // The board runs it for all cells in one loop; see Game.
     void FrameStep(float textOpacity, bool fillKeyDown);
+    // New face and border sprites (cell shapes); null leaves that part as it is.
+    void changePixelShape(const Sprite* shape);
+    void changePixelShapeInGameplay(const Sprite* shape, const Sprite* border);
 
     static Color GrayLook(Color c);
     static float Gray(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
+    // Where the board keeps the cell: its grid coordinates and its slot in the board's list.
+    void SetBoardPlace(int x, int y, int slot);
+    int BoardX() const { return x_; }
+    int BoardY() const { return y_; }
+    int BoardSlot() const { return slot_; }
+
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
     void RemapRefs(const CloneMap& map) override;
 
 private:
     void FindParts();
+    void SetFace(Color c);
+    // The border or text colour was rewritten: the next frame step must apply its alpha again.
+    void NeedsStep();
     int id_ = 0;
+    int x_ = -1, y_ = -1, slot_ = -1;
     float appliedOpacity_ = -1;  // last TextOpacity the frame step applied
 };
 

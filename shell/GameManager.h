@@ -1,7 +1,10 @@
 #pragma once
 // The application controller: level flow, completion, panels, haptics and the fader. Later
 // features (library, power-ups, shapes, settings) add their fields and handlers here.
+#include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -12,10 +15,20 @@ namespace tv {
 
 class Image;
 class CanvasGroup;
+struct Sprite;
 
 class GameManager : public BehaviourT<GameManager> {
 public:
     static inline GameManager* Instance = nullptr;
+
+    static constexpr float kFadeSeconds = 0.5f;
+    static constexpr float kIconAlphaAfterPlay = 0.66f;
+    static constexpr float kButtonPictureSide = 300;
+    static constexpr int kEmptyPictureSide = 50;
+    static constexpr float kCaptureHold = 0.1f;
+    // Cell shapes, in the order their names are tested.
+    static constexpr std::array<std::string_view, 4> kShapeNames{"Square", "Circle", "Triangle",
+                                                                 "Polygon"};
 
     // --- level state
     std::string imgName;  // level on the board; empty on the menu
@@ -42,6 +55,23 @@ public:
     ObjRef ColorBlastFXSquare, ColorBlastFXCircle, ColorBlastFXTriangle, ColorBlastFXPolygon;
     ObjRef Fader;
 
+    // --- cell shapes: face and border sprite per shape, and the markers showing the shape
+    const Sprite* ShapeSqaure = nullptr;
+    const Sprite* ShapeBorderSquare = nullptr;
+    const Sprite* ShapeCircle = nullptr;
+    const Sprite* ShapeBorderCircle = nullptr;
+    const Sprite* ShapeTriangle = nullptr;
+    const Sprite* ShapeBorderTriangle = nullptr;
+    const Sprite* ShapePolygon = nullptr;
+    const Sprite* ShapeBorderPolygon = nullptr;
+    ObjRef ActiveSquareGP, ActiveCircleGP, ActiveTriangleGP, ActivePolygonGP;
+    ObjRef LevelCompleteActiveSquare, LevelCompleteActiveCircle, LevelCompleteActiveTriangle,
+        LevelCompleteActivePolygon;
+
+    // The thumbnail capture's entry point (saveThumbnailNow). Empty until the capture exists;
+    // completion then skips the capture and goes straight to what follows it.
+    std::function<void(bool)> saveThumbnailNow;
+
     // --- operations
     void levelComplete();
     void fillPixelsGrayScale();
@@ -53,15 +83,31 @@ public:
     void ShowFade();
     void HideFade();
     Task fadeOnOff(float alpha);
+    Task SaveThumbnailOnComplete();
     void ShowMessage(const std::string& text);
 
     // Analytics name parts built from a level name.
     static std::string AnalyticsCore(const std::string& level);
     static std::string AnalyticsPrefix(const std::string& level);
 
+    // 0..3 for "Square", "Circle", "Triangle", "Polygon"; -1 for anything else.
+    static int ShapeIndex(std::string_view name);
+    const Sprite* ShapeSprite(int shape) const;
+    const Sprite* ShapeBorderSprite(int shape) const;
+    GameObject* ColorBlastTemplate(int shape) const;
+    // Shows the play and completion-panel markers of one shape and hides the other six.
+    void ShowShapeMarkers(int shape);
+
     void Awake() override;
     void OnDestroy() override;
     void RemapRefs(const CloneMap& map) override;
+
+private:
+    void FirstCompletion();
+    const Sprite* CompletedPicture() const;
+    void UpdateLevelButtons(const Sprite* picture);
+    void SetFaderAlpha(float alpha);
+    std::array<ObjRef*, 8> ShapeMarkers();
 };
 
 }  // namespace tv

@@ -37,6 +37,9 @@ public:
 
 private:
     void Play(const Ref<AudioSource>& player);
+    // Puts a clip picked at random from `clips` on the player first (an empty list keeps its
+    // own clip).
+    void PlayOneOf(const Ref<AudioSource>& player, const std::vector<std::string>& clips);
 };
 
 }  // namespace tv

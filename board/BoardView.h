@@ -1,0 +1,53 @@
+#pragma once
+// How the board gets drawn. Its cells sit in a TileLayer on the cell holder, so the world's
+// draw pass only visits the cells the camera sees; when the camera is so far out that a cell
+// covers fewer than kPictureBelowPixels screen pixels, the layer is switched off and one
+// picture of the board (one texel per cell, the cells' face colours, kept up to date as faces
+// change) is drawn instead. At that size numbers are too small to read and borders thinner
+// than a pixel, so both ways look the same.
+#include <memory>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace tv {
+
+class Camera;
+class DynamicPicture;
+class GameObject;
+class SpriteRenderer;
+class TileLayer;
+
+class BoardView {
+public:
+    static constexpr float kPictureBelowPixels = 4;
+
+    BoardView();
+    // A copy (a cloned board) starts without cells of its own.
+    BoardView(const BoardView&);
+    BoardView& operator=(const BoardView&) = delete;
+    ~BoardView();
+
+    // Sets up a width x height grid on `holder`, whose local unit square [x, x+1) x [y, y+1)
+    // is cell (x, y).
+    void Build(GameObject* holder, int width, int height);
+    void AddCell(int x, int y, GameObject* cell);
+    void SetFace(int x, int y, Color face);
+    void Clear();
+
+    // Picks the way of drawing for the camera's current zoom.
+    void Sync(const Camera& camera);
+    bool ShowsPicture() const { return pictureShown_; }
+    const DynamicPicture* Picture() const { return picture_.get(); }
+    TileLayer* Layer() const;
+
+private:
+    void HidePicture();
+
+    ObjRef holder_;
+    ObjRef pictureObject_;
+    std::unique_ptr<DynamicPicture> picture_;
+    bool pictureShown_ = false;
+};
+
+}  // namespace tv

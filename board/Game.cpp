@@ -1,0 +1,447 @@
+#include "board/Game.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "board/ColorSwatch.h"
+#include "board/PanZoom.h"
+#include "board/Pixel.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Tweens.h"
+#include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+#include "platform/Prefs.h"
+#include "shell/GameManager.h"
+
+// Sections: lifecycle; construction; palette; cells' notices; per-frame step; input.
+
+namespace tv {
+
+namespace {
+
+uint32_t Pack(const std::uint8_t* px) {
+    return uint32_t(px[0]) | uint32_t(px[1]) << 8 | uint32_t(px[2]) << 16 | uint32_t(px[3]) << 24;
+}
+
+Color Unpack(uint32_t v) {
+    return {Rgba8::Unit(v & 0xff), Rgba8::Unit((v >> 8) & 0xff), Rgba8::Unit((v >> 16) & 0xff),
+            Rgba8::Unit(v >> 24)};
+}
+
+void AppendInt(std::string& s, int v) {
+    char buf[12];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    s.append(buf, end);
+}
+
+bool Shown(const ObjRef& ref) {
+    GameObject* o = ref.Get();
+    return o && o->ActiveInHierarchy();
+}
+
+}  // namespace
+
+// --- lifecycle
+
+void Game::Awake() {
+    Instance = this;
+    if (!camera) camera = Camera::Main();
+}
+
+void Game::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void Game::RemapRefs(const CloneMap& map) {
+    camera.Remap(map);
+    PixelsHolder.Remap(map);
+    ColorButtonPrefab.Remap(map);
+    ColorButtonsHolder.Remap(map);
+    PixelTemplate.Remap(map);
+    SelectedColorSwatch.Remap(map);
+}
+
+void Game::Update() {
+    HandleInput();
+    StepCells();
+    if (!camera) camera = Camera::Main();
+    if (Camera* cam = camera.Get()) view_.Sync(*cam);
+}
+
+// --- construction
+
+void Game::GenPixels() {
+    CreatePixelMap();
+    CreateColorSwatches();
+}
+
+int Game::NumberFor(uint32_t rgba) {
+    auto [it, added] = colorIndex_.try_emplace(rgba, ID);
+    if (added) {
+        Colors.emplace_back(Unpack(rgba), ID);
+        ++ID;
+    }
+    return it->second;
+}
+
+void Game::CreatePixelMap() {
+    GameObject* holder = PixelsHolder.Get();
+    GameObject* tpl = PixelTemplate.Get();
+    if (!holder || !tpl) return;
+    width = Texture.Width();
+    height = Texture.Height();
+    Pixels.assign(size_t(width) * size_t(height), Ref<Pixel>());
+    holder->ReserveChildren(holder->ChildCount() + Pixels.size());
+    view_.Build(holder, width, height);
+
+    GameManager* gm = GameManager::Instance;
+    const std::string level = gm ? gm->imgName : std::string();
+    const int shape = GameManager::ShapeIndex(Prefs::GetString(level + "_CurrentShapeGP"));
+    const Sprite* shapeFace = gm && shape >= 0 ? gm->ShapeSprite(shape) : nullptr;
+    const Sprite* shapeBorder = gm && shape >= 0 ? gm->ShapeBorderSprite(shape) : nullptr;
+
+    World& world = holder->GetWorld();
+    std::string key;  // reused: only the cell's own copy of it is allocated
+    key.reserve(level.size() + 16);
+    int lastNumber = 0;
+    uint32_t lastColor = 0;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* px = Texture.Data() + Texture.Stride() * (height - 1 - y) + x * 4;
+            if (px[3] == 0) continue;
+            const uint32_t rgba = Pack(px);
+            // Runs of one colour are common in pixel art: skip the hash for them.
+            const int number = rgba == lastColor && lastNumber ? lastNumber : NumberFor(rgba);
+            lastColor = rgba;
+            lastNumber = number;
+
+            GameObject* cellObj = world.Instantiate(tpl, holder, {float(x), float(y), 0});
+            cellObj->SetActive(true);
+            Pixel* cell = cellObj->GetComponent<Pixel>();
+            if (!cell) continue;
+            Pixels[size_t(x) + size_t(y) * size_t(width)] = cell;
+            cell->SetBoardPlace(x, y, int(cells_.size()));
+            cells_.push_back(cell);
+            cell->SetData(Unpack(rgba), number);
+            PixelGroups[number].push_back(cell);
+            key.assign(level);
+            key += '_';
+            AppendInt(key, x);
+            key += '_';
+            AppendInt(key, y);
+            cell->PlayerPrefID = key;
+            if (shapeFace || shapeBorder) cell->changePixelShapeInGameplay(shapeFace, shapeBorder);
+            view_.AddCell(x, y, cellObj);
+        }
+    }
+    if (gm && shape >= 0) gm->ShowShapeMarkers(shape);
+}
+
+void Game::CreateColorSwatches() {
+    GameObject* holder = ColorButtonsHolder.Get();
+    GameObject* tpl = ColorButtonPrefab.Get();
+    if (holder && tpl) {
+        World& world = holder->GetWorld();
+        for (const auto& [color, number] : Colors) {
+            GameObject* entry = world.Instantiate(tpl, holder);
+            entry->SetActive(true);
+            entry->SetLocalScale({1, 1, 1});
+            auto* swatch = entry->GetComponent<ColorSwatch>();
+            if (!swatch) continue;
+            swatch->SetData(number, color);
+            ColorSwatches.push_back(swatch);
+            ++allSwatchID;
+        }
+    }
+    // Cells restore their stored state in their first frame, which comes before this.
+    Invoke("checkSwatches", kPaletteCheckDelay, [this] { checkSwatches(); });
+}
+
+void Game::ClearBoard() {
+    allSwatchID = 0;
+    FilledPixelsCount = 0;
+    ID = 1;
+    PixelGroups.clear();
+    Colors.clear();
+    colorIndex_.clear();
+    ColorSwatches.clear();
+    SelectedColorSwatch = {};
+    Texture = Bitmap();
+    CancelInvoke("checkSwatches");
+    for (GameObject* holder : {PixelsHolder.Get(), ColorButtonsHolder.Get()}) {
+        if (!holder) continue;
+        for (GameObject* child : holder->Children()) holder->GetWorld().Destroy(child);
+    }
+    Pixels.clear();
+    cells_.clear();
+    needsStep_.clear();
+    width = height = 0;
+    view_.Clear();
+}
+
+Pixel* Game::PixelAt(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return nullptr;
+    size_t i = size_t(x) + size_t(y) * size_t(width);
+    return i < Pixels.size() ? Pixels[i].Get() : nullptr;
+}
+
+int Game::ColorNumber(Color c) const {
+    auto byte = [](float v) { return int(std::lround(v * 255)); };
+    const uint8_t px[4] = {uint8_t(byte(c.r)), uint8_t(byte(c.g)), uint8_t(byte(c.b)),
+                           uint8_t(byte(c.a))};
+    const uint32_t rgba = Pack(px);
+    if (Unpack(rgba) != c) return 0;  // not a colour any picture can hold
+    auto it = colorIndex_.find(rgba);
+    return it == colorIndex_.end() ? 0 : it->second;
+}
+
+int Game::CellCount() const {
+    GameObject* holder = PixelsHolder.Get();
+    return holder ? int(holder->ChildCount()) : 0;
+}
+
+// --- palette
+
+ColorSwatch* Game::FirstUnfinishedSwatch() const {
+    GameObject* holder = ColorButtonsHolder.Get();
+    if (!holder) return nullptr;
+    for (GameObject* child : holder->Children())
+        if (auto* s = child->GetComponent<ColorSwatch>(); s && !s->Completed) return s;
+    return nullptr;
+}
+
+ScrollRect* Game::StripScroller() const {
+    GameManager* gm = GameManager::Instance;
+    GameObject* strip = gm ? gm->ColorsData.Get() : nullptr;
+    return strip ? strip->GetComponentInChildren<ScrollRect>(true) : nullptr;
+}
+
+void Game::SelectColorSwatch(ColorSwatch* swatch) {
+    if (ColorSwatch* old = SelectedColorSwatch.Get()) {
+        auto group = PixelGroups.find(old->ID());
+        if (group != PixelGroups.end())
+            for (const Ref<Pixel>& p : group->second)
+                if (Pixel* cell = p.Get()) cell->SetSelected(false);
+        old->SetSelected(false);
+    }
+    SelectedColorSwatch = swatch;
+    if (!swatch) return;
+    swatch->SetSelected(true);
+    auto group = PixelGroups.find(swatch->ID());
+    if (group != PixelGroups.end())
+        for (const Ref<Pixel>& p : group->second)
+            if (Pixel* cell = p.Get()) cell->SetSelected(true);
+    if (ScrollRect* scroller = StripScroller())
+        StartCoroutine(LerpToChild(scroller, swatch->gameObject()));
+}
+
+bool Game::CheckIfSelectedComplete() const {
+    ColorSwatch* sel = SelectedColorSwatch.Get();
+    if (!sel) return true;
+    auto group = PixelGroups.find(sel->ID());
+    if (group == PixelGroups.end()) return true;
+    for (const Ref<Pixel>& p : group->second)
+        if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) return false;
+    return true;
+}
+
+void Game::checkSwatches() {
+    GameObject* holder = ColorButtonsHolder.Get();
+    for (int k = 1; k <= allSwatchID; ++k) {
+        GameObject* entryObj = holder ? holder->GetChild(size_t(k - 1)) : nullptr;
+        ColorSwatch* entry = entryObj ? entryObj->GetComponent<ColorSwatch>() : nullptr;
+        if (!entry) continue;
+        std::vector<Ref<Pixel>>& group = PixelGroups[k];
+        bool allFilled = true;
+        for (const Ref<Pixel>& p : group)
+            if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) allFilled = false;
+        if (allFilled) entry->SetCompleted();
+        entry->PixelsCount = int(group.size());
+        for (const Ref<Pixel>& p : group)
+            if (Pixel* cell = p.Get()) cell->myColorSwatch = entry;
+        for (const Ref<Pixel>& p : group)
+            if (Pixel* cell = p.Get()) cell->checkFilledPixelsCount();
+    }
+    if (GameManager* gm = GameManager::Instance) gm->StartCoroutine(gm->fadeOnOff(0));
+}
+
+Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
+    ScrollRect* sr = scroller.Get();
+    GameObject* tgt = target.Get();
+    RectTransform* content = sr ? sr->content.Get() : nullptr;
+    if (!sr || !tgt || !content) co_return;
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    GameObject* view = sr->gameObject();
+    const float c = view->InverseTransformPoint(content->gameObject()->Position().xy()).x;
+    const float t = view->InverseTransformPoint(tgt->Position().xy()).x;
+    const Vec2 goal{c - t + kScrollLead, 0};
+    Canvas::ForceUpdateCanvases();
+    float elapsed = 0;
+    if (screen.Contains(tgt->Position().xy())) co_return;
+    Ref<RectTransform> contentRef = content;
+    while (elapsed < kScrollSeconds) {
+        RectTransform* rt = contentRef.Get();
+        if (!rt) co_return;
+        const Vec2 cur = rt->anchoredPosition;
+        rt->anchoredPosition = cur + (goal - cur) * Clamp01(elapsed);
+        elapsed += Time::DeltaTime();
+        if (Vec2::Distance(rt->anchoredPosition, goal) < 0.1f) break;
+        co_await NextFrame();
+    }
+    if (RectTransform* rt = contentRef.Get()) rt->anchoredPosition = goal;
+}
+
+// --- what cells tell the board
+
+void Game::CellFaceChanged(const Pixel& cell, Color face) {
+    if (cell.BoardSlot() < 0) return;
+    const GameObject* o = cell.gameObject();
+    view_.SetFace(cell.BoardX(), cell.BoardY(),
+                  o && o->ActiveInHierarchy() ? face : Color::Clear());
+}
+
+void Game::CellShown(const Pixel& cell, bool shown) {
+    if (cell.BoardSlot() < 0) return;
+    const SpriteRenderer* face = cell.Background.Get();
+    view_.SetFace(cell.BoardX(), cell.BoardY(), shown && face ? face->color : Color::Clear());
+}
+
+void Game::CellNeedsStep(const Pixel& cell) {
+    if (cell.BoardSlot() >= 0) needsStep_.push_back(cell.BoardSlot());
+}
+
+void Game::ForgetCell(const Pixel& cell) {
+    const int slot = cell.BoardSlot();
+    if (slot < 0 || size_t(slot) >= cells_.size() || cells_[size_t(slot)] != &cell) return;
+    cells_[size_t(slot)] = nullptr;
+    view_.SetFace(cell.BoardX(), cell.BoardY(), Color::Clear());
+}
+
+void Game::CellFilled() {
+    ++FilledPixelsCount;
+    GameManager* gm = GameManager::Instance;
+    const std::string& level = gm ? gm->imgName : keyLevel_;
+    if (level != keyLevel_ || percentKey_.empty()) {
+        keyLevel_ = level;
+        percentKey_ = level + "_fillPercentage";
+        progressKey_ = level + "_InProgress";
+    }
+    const int cells = CellCount();
+    if (cells > 0) Prefs::SetFloat(percentKey_, float(FilledPixelsCount) / float(cells) * 100);
+    if (Prefs::GetString(progressKey_) != "Yes") Prefs::SetString(progressKey_, "Yes");
+}
+
+void Game::StopHintPulses(const char* animation) {
+    for (Pixel* cell : cells_) {
+        if (!cell) continue;
+        TextMesh* text = cell->Text.Get();
+        if (!text || !Tweens::Has(text->gameObject(), animation)) continue;
+        Tweens::Remove(text->gameObject(), animation);
+        cell->gameObject()->SetLocalScale({1, 1, 1});
+        cell->gameObject()->SetLocalRotation(0);
+    }
+}
+
+// --- per-frame step
+
+void Game::StepCells() {
+    const float opacity = PanZoom::Instance ? PanZoom::Instance->TextOpacity : 0;
+    const bool fillKey = Input::GetKeyDown(Key::F);
+    if (opacity != lastOpacity_ || fillKey) {
+        lastOpacity_ = opacity;
+        needsStep_.clear();  // every cell steps now; fills below queue themselves again
+        for (size_t i = 0; i < cells_.size(); ++i)
+            if (Pixel* cell = cells_[i]) cell->FrameStep(opacity, fillKey);
+        return;
+    }
+    if (needsStep_.empty()) return;
+    stepScratch_.swap(needsStep_);
+    for (int slot : stepScratch_)
+        if (Pixel* cell = cells_[size_t(slot)]) cell->FrameStep(opacity, false);
+    stepScratch_.clear();
+}
+
+// --- input
+
+void Game::HandleInput() {
+    if (EventSystem::IsPointerOverGameObject()) return;
+    Camera* cam = camera.Get();
+    if (!cam) return;
+    const Vec2 mouse = Input::MousePosition();
+    const Vec3 world =
+        cam->ScreenToWorldPoint({mouse.x, mouse.y, -cam->gameObject()->Position().z});
+    const int cx = int(std::floor(world.x));
+    const int cy = int(std::floor(world.y));
+    GameManager* gm = GameManager::Instance;
+    const float limit = gm ? gm->touchLimitY : 0.17f;
+    if (!(cam->ScreenToViewportPoint({mouse.x, mouse.y, 0}).y > limit)) return;
+    if (gm && (Shown(gm->SettingsPanel) || Shown(gm->HelpPanel) ||
+               Shown(gm->TutorialsSeparatePanel) || gm->_saveThumbnail))
+        return;
+    if (Pixels.empty()) return;
+    Pixel* target = PixelAt(cx, cy);
+    const bool open = target && !target->IsFilledIn();
+
+    if (Input::GetMouseButtonDown(0)) {
+        lastMousePos = {mouse.x, mouse.y, 0};
+        if (open) {
+            startLongPress = true;
+            paintTimer = kLongPressSeconds;
+        }
+    }
+    if (startLongPress) {
+        paintTimer -= Time::DeltaTime();
+        const Vec2 d = mouse - lastMousePos.xy();
+        if (paintTimer <= 0 && double(d.x) * d.x + double(d.y) * d.y < 1e-10) canPaint = true;
+    }
+    ColorSwatch* sel = SelectedColorSwatch.Get();
+    if (Input::GetMouseButton(0) && canPaint && target && !target->IsFilledIn()) {
+        if (sel && sel->ID() == target->ID())
+            RightNumberFill(target);
+        else if (sel)
+            OtherNumberAction(target);
+    }
+    if (Input::GetMouseButtonUp(0)) {
+        startLongPress = false;
+        paintTimer = kLongPressSeconds;
+        canPaint = false;
+        sel = SelectedColorSwatch.Get();
+        if (Vec2::Distance(mouse, lastMousePos.xy()) < kTapRadius && target &&
+            !target->IsFilledIn()) {
+            if (sel && sel->ID() == target->ID())
+                RightNumberFill(target);
+            else
+                OtherNumberAction(target);
+        }
+    }
+}
+
+void Game::RightNumberFill(Pixel* c) {
+    c->Fill();
+    c->ShowFX();
+    // Armed explosion and magic powers would act on c here; they come with the power-ups,
+    // and until then nothing arms them.
+    if (CheckIfSelectedComplete())
+        if (ColorSwatch* sel = SelectedColorSwatch.Get()) sel->SetCompleted();
+}
+
+void Game::OtherNumberAction(Pixel* c) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    // An armed explosion or magic power takes the tap instead of the wrong mark. Their cell
+    // operations come with the power-ups; until then nothing arms them.
+    if (gm->_PowerExplosionFill || gm->_PowerMagicFill) return;
+    if (gm->WrongFillToggle) {
+        gm->VibrationMedium();
+        c->FillWrong();
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,228 @@
+#include "board/PanZoom.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "board/Game.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/world/Camera.h"
+#include "shell/GameManager.h"
+#include "shell/SoundFX.h"
+
+namespace tv {
+
+namespace {
+
+bool Shown(const ObjRef& ref) {
+    GameObject* o = ref.Get();
+    return o && o->ActiveInHierarchy();
+}
+
+void SetShown(const ObjRef& ref, bool shown) {
+    if (GameObject* o = ref.Get()) o->SetActive(shown);
+}
+
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+bool NearlyEqual(float a, float b) {
+    return std::fabs(a - b) <= PanZoom::kGlideTolerance * std::max(std::fabs(a), std::fabs(b));
+}
+
+}  // namespace
+
+Camera* PanZoom::Cam() const {
+    return GetComponent<Camera>();
+}
+
+void PanZoom::Awake() {
+    Instance = this;
+    if (Camera* cam = Cam()) {
+        zoomOutMax = kCreatedSize;
+        cam->orthographicSize = kCreatedSize;
+        camStartPos = gameObject()->Position();
+    }
+}
+
+void PanZoom::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void PanZoom::RemapRefs(const CloneMap& map) {
+    ZoomInBtn.Remap(map);
+    ZoomOutBtn.Remap(map);
+    SettingsIco.Remap(map);
+    BackIco.Remap(map);
+}
+
+// --- placement
+
+void PanZoom::GenDefaultPos() {
+    Camera* cam = Cam();
+    Game* game = Game::Instance;
+    if (!cam || !game) return;
+    const float w = float(game->width), h = float(game->height);
+    gameObject()->SetPosition({w * 0.5f, h / 2.5f, -10});
+    zoomOutMax = w < h ? h + 5 : w + 15;
+    cam->orthographicSize = zoomOutMax;
+    MinPosX = 0;
+    MaxPosX = w;
+    MinPosY = 0;
+    MaxPosY = h;
+    camStartPos = gameObject()->Position();
+    TextOpacity = 0;
+}
+
+void PanZoom::EditorPlacement(float size) {
+    Camera* cam = Cam();
+    if (!cam) return;
+    gameObject()->SetPosition({0, 0, -10});
+    zoomOutMax = size;
+    cam->orthographicSize = size;
+    camStartPos = gameObject()->Position();
+}
+
+void PanZoom::Gen16x16() {
+    EditorPlacement(20);
+}
+void PanZoom::Gen32x32() {
+    EditorPlacement(40);
+}
+void PanZoom::Gen64x64() {
+    EditorPlacement(75);
+}
+
+// --- zoom
+
+void PanZoom::RecomputeTextOpacity() {
+    if (Camera* cam = Cam()) TextOpacity = 1 - cam->orthographicSize / zoomOutMax;
+}
+
+void PanZoom::zoom(float increment) {
+    Camera* cam = Cam();
+    if (!cam) return;
+    cam->orthographicSize = std::clamp(cam->orthographicSize - increment, zoomOutMin, zoomOutMax);
+    RecomputeTextOpacity();
+    if (Game* game = Game::Instance) {
+        game->canPaint = false;
+        game->startLongPress = false;
+    }
+    _canMove = false;
+}
+
+void PanZoom::ZoomMax() {
+    _zoomMax = true;
+    _zoomMin = false;
+    SetShown(ZoomInBtn, false);
+    SetShown(ZoomOutBtn, true);
+    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+}
+
+void PanZoom::ZoomMin() {
+    _zoomMin = true;
+    _zoomMax = false;
+    SetShown(ZoomInBtn, true);
+    SetShown(ZoomOutBtn, false);
+    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+}
+
+// --- per frame
+
+void PanZoom::PullHome(float dt) {
+    const Vec3 pos = gameObject()->Position();
+    gameObject()->SetPosition(pos + (camStartPos - pos) * std::clamp(dt * kHomePull, 0.0f, 1.0f));
+}
+
+Vec3 PanZoom::PointerWorld(const Camera& cam) const {
+    const Vec2 m = Input::MousePosition();
+    // The board lies on z = 0, this far in front of the camera.
+    return cam.ScreenToWorldPoint({m.x, m.y, -gameObject()->Position().z});
+}
+
+bool PanZoom::AboveStrip(const Camera& cam, Vec2 screen) const {
+    const GameManager* gm = GameManager::Instance;
+    const float limit = gm ? gm->touchLimitY : 0.17f;
+    return cam.ScreenToViewportPoint({screen.x, screen.y, 0}).y > limit;
+}
+
+void PanZoom::HandleTouches(Camera& cam, float dt) {
+    GameObject* self = gameObject();
+    if (Input::GetMouseButtonDown(0)) {
+        touchStart = PointerWorld(cam);
+        if (AboveStrip(cam, Input::MousePosition())) _canMove = true;
+    }
+    const bool pinch = Input::TouchCount() == 2 && AboveStrip(cam, Input::GetTouch(0).position) &&
+                       AboveStrip(cam, Input::GetTouch(1).position);
+    if (pinch) {
+        const Touch t0 = Input::GetTouch(0), t1 = Input::GetTouch(1);
+        const float before =
+            Vec2::Distance(t0.position - t0.deltaPosition, t1.position - t1.deltaPosition);
+        const float now = Vec2::Distance(t0.position, t1.position);
+        zoom((now - before) * kPinchFactor);
+        _canMove = false;
+        StopGlides();
+    } else if (Input::GetMouseButton(0)) {
+        const Game* game = Game::Instance;
+        const bool painting = game && game->canPaint;
+        if (cam.orthographicSize != zoomOutMax && _canMove && !painting &&
+            AboveStrip(cam, Input::MousePosition())) {
+            Vec3 pos = touchStart - PointerWorld(cam) + self->Position();
+            if (pos.x <= MinPosX) pos.x = MinPosX + kClampInset;
+            if (pos.x >= MaxPosX) pos.x = MaxPosX - kClampInset;
+            if (pos.y <= MinPosY) pos.y = MinPosY + kClampInset;
+            if (pos.y >= MaxPosY) pos.y = MaxPosY - kClampInset;
+            self->SetPosition(pos);
+            StopGlides();
+            if (GameManager* gm = GameManager::Instance) gm->helpMover = false;
+        }
+    }
+    if (const float wheel = Input::GetAxis("Mouse ScrollWheel"); wheel != 0) {
+        StopGlides();
+        zoom(wheel * kWheelFactor);
+    }
+    if (cam.orthographicSize == zoomOutMax) PullHome(dt);
+    if (Input::GetMouseButtonUp(0)) _canMove = false;
+}
+
+void PanZoom::Glide(Camera& cam, float dt) {
+    if (_zoomMin) {
+        cam.orthographicSize = Lerp(cam.orthographicSize, zoomOutMax, dt * kGlideRate);
+        PullHome(dt);
+        RecomputeTextOpacity();
+        if (NearlyEqual(cam.orthographicSize, zoomOutMax)) StopGlides();
+    } else if (_zoomMax) {
+        cam.orthographicSize = Lerp(cam.orthographicSize, zoomOutMin, dt * kGlideRate);
+        const GameManager* gm = GameManager::Instance;
+        if (!(gm && gm->helpMover)) PullHome(dt);
+        RecomputeTextOpacity();
+        if (NearlyEqual(cam.orthographicSize, zoomOutMin)) StopGlides();
+    }
+}
+
+void PanZoom::Update() {
+    Camera* cam = Cam();
+    if (!cam) return;
+    const float dt = Time::DeltaTime();
+    GameManager* gm = GameManager::Instance;
+    const bool blocked =
+        gm && (gm->_levelCompleted || Shown(gm->SettingsPanel) || Shown(gm->HelpPanel) ||
+               Shown(gm->TutorialsSeparatePanel) || Shown(gm->DrawingColorPicker));
+    if (!blocked) HandleTouches(*cam, dt);
+    if (gm && gm->_levelCompleted) {
+        cam->orthographicSize = Lerp(cam->orthographicSize, zoomOutMax, dt * kGlideRate);
+        PullHome(dt);
+    }
+    if (gm && gm->_saveThumbnail) {
+        cam->orthographicSize = zoomOutMax;
+        gameObject()->SetPosition(camStartPos);
+    }
+    Glide(*cam, dt);
+    const bool zoomedIn = zoomOutMax > cam->orthographicSize + kButtonSwitchMargin;
+    SetShown(ZoomInBtn, !zoomedIn);
+    SetShown(ZoomOutBtn, zoomedIn);
+}
+
+}  // namespace tv

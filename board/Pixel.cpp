@@ -1,0 +1,222 @@
+#include "board/Pixel.h"
+
+#include <random>
+
+#include "board/ColorSwatch.h"
+#include "board/Game.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Tweens.h"
+#include "engine/world/ParticleBurst.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+#include "platform/Prefs.h"
+#include "shell/GameManager.h"
+#include "shell/SoundFX.h"
+
+namespace tv {
+
+namespace {
+
+// The pulse the hint puts on a cell's number.
+constexpr const char* kHintPulse = "PixelPulseAnim";
+
+std::string NumberText(int id) {
+    return std::to_string(id);
+}
+
+}  // namespace
+
+Color Pixel::GrayLook(Color c) {
+    const float v = 0.85f + 0.15f * Gray(c);
+    return {v, v, v, 1};
+}
+
+void Pixel::FindParts() {
+    GameObject* o = gameObject();
+    if (GameObject* p = o->FindChild("Background")) Background = p->GetComponent<SpriteRenderer>();
+    if (GameObject* p = o->FindChild("Border")) Border = p->GetComponent<SpriteRenderer>();
+    if (GameObject* p = o->FindChild("Text")) Text = p->GetComponent<TextMesh>();
+}
+
+void Pixel::Awake() {
+    FindParts();
+}
+
+void Pixel::Start() {
+    FindParts();
+    // A cell stored as filled comes back filled, quietly: no effect, no sound. The palette
+    // entry is not set yet, so the palette check counts it later.
+    if (Prefs::GetInt(PlayerPrefID) == 5) Fill();
+}
+
+void Pixel::OnEnable() {
+    if (Game* g = Game::Instance) g->CellShown(*this, true);
+}
+
+void Pixel::OnDisable() {
+    if (Game* g = Game::Instance) g->CellShown(*this, false);
+}
+
+void Pixel::OnDestroy() {
+    if (Game* g = Game::Instance) g->ForgetCell(*this);
+}
+
+void Pixel::RemapRefs(const CloneMap& map) {
+    myColorSwatch.Remap(map);
+    Background.Remap(map);
+    Border.Remap(map);
+    Text.Remap(map);
+}
+
+void Pixel::SetBoardPlace(int x, int y, int slot) {
+    x_ = x;
+    y_ = y;
+    slot_ = slot;
+}
+
+void Pixel::SetFace(Color c) {
+    SpriteRenderer* face = Background.Get();
+    if (!face) return;
+    face->color = c;
+    if (Game* g = Game::Instance) g->CellFaceChanged(*this, c);
+}
+
+void Pixel::NeedsStep() {
+    appliedOpacity_ = -1;
+    if (Game* g = Game::Instance) g->CellNeedsStep(*this);
+}
+
+bool Pixel::IsFilledIn() const {
+    const SpriteRenderer* face = Background.Get();
+    return face && Color::DistanceSq(face->color, PixelColor) < 1e-10;
+}
+
+void Pixel::SetData(Color color, int colorID) {
+    PixelColor = color;
+    id_ = colorID;
+    if (SpriteRenderer* b = Border.Get()) b->color = Color::Black();
+    if (TextMesh* t = Text.Get()) t->text = NumberText(colorID);
+    SetFace(GrayLook(color));
+    NeedsStep();
+}
+
+void Pixel::Fill() {
+    if (IsFilledIn()) return;
+    if (SpriteRenderer* b = Border.Get()) {
+        b->color = PixelColor;
+        b->sortingOrder = kFilledSorting;
+    }
+    if (SpriteRenderer* f = Background.Get()) f->sortingOrder = kFilledSorting;
+    SetFace(PixelColor);
+    if (TextMesh* t = Text.Get()) t->text.clear();
+    NeedsStep();
+    Prefs::SetInt(PlayerPrefID, 5);
+
+    // May finish the entry, move the selection and complete the level before the rest runs.
+    if (ColorSwatch* swatch = myColorSwatch.Get()) {
+        ++swatch->ColoredPixels;
+        swatch->addFillAmount();
+    }
+
+    Game* game = Game::Instance;
+    GameManager* gm = GameManager::Instance;
+    if (game) game->CellFilled();
+    if (gm) gm->_canSave = true;
+
+    World& world = gameObject()->GetWorld();
+    if (GameObject* hint = world.FindWithTag("HintAnim")) {
+        world.Destroy(hint);
+        if (game) game->StopHintPulses(kHintPulse);
+    }
+    if (gm && gm->_PowerAutoFill) {
+        for (const ObjRef& marker : gm->allActivePowers)
+            if (GameObject* m = marker.Get()) m->SetActive(false);
+        gm->_PowerAutoFill = false;
+        if (SoundFX::Instance) SoundFX::Instance->playPowerAuto();
+    }
+}
+
+void Pixel::FillWrong() {
+    if (GameManager* gm = GameManager::Instance; gm && gm->_PowerAutoFill) {
+        Fill();
+        return;
+    }
+    if (IsFilledIn()) return;
+    SetFace(kWrongFace);
+    if (SoundFX::Instance) SoundFX::Instance->playWrongFill();
+}
+
+void Pixel::SetSelected(bool selected) {
+    if (IsFilledIn()) return;
+    SetFace(selected ? kSelectedFace : GrayLook(PixelColor));
+}
+
+void Pixel::ShowFX() {
+    GameManager* gm = GameManager::Instance;
+    if (gm)
+        if (GameObject* panel = gm->LevelCompletePanel.Get(); panel && panel->ActiveInHierarchy())
+            return;
+    if (Prefs::GetString("Effects") != "OFF" && gm) {
+        const std::string level = gm->imgName;
+        int shape = GameManager::ShapeIndex(Prefs::GetString(level + "_CurrentShapeGP"));
+        if (GameObject* tpl = gm->ColorBlastTemplate(shape)) {
+            // The burst belongs where the cell is drawn: its face's centre.
+            GameObject* face = Background.gameObject();
+            Vec3 at = face ? face->Position() : gameObject()->Position();
+            World& world = gameObject()->GetWorld();
+            GameObject* fx = world.Instantiate(tpl, nullptr, at);
+            fx->SetActive(true);
+            if (auto* burst = fx->GetComponentInChildren<ParticleBurst>())
+                burst->SetStartColor(PixelColor.WithAlpha(kFxAlpha));
+            world.Destroy(fx, kFxLifetime);
+        }
+    }
+    if (SoundFX::Enabled() && !GetComponent<AudioSource>() && gm && !gm->FillSoundsFX.empty()) {
+        static std::mt19937 rng{std::random_device{}()};
+        std::uniform_int_distribution<size_t> pick(0, gm->FillSoundsFX.size() - 1);
+        auto* emitter = gameObject()->AddComponent<AudioSource>();
+        emitter->SetVolume(kFillSoundVolume);
+        emitter->SetClip(gm->FillSoundsFX[pick(rng)]);
+        emitter->Play();
+    }
+}
+
+void Pixel::fillGray() {
+    const float g = Gray(PixelColor);
+    const Color gray{g, g, g, 1};
+    SetFace(gray);
+    if (SpriteRenderer* b = Border.Get()) b->color = gray;
+    if (TextMesh* t = Text.Get()) t->text.clear();
+    NeedsStep();
+}
+
+void Pixel::checkFilledPixelsCount() {
+    ColorSwatch* swatch = myColorSwatch.Get();
+    if (!swatch || Prefs::GetInt(PlayerPrefID) != 5) return;
+    ++swatch->ColoredPixels;
+    swatch->addFillAmount();
+}
+
+void Pixel::FrameStep(float textOpacity, bool fillKeyDown) {
+    if (textOpacity != appliedOpacity_) {
+        appliedOpacity_ = textOpacity;
+        if (TextMesh* t = Text.Get()) t->color.a = textOpacity;
+        if (SpriteRenderer* b = Border.Get()) {
+            const bool shown = textOpacity > 0.4f;
+            b->color.a = shown ? textOpacity : 0;
+            b->SetEnabled(shown);
+        }
+    }
+    if (fillKeyDown) Fill();
+}
+
+void Pixel::changePixelShape(const Sprite* shape) {
+    changePixelShapeInGameplay(shape, shape);
+}
+
+void Pixel::changePixelShapeInGameplay(const Sprite* shape, const Sprite* border) {
+    if (SpriteRenderer* f = Background.Get(); f && shape) f->sprite = shape;
+    if (SpriteRenderer* b = Border.Get(); b && border) b->sprite = border;
+}
+
+}  // namespace tv
