@@ -1,0 +1,83 @@
+#include "app/ProgramOptions.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "app/GameOptions.h"
+#include "platform/Clock.h"
+
+namespace tv {
+namespace {
+
+constexpr int kMinSide = 64;
+constexpr int kMaxSide = 8192;
+
+bool ParseInt(std::string_view s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+Status ParseSize(const std::string& value, Engine::Config& config) {
+    size_t x = value.find('x');
+    int w = 0, h = 0;
+    if (x == std::string::npos || !ParseInt(std::string_view(value).substr(0, x), w) ||
+        !ParseInt(std::string_view(value).substr(x + 1), h))
+        return Status::Fail("'" + value + "' is not WIDTHxHEIGHT (for example 540x960)");
+    if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
+        return Status::Fail("each side must be " + std::to_string(kMinSide) + " to " +
+                            std::to_string(kMaxSide) + " pixels");
+    config.width = w;
+    config.height = h;
+    return Status::Ok();
+}
+
+Status ParseFixedDt(const std::string& value, Engine::Config& config) {
+    float dt = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), dt);
+    if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(dt))
+        return Status::Fail("'" + value + "' is not a number of seconds");
+    if (dt <= 0 || dt > 1) return Status::Fail("must be above 0 and at most 1 second");
+    config.fixedDt = dt;
+    return Status::Ok();
+}
+
+}  // namespace
+
+CommandLine ProgramOptions::Table(ProgramOptions& out) {
+    CommandLine table;
+    Engine::Config& config = out.engine;
+    table.Add("--data-dir", "DIR", "where progress, pictures and logs are kept",
+              [&config](const std::string& v) {
+                  if (v.empty()) return Status::Fail("needs a directory");
+                  config.dataDir = v;
+                  return Status::Ok();
+              });
+    table.Add("--size", "WxH", "window size (default 540x960; headless: pixels)",
+              [&config](const std::string& v) { return ParseSize(v, config); });
+    table.AddFlag("--headless", "no window: offscreen rendering, no sound device, fixed frame time",
+                  [&config] { config.headless = true; });
+    table.Add("--fixed-dt", "SECONDS", "every frame counts as this long (headless default 1/60)",
+              [&config](const std::string& v) { return ParseFixedDt(v, config); });
+    table.Add("--script", "FILE", "run an automation script (see README)",
+              [&out](const std::string& v) {
+                  if (v.empty()) return Status::Fail("needs a file");
+                  out.script = v;
+                  return Status::Ok();
+              });
+    table.Add("--now", "DATE", "pretend it is this local time: 2025-03-10 or \"2025-03-10 08:30\"",
+              [&config](const std::string& v) {
+                  if (auto parsed = Clock::Parse(v); !parsed) return Status::Fail(parsed.error());
+                  config.now = v;
+                  return Status::Ok();
+              });
+    table.Add("--assets", "DIR", "the asset folder (default: assets next to the program)",
+              [&config](const std::string& v) {
+                  config.assetRoot = v;
+                  return Status::Ok();
+              });
+    GameOptions::AddTo(table);
+    table.AddFlag("--help", "show this text", [&out] { out.help = true; });
+    return table;
+}
+
+}  // namespace tv

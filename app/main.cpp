@@ -1,0 +1,78 @@
+// tilvane: parses the command line, starts the engine, loads the first screen and runs the
+// frame loop, or an automation script (see README for both).
+//
+// Exit codes: 0 normal end; 1 the engine could not start, or a script action failed; 2 a bad
+// option or a script that does not parse.
+#include <cstdio>
+#include <string>
+
+#include "app/PlaceholderScreen.h"
+#include "app/ProgramOptions.h"
+#include "engine/Engine.h"
+#include "engine/automation/Automation.h"
+#include "engine/automation/ScriptParser.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/core/Screens.h"
+
+namespace {
+
+constexpr const char* kProgram = "tilvane";
+
+int Fail(int code, const std::string& line) {
+    std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
+    return code;
+}
+
+// The splash screen opens the main screen itself; without one, the main screen comes first.
+const char* FirstScreen() {
+    return tv::Screens::Exists("Splash") ? "Splash" : tv::PlaceholderScreen::kScreenName;
+}
+
+int RunScript(tv::Engine& engine, const tv::Script& script) {
+    tv::Automation automation(engine);
+    tv::ScriptRunner runner(automation);
+    tv::ScriptRunner::Outcome outcome = runner.Run(script);
+    if (!outcome.ok) {
+        std::fprintf(stderr, "%s\n", outcome.message.c_str());
+        return 1;
+    }
+    // A headless run ends with its script; a window stays open for the player.
+    if (outcome.quit || engine.IsHeadless()) return engine.ExitCode();
+    return engine.Run();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    tv::ProgramOptions options;
+    tv::CommandLine table = tv::ProgramOptions::Table(options);
+    if (tv::Status s = table.Parse(argc, argv); !s) {
+        std::fprintf(stderr, "%s: %s\n%s", kProgram, s.error().c_str(),
+                     table.Usage(kProgram).c_str());
+        return 2;
+    }
+    if (options.help) {
+        std::fputs(table.Usage(kProgram).c_str(), stdout);
+        return 0;
+    }
+
+    // The script is checked whole before the game starts, so its mistakes come first.
+    tv::Script script;
+    if (!options.script.empty()) {
+        tv::Result<tv::Script> parsed = tv::ScriptParser::ParseFile(options.script);
+        if (!parsed) {
+            std::fprintf(stderr, "%s\n", parsed.error().c_str());
+            return 2;
+        }
+        script = std::move(parsed.value());
+    }
+
+    tv::PlaceholderScreen::Register();
+    auto engine = tv::Engine::Create(options.engine);
+    if (!engine) return Fail(1, engine.error());
+    if (!tv::Screens::LoadNow(engine.value()->GetWorld(), FirstScreen()))
+        return Fail(1, std::string("no screen named ") + FirstScreen());
+
+    if (!options.script.empty()) return RunScript(*engine.value(), script);
+    return engine.value()->Run();
+}

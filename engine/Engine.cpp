@@ -1,0 +1,262 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/FrameSteps.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Screens.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Display.h"
+#include "engine/loop/EventPump.h"
+#include "engine/loop/FramePacer.h"
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFonts.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/world/ScreenCapture.h"
+#include "engine/world/WorldRenderer.h"
+#include "platform/Analytics.h"
+#include "platform/Clock.h"
+#include "platform/DataDir.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/Prefs.h"
+
+namespace tv {
+namespace {
+
+std::string DefaultAssetRoot() {
+    std::string root = "assets";
+    if (char* base = SDL_GetBasePath()) {
+        root = std::string(base) + "assets";
+        SDL_free(base);
+    }
+    return root;
+}
+
+}  // namespace
+
+Engine::Engine(const Config& config) : config_(config) {}
+
+Result<std::unique_ptr<Engine>> Engine::Create(const Config& config) {
+    if (instance_) return Status::Fail("an engine is already running");
+    std::unique_ptr<Engine> engine(new Engine(config));
+    instance_ = engine.get();
+    if (Status s = engine->Start(); !s) return s;  // the destructor undoes the partial start
+    return engine;
+}
+
+Status Engine::Start() {
+    // Static state left by an earlier engine of this process (tests run many) starts afresh.
+    Time::Reset();
+    Input::Reset();
+    Screens::Reset();
+    EventSystem::Current().Reset();
+    World::SetCurrent(&world_);
+
+    if (config_.dataDir.empty()) config_.dataDir = DataDirectory::DefaultLocation();
+    Result<DataDirectory> dir = DataDirectory::Open(config_.dataDir);
+    if (!dir) return Status::Fail("data directory " + config_.dataDir + ": " + dir.error());
+    dataDir_ = std::make_unique<DataDirectory>(std::move(dir.value()));
+    DataDir::Bind(dataDir_.get());
+    Log::SetFile(dataDir_->Path(kLogFile));
+    Analytics::SetFile(dataDir_->Path(kAnalyticsFile));
+
+    if (!config_.now.empty()) {
+        if (Status s = Clock::SetNow(config_.now); !s) return Status::Fail("now: " + s.error());
+    }
+    if (config_.assetRoot.empty()) config_.assetRoot = DefaultAssetRoot();
+
+    // Ctrl-C and the window manager's close arrive as events, so quitting commits the store.
+    eventsStarted_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;
+    if (!eventsStarted_) Log::Warning(std::string("SDL events: ") + SDL_GetError());
+
+    if (config_.headless) {
+        auto device = RenderDevice::CreateHeadless(config_.width, config_.height);
+        if (!device) return Status::Fail("renderer: " + device.error());
+        device_ = std::move(device.value());
+    } else {
+        WindowOptions window;
+        window.width = config_.width;
+        window.height = config_.height;
+        auto device = RenderDevice::CreateWindowed(window);
+        if (!device) return Status::Fail("window: " + device.error());
+        device_ = std::move(device.value());
+    }
+    UpdateScreenSize();
+    Assets::SetRoot(config_.assetRoot);
+    Assets::Bind(device_.get());
+    if (!Assets::Text()) return Status::Fail("no text renderer on the device");
+    // Layout measures text with the fonts the renderer draws with, so the two agree.
+    UiFonts::Use(&Assets::Text()->Fonts());
+    ui_ = std::make_unique<UiRenderer>(*device_, *Assets::Text());
+    batcher_ = std::make_unique<DrawBatcher>();
+
+    audio_ = std::make_unique<AudioSystem>();
+    if (Status s = audio_->Init(config_.headless); !s)
+        Log::Warning("Audio unavailable, running silent: " + s.error());
+    Assets::BindAudio(audio_.get());
+
+    if (Status s = store_.Open(dataDir_->Path(PreferenceStore::kFileName)); !s)
+        Log::Error("Preference store kept in memory only: " + s.error());
+    Prefs::Bind(&store_);
+    Screens::SetBeforeUnload([this] { store_.CommitNow(); });
+
+    float fixed = config_.fixedDt;
+    if (fixed <= 0 && config_.headless) fixed = 1.0f / 60.0f;
+    pacer_ = std::make_unique<FramePacer>(fixed);
+    pacer_->SetTargetRate(Display::RefreshRate());
+    hooks_.beforeStarts = [this] { BeforeStarts(); };
+    hooks_.layout = [this] { Layout(); };
+    hooks_.draw = [this] { Draw(); };
+    hooks_.present = [this] { Present(); };
+    hooks_.endOfFrame = [this] { store_.EndFrame(); };
+    pump_ = std::make_unique<EventPump>(WindowEventHandlers{
+        .quit = [this] { Quit(0); },
+        .focus = [this](bool on) { SetFocus(on); },
+        .pause = [this](bool on) { SetPaused(on); },
+        .resized = [this] { UpdateScreenSize(); },
+    });
+    return Status::Ok();
+}
+
+Engine::~Engine() {
+    // Behaviours' OnDestroy may still write preferences or files, so the services stay bound
+    // until every object is gone.
+    world_.DestroyAll();
+    store_.CommitNow();
+    Screens::Reset();
+    if (World::Current() == &world_) World::SetCurrent(nullptr);
+    Prefs::Bind(nullptr);
+    EventSystem::Current().Reset();
+    pump_.reset();
+    Assets::BindAudio(nullptr);
+    audio_.reset();
+    ui_.reset();
+    batcher_.reset();
+    UiFonts::Use(nullptr);
+    Assets::Unbind();  // destroys the textures it made, while the device still exists
+    device_.reset();
+    Analytics::SetFile("");
+    Log::SetFile("");
+    DataDir::Bind(nullptr);
+    Clock::ClearNow();
+    Time::Reset();
+    Input::Reset();
+    if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (instance_ == this) instance_ = nullptr;
+}
+
+int Engine::Run() {
+    while (!quit_) {
+        RunFrame();
+        if (!config_.headless) pacer_->Throttle();
+    }
+    store_.CommitNow();
+    return exitCode_;
+}
+
+void Engine::RunFrame() {
+    FrameSteps::Run(world_, pacer_->NextDelta(), hooks_);
+}
+
+float Engine::NominalFrameTime() const {
+    return pacer_->IsFixed() ? pacer_->FixedStep() : pacer_->TargetStep();
+}
+
+void Engine::Quit(int exitCode) {
+    if (!quit_) exitCode_ = exitCode;
+    quit_ = true;
+}
+
+void Engine::BeforeStarts() {
+    if (eventsStarted_) {
+        IntSize size = device_->OutputSize();
+        pump_->Pump(size.w, size.h, device_->PixelScale());
+    }
+    Input::BeginFrame();
+    EventSystem::Process();
+    MainThreadQueue::Main().RunPending();
+}
+
+void Engine::Layout() {
+    Canvas::ForceUpdateCanvases();
+}
+
+void Engine::Draw() {
+    // Without a camera the world pass draws nothing, and this clear is the background.
+    device_->BeginFrame(Theme::Background);
+    WorldRenderer::Draw(*device_, *batcher_);
+    UiRenderer::Draw(*batcher_);
+    batcher_->Flush(*device_);
+    ScreenCapture::ServeRequests();
+}
+
+void Engine::Present() {
+    // Callbacks may ask for another capture; those belong to the next frame.
+    std::vector<std::function<void(RenderDevice&)>> due;
+    due.swap(captures_);
+    for (auto& fn : due) fn(*device_);
+    device_->Present();
+}
+
+void Engine::OnNextCapture(std::function<void(RenderDevice&)> fn) {
+    captures_.push_back(std::move(fn));
+}
+
+FramePixels Engine::ReadScreen() {
+    IntSize size = device_->OutputSize();
+    FramePixels pixels{size.w, size.h, device_->ReadPixels({0, 0, size.w, size.h})};
+    if (pixels.rgba.empty()) pixels.width = pixels.height = 0;
+    return pixels;
+}
+
+Status Engine::ResizeHeadless(int width, int height) {
+    if (Status s = device_->Resize(width, height); !s) return s;
+    UpdateScreenSize();
+    return Status::Ok();
+}
+
+void Engine::UpdateScreenSize() {
+    IntSize size = device_->OutputSize();
+    Screen::Set(size.w, size.h, config_.headless ? 160.0f : Display::Dpi());
+}
+
+void Engine::SetFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    ApplyTimeScale();
+    world_.BroadcastFocus(focused);
+    if (!focused) store_.CommitNow();
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    ApplyTimeScale();
+    world_.BroadcastPause(paused);
+    if (paused) store_.CommitNow();
+}
+
+void Engine::ApplyTimeScale() {
+    // The game's own scale (a pause menu may have set 0 already) comes back as it was.
+    const bool running = focused_ && !paused_;
+    if (!running && !timeStopped_) {
+        savedTimeScale_ = Time::TimeScale();
+        Time::SetTimeScale(0);
+        timeStopped_ = true;
+    } else if (running && timeStopped_) {
+        Time::SetTimeScale(savedTimeScale_);
+        timeStopped_ = false;
+    }
+}
+
+}  // namespace tv

@@ -1,0 +1,140 @@
+#pragma once
+// The running program: owns the World, the renderer (a window, or an offscreen screen when
+// headless), the audio, the preference store and the data directory, binds them for game code
+// (Prefs, DataDir, Analytics, the log file) and runs the frame loop.
+//
+// One frame (see FrameSteps for the object side):
+//   time -> SDL events into Input -> Input::BeginFrame -> UI events -> main-thread queue
+//   -> Start hooks -> Update hooks -> sequences and delayed calls -> UI layout -> draw
+//   -> end-of-frame sequences -> captures -> present -> deferred destruction -> screen load
+//   -> the frame's store writes committed in one transaction.
+// Focus loss and going to the background stop scaled time (time scale 0), tell every
+// behaviour, and commit the store to disk at once; so do a screen reload and quitting.
+//
+// One Engine lives at a time; Engine::Instance() finds it. Main thread only.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/FrameSteps.h"
+#include "engine/core/Math.h"
+#include "engine/core/World.h"
+#include "platform/DataDirectory.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Result.h"
+
+namespace tv {
+
+class AudioSystem;
+class DrawBatcher;
+class EventPump;
+class FramePacer;
+class RenderDevice;
+class UiRenderer;
+
+// The pixels of a drawn frame: RGBA, top row first.
+struct FramePixels {
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+class Engine {
+public:
+    struct Config {
+        std::string dataDir;  // empty: DataDirectory::DefaultLocation()
+        // Window size in window units (a high-DPI screen gives more pixels), or the headless
+        // screen in pixels.
+        int width = 540, height = 960;
+        // No window: software rendering offscreen, the dummy audio driver, fixed frame time.
+        bool headless = false;
+        // Seconds every frame counts as. 0: the measured time (headless: 1/60).
+        float fixedDt = 0;
+        // Pins the clock: "2025-03-10", "2025-03-10 08:30" or "2025-03-10 08:30:00".
+        std::string now;
+        // Folder with fonts/, sounds/, levels/; empty: "assets" next to the program.
+        std::string assetRoot;
+    };
+
+    static constexpr const char* kLogFile = "tilvane.log";
+    static constexpr const char* kAnalyticsFile = "analytics.jsonl";
+
+    // Fails (with a reason) when the data directory, the renderer or the clock setting cannot
+    // be used. Audio and the store file are optional: their failures are logged and the game
+    // runs without sound or with an in-memory store.
+    static Result<std::unique_ptr<Engine>> Create(const Config& config);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The running engine, or null.
+    static Engine* Instance() { return instance_; }
+
+    World& GetWorld() { return world_; }
+    RenderDevice& Device() { return *device_; }
+    AudioSystem& Audio() { return *audio_; }
+    PreferenceStore& Store() { return store_; }
+    const DataDirectory& Data() const { return *dataDir_; }
+    const Config& GetConfig() const { return config_; }
+    const std::string& AssetRoot() const { return config_.assetRoot; }
+    bool IsHeadless() const { return config_.headless; }
+    // Seconds a frame lasts: the fixed step, or one refresh of the display.
+    float NominalFrameTime() const;
+
+    // Runs frames until Quit() or the window closes; returns the exit code.
+    int Run();
+    // One frame. Automation and tests drive the engine with this.
+    void RunFrame();
+    // Ends the loop after the current frame ("quit the app"). The first code asked for wins.
+    void Quit(int exitCode = 0);
+    bool QuitRequested() const { return quit_; }
+    int ExitCode() const { return exitCode_; }
+
+    // Focus and background state as the platform reports them; tests call them directly.
+    void SetFocus(bool focused);
+    void SetPaused(bool paused);
+    bool HasFocus() const { return focused_; }
+    bool IsPaused() const { return paused_; }
+
+    // Runs fn once in the next frame, after everything is drawn and before it is shown: the
+    // device's screen then holds the finished frame (screenshots).
+    void OnNextCapture(std::function<void(RenderDevice&)> fn);
+    // Reads the screen of the frame being finished; only meaningful inside OnNextCapture.
+    FramePixels ReadScreen();
+    // Headless only: changes the offscreen screen's size.
+    Status ResizeHeadless(int width, int height);
+
+private:
+    explicit Engine(const Config& config);
+    Status Start();
+    void BeforeStarts();
+    void Layout();
+    void Draw();
+    void Present();
+    void UpdateScreenSize();
+    void ApplyTimeScale();
+
+    static inline Engine* instance_ = nullptr;
+
+    Config config_;
+    World world_;
+    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<UiRenderer> ui_;
+    std::unique_ptr<DrawBatcher> batcher_;
+    std::unique_ptr<AudioSystem> audio_;
+    std::unique_ptr<DataDirectory> dataDir_;
+    PreferenceStore store_;
+    std::unique_ptr<EventPump> pump_;
+    std::unique_ptr<FramePacer> pacer_;
+    FrameHooks hooks_;
+    std::vector<std::function<void(RenderDevice&)>> captures_;
+    bool eventsStarted_ = false;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    bool focused_ = true;
+    bool paused_ = false;
+    bool timeStopped_ = false;
+    float savedTimeScale_ = 1;  // restored when focus and foreground are both back
+};
+
+}  // namespace tv

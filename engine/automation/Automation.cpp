@@ -1,0 +1,212 @@
+#include "engine/automation/Automation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/automation/ObjectQuery.h"
+#include "engine/automation/TreeDump.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "platform/Json.h"
+
+namespace tv {
+namespace {
+
+// The pinch's second finger; the first one is the pointer, as EventPump makes it on a phone.
+constexpr int kSecondFinger = 0;
+
+// 'name', built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + std::string(...).
+std::string Quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(1, '\'').append(text).append(1, '\'');
+    return out;
+}
+
+}  // namespace
+
+Automation::Automation(Engine& engine) : engine_(engine) {}
+
+Vec2 Automation::ToInput(Vec2 topLeft) const {
+    return {topLeft.x, float(Screen::Height()) - topLeft.y};
+}
+
+int Automation::StepsFor(float seconds) const {
+    const float frame = engine_.NominalFrameTime();
+    return std::max(1, int(std::lround(seconds / frame)));
+}
+
+// --- pointer
+
+void Automation::Press(Vec2 p) {
+    Input::PointerDown(ToInput(p));
+    engine_.RunFrame();
+}
+
+void Automation::Move(Vec2 p) {
+    Input::PointerMove(ToInput(p));
+    engine_.RunFrame();
+}
+
+void Automation::Release(Vec2 p) {
+    Input::PointerUp(ToInput(p));
+    engine_.RunFrame();
+}
+
+void Automation::Tap(Vec2 p) {
+    Press(p);
+    Release(p);
+}
+
+void Automation::Drag(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    const int steps = StepsFor(seconds);
+    for (int i = 1; i <= steps; ++i) Move(Vec2::Lerp(from, to, float(i) / float(steps)));
+    Release(to);
+}
+
+void Automation::Hold(float seconds) {
+    Wait(seconds);
+}
+
+// --- fingers and wheel
+
+void Automation::Pinch(Vec2 center, float fromDistance, float toDistance, float seconds) {
+    auto fingers = [&](float distance, Vec2& a, Vec2& b) {
+        a = ToInput(center - Vec2(distance * 0.5f, 0));
+        b = ToInput(center + Vec2(distance * 0.5f, 0));
+    };
+    Vec2 a, b;
+    fingers(fromDistance, a, b);
+    Input::PointerDown(a);
+    Input::FingerDown(kSecondFinger, b);
+    engine_.RunFrame();
+    const int steps = StepsFor(seconds);
+    for (int i = 1; i <= steps; ++i) {
+        float t = float(i) / float(steps);
+        fingers(fromDistance + (toDistance - fromDistance) * t, a, b);
+        Input::PointerMove(a);
+        Input::FingerMove(kSecondFinger, b);
+        engine_.RunFrame();
+    }
+    Input::PointerUp(a);
+    Input::FingerUp(kSecondFinger, b);
+    engine_.RunFrame();
+}
+
+void Automation::Wheel(float notches) {
+    Input::Wheel(notches);
+    engine_.RunFrame();
+}
+
+void Automation::Wheel(float notches, Vec2 at) {
+    Input::PointerMove(ToInput(at));
+    Wheel(notches);
+}
+
+// --- keys and text
+
+void Automation::PressKey(Key key) {
+    Input::KeyDown(key);
+    engine_.RunFrame();
+    Input::KeyUp(key);
+    engine_.RunFrame();
+}
+
+void Automation::Type(std::string_view utf8) {
+    Input::Type(utf8);
+    engine_.RunFrame();
+}
+
+// --- UI
+
+GameObject* Automation::FindClickable(std::string_view nameOrPath) const {
+    for (GameObject* o : ObjectQuery::FindAll(engine_.GetWorld(), nameOrPath, false)) {
+        auto* control = o->GetComponent<Selectable>();
+        if (control && control->IsInteractable() && o->GetComponent<RectTransform>()) return o;
+    }
+    return nullptr;
+}
+
+Status Automation::Click(std::string_view nameOrPath) {
+    GameObject* target = FindClickable(nameOrPath);
+    if (!target) {
+        bool any = !ObjectQuery::FindAll(engine_.GetWorld(), nameOrPath, true).empty();
+        return Status::Fail(any ? "no shown, interactable control " + Quoted(nameOrPath) +
+                                      " (it exists but is hidden or not interactable)"
+                                : "no object " + Quoted(nameOrPath));
+    }
+    const Rect r = target->GetComponent<RectTransform>()->ScreenRect();
+    const Vec2 centre = r.Center();  // bottom-left pixels
+    if (!Rect{0, 0, float(Screen::Width()), float(Screen::Height())}.Contains(centre))
+        return Status::Fail(Quoted(nameOrPath) + " is outside the screen");
+    const Handle wanted = target->GetHandle();
+    Input::PointerDown(centre);
+    engine_.RunFrame();
+    GameObject* pressed = EventSystem::Current().pressedObject();
+    const bool onTarget = pressed && pressed->GetHandle() == wanted;
+    std::string pressedName = pressed ? pressed->Path() : "nothing";
+    Input::PointerUp(centre);
+    engine_.RunFrame();
+    if (!onTarget)
+        return Status::Fail("the press on " + Quoted(nameOrPath) + " went to " + pressedName +
+                            " (something covers it)");
+    return Status::Ok();
+}
+
+// --- time
+
+void Automation::Frames(int count) {
+    for (int i = 0; i < count; ++i) engine_.RunFrame();
+}
+
+void Automation::Wait(float seconds) {
+    // A tiny epsilon so that 0.5 s at 1/60 s a frame is 30 frames, not 31 after rounding.
+    double waited = 0;
+    while (waited + 1e-6 < seconds) {
+        engine_.RunFrame();
+        waited += Time::UnscaledDeltaTime();
+        if (engine_.QuitRequested()) return;
+    }
+}
+
+// --- output
+
+Result<FramePixels> Automation::Capture() {
+    FramePixels pixels;
+    engine_.OnNextCapture([&](RenderDevice&) { pixels = engine_.ReadScreen(); });
+    engine_.RunFrame();
+    if (pixels.rgba.empty()) return Result<FramePixels>::Fail("could not read the screen");
+    return pixels;
+}
+
+Status Automation::Screenshot(const std::string& path) {
+    Status result = Status::Fail("the frame was not drawn");
+    engine_.OnNextCapture([&](RenderDevice& device) { result = device.SaveScreenshotPng(path); });
+    engine_.RunFrame();
+    return result;
+}
+
+std::string Automation::DumpTree() const {
+    return TreeDump::Dump(engine_.GetWorld());
+}
+
+std::string Automation::DumpPrefs() const {
+    return engine_.Store().DumpJson();
+}
+
+std::string Automation::DumpAnalytics() const {
+    std::string out;
+    for (const AnalyticsEvent& e : events_.Events()) {
+        nlohmann::ordered_json line = {{"name", e.name}};
+        if (e.type) line["type"] = *e.type;
+        out += Json::Dump(line) + "\n";
+    }
+    return out;
+}
+
+}  // namespace tv

@@ -1,0 +1,87 @@
+#pragma once
+// Drives a running Engine the way a player would: pointer, fingers, wheel, keys and typed text
+// go in through Input exactly as SDL events do, and frames run in between, so game code and
+// the UI event system cannot tell a script from a person. Scripts (ScriptRunner) and the C++
+// test harness both use it.
+//
+// Coordinates are screen pixels with the origin at the TOP-left, as in a screenshot; Input's
+// bottom-left pixels are derived here. Every action runs at least one frame.
+//
+// Sections: pointer; fingers and wheel; keys and text; UI; time; output.
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/input/Input.h"
+#include "platform/Analytics.h"
+#include "platform/Result.h"
+
+namespace tv {
+
+class GameObject;
+
+class Automation {
+public:
+    // Used when drag, pinch and the like are given no duration.
+    static constexpr float kDefaultGestureSeconds = 0.3f;
+
+    explicit Automation(Engine& engine);
+
+    // --- pointer (the mouse, which is also the first touch)
+    void Press(Vec2 topLeft);
+    void Move(Vec2 topLeft);
+    void Release(Vec2 topLeft);
+    void Tap(Vec2 topLeft);
+    // Press at `from`, move in a straight line over `seconds` (a frame per step), release.
+    void Drag(Vec2 from, Vec2 to, float seconds = kDefaultGestureSeconds);
+    // Keeps the pointer still (pressed or not) for this long.
+    void Hold(float seconds);
+
+    // --- fingers and wheel
+    // Two fingers on a horizontal line through `center`, `fromDistance` apart, moved until
+    // they are `toDistance` apart, then lifted. The first finger drives the pointer, as on a
+    // phone.
+    void Pinch(Vec2 center, float fromDistance, float toDistance,
+               float seconds = kDefaultGestureSeconds);
+    // Wheel notches (positive: away from the user), with the pointer moved to `at` first.
+    void Wheel(float notches);
+    void Wheel(float notches, Vec2 topLeftAt);
+
+    // --- keys and text
+    void PressKey(Key key);  // down in one frame, up in the next
+    void Type(std::string_view utf8);
+
+    // --- UI
+    // Clicks the first shown, interactable UI element with this name or path (see
+    // ObjectQuery) by pressing and releasing at the centre of its screen rectangle. What
+    // actually receives the click is up to the event system, as for a finger.
+    Status Click(std::string_view nameOrPath);
+    // The first shown, interactable element that Click would pick, or null.
+    GameObject* FindClickable(std::string_view nameOrPath) const;
+
+    // --- time
+    void Frames(int count);
+    // Runs frames until this much real frame time has passed (scaled time may stand still).
+    void Wait(float seconds);
+
+    // --- output
+    Result<FramePixels> Capture();
+    Status Screenshot(const std::string& pngPath);
+    std::string DumpTree() const;
+    std::string DumpPrefs() const;
+    // Analytics events sent since this Automation was made, one JSON object a line.
+    std::string DumpAnalytics() const;
+    const AnalyticsCapture& Events() const { return events_; }
+
+    Engine& GetEngine() { return engine_; }
+
+private:
+    Vec2 ToInput(Vec2 topLeft) const;
+    int StepsFor(float seconds) const;
+
+    Engine& engine_;
+    AnalyticsCapture events_;
+};
+
+}  // namespace tv

@@ -1,0 +1,42 @@
+#pragma once
+// One parsed line of an automation script. Arguments are checked by the parser, so running an
+// action never meets a malformed one.
+#include <string>
+#include <vector>
+
+#include "engine/input/Input.h"
+
+namespace tv {
+
+enum class ActionKind {
+    Press,
+    Move,
+    Release,
+    Tap,
+    Drag,
+    Hold,
+    Pinch,
+    Wheel,
+    Key,
+    Click,
+    Type,
+    Wait,
+    Frames,
+    Screenshot,
+    DumpTree,
+    DumpPrefs,
+    DumpAnalytics,
+    Expect,
+    Quit,
+};
+
+struct ScriptAction {
+    ActionKind kind = ActionKind::Frames;
+    int line = 0;                    // 1-based line in the script file
+    std::vector<float> numbers;      // coordinates, seconds, counts, as the action reads them
+    std::string text;                // click target, typed text, or a file path (made absolute)
+    std::vector<std::string> words;  // expect: what to check and its arguments
+    Key key = Key::Escape;
+};
+
+}  // namespace tv

@@ -1,0 +1,253 @@
+#include "engine/automation/ScriptParser.h"
+
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "engine/automation/KeyNames.h"
+
+namespace tv {
+namespace {
+
+// How the words after the action name are read.
+enum class Args {
+    Numbers,   // fixed-size list of numbers, some optional
+    Count,     // one whole number >= 1
+    RestText,  // the rest of the line, verbatim (type, click)
+    File,      // one file name
+    KeyName,
+    Expect,
+    None,
+};
+
+struct Grammar {
+    std::string_view name;
+    ActionKind kind;
+    Args args;
+    int minArgs = 0, maxArgs = 0;
+    std::string_view usage;           // shown when the count is wrong
+    std::string_view extension = {};  // File: the required ending
+};
+
+constexpr Grammar kGrammar[] = {
+    {"press", ActionKind::Press, Args::Numbers, 2, 2, "press X Y"},
+    {"move", ActionKind::Move, Args::Numbers, 2, 2, "move X Y"},
+    {"release", ActionKind::Release, Args::Numbers, 2, 2, "release X Y"},
+    {"tap", ActionKind::Tap, Args::Numbers, 2, 2, "tap X Y"},
+    {"drag", ActionKind::Drag, Args::Numbers, 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]"},
+    {"hold", ActionKind::Hold, Args::Numbers, 1, 1, "hold SECONDS"},
+    {"pinch", ActionKind::Pinch, Args::Numbers, 4, 5, "pinch CX CY FROM_DIST TO_DIST [SECONDS]"},
+    {"wheel", ActionKind::Wheel, Args::Numbers, 1, 3, "wheel NOTCHES [X Y]"},
+    {"key", ActionKind::Key, Args::KeyName, 1, 1, "key NAME"},
+    {"click", ActionKind::Click, Args::RestText, 1, 1, "click NAME_OR_PATH"},
+    {"type", ActionKind::Type, Args::RestText, 1, 1, "type TEXT"},
+    {"wait", ActionKind::Wait, Args::Numbers, 1, 1, "wait SECONDS"},
+    {"frames", ActionKind::Frames, Args::Count, 1, 1, "frames N"},
+    {"screenshot", ActionKind::Screenshot, Args::File, 1, 1, "screenshot FILE.png", ".png"},
+    {"dump-tree", ActionKind::DumpTree, Args::File, 1, 1, "dump-tree FILE"},
+    {"dump-prefs", ActionKind::DumpPrefs, Args::File, 1, 1, "dump-prefs FILE"},
+    {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
+    {"expect", ActionKind::Expect, Args::Expect, 2, 64, "expect shown|hidden|text|pref ..."},
+    {"quit", ActionKind::Quit, Args::None, 0, 0, "quit"},
+};
+
+const Grammar* FindGrammar(std::string_view name) {
+    for (const Grammar& g : kGrammar)
+        if (g.name == name) return &g;
+    return nullptr;
+}
+
+// 'text', built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + std::string(...).
+std::string Quoted(std::string_view text) {
+    std::string out;
+    out.reserve(text.size() + 2);
+    out.append(1, '\'').append(text).append(1, '\'');
+    return out;
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+// Cuts a comment that starts at a "#" following a blank.
+std::string_view StripComment(std::string_view s) {
+    for (size_t i = 1; i < s.size(); ++i)
+        if (s[i] == '#' && IsBlank(s[i - 1])) return s.substr(0, i);
+    return s;
+}
+
+std::vector<std::string_view> Words(std::string_view s) {
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && IsBlank(s[i])) ++i;
+        size_t start = i;
+        while (i < s.size() && !IsBlank(s[i])) ++i;
+        if (i > start) out.push_back(s.substr(start, i - start));
+    }
+    return out;
+}
+
+bool ParseNumber(std::string_view word, float& out) {
+    const char* end = word.data() + word.size();
+    auto [ptr, ec] = std::from_chars(word.data(), end, out);
+    return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+// The rules beyond "is a number" that make an argument meaningless otherwise.
+std::string CheckNumbers(ActionKind kind, const std::vector<float>& n) {
+    switch (kind) {
+        case ActionKind::Drag:
+            if (n.size() == 5 && n[4] < 0) return "SECONDS must not be negative";
+            break;
+        case ActionKind::Hold:
+        case ActionKind::Wait:
+            if (n[0] < 0) return "SECONDS must not be negative";
+            break;
+        case ActionKind::Pinch:
+            if (n[2] <= 0 || n[3] <= 0) return "FROM_DIST and TO_DIST must be above 0";
+            if (n.size() == 5 && n[4] < 0) return "SECONDS must not be negative";
+            break;
+        case ActionKind::Wheel:
+            if (n.size() == 2) return "wheel takes NOTCHES alone or NOTCHES X Y";
+            break;
+        default:
+            break;
+    }
+    return {};
+}
+
+class LineParser {
+public:
+    LineParser(const std::string& baseDir, int line) : baseDir_(baseDir), line_(line) {}
+
+    // Fills `action`; returns an error message (without the "file:line: " prefix) or "".
+    std::string Parse(std::string_view raw, ScriptAction& action) {
+        std::string_view text = Trim(raw);
+        std::vector<std::string_view> head = Words(text);
+        std::string_view name = head.front();
+        const Grammar* g = FindGrammar(name);
+        if (!g) return "unknown action " + Quoted(name);
+        action.kind = g->kind;
+        action.line = line_;
+        std::string_view rest = Trim(text.substr(name.size()));
+        if (g->args == Args::RestText) {
+            if (g->kind != ActionKind::Type) rest = Trim(StripComment(rest));
+            if (rest.empty()) return Usage(*g, "needs an argument");
+            action.text = std::string(rest);
+            return {};
+        }
+        std::vector<std::string_view> args = Words(StripComment(rest));
+        if (int(args.size()) < g->minArgs) return Usage(*g, "is missing an argument");
+        if (int(args.size()) > g->maxArgs) return Usage(*g, "has too many arguments");
+        switch (g->args) {
+            case Args::Numbers:
+                for (std::string_view w : args) {
+                    float v = 0;
+                    if (!ParseNumber(w, v)) return Quoted(w) + " is not a number";
+                    action.numbers.push_back(v);
+                }
+                if (std::string e = CheckNumbers(g->kind, action.numbers); !e.empty())
+                    return std::string(g->name) + ": " + e;
+                return {};
+            case Args::Count: {
+                float v = 0;
+                if (!ParseNumber(args[0], v) || v < 1 || v != std::floor(v) || v > 1e7f)
+                    return Quoted(args[0]) + " is not a whole number of at least 1";
+                action.numbers.push_back(v);
+                return {};
+            }
+            case Args::File:
+                if (!g->extension.empty() && !args[0].ends_with(g->extension))
+                    return std::string(g->name) + " writes a " + std::string(g->extension) +
+                           " file, not " + Quoted(args[0]);
+                action.text = Resolve(args[0]);
+                return {};
+            case Args::KeyName:
+                if (auto key = KeyNames::Parse(args[0])) {
+                    action.key = *key;
+                    return {};
+                }
+                return "unknown key " + Quoted(args[0]) + " (known: " + KeyNames::List() + ")";
+            case Args::Expect:
+                return ParseExpect(args, action);
+            case Args::None:
+            case Args::RestText:
+                return {};
+        }
+        return {};
+    }
+
+private:
+    std::string Usage(const Grammar& g, std::string_view problem) const {
+        return std::string(g.name) + " " + std::string(problem) +
+               " (usage: " + std::string(g.usage) + ")";
+    }
+
+    std::string ParseExpect(const std::vector<std::string_view>& args, ScriptAction& action) {
+        std::string_view what = args[0];
+        for (std::string_view w : args) action.words.emplace_back(w);
+        if (what == "shown" || what == "hidden") {
+            if (args.size() != 2) return "expect " + std::string(what) + " takes one NAME_OR_PATH";
+            return {};
+        }
+        if (what == "text" || what == "pref") {
+            if (args.size() < 3)
+                return "expect " + std::string(what) + " needs a name and the expected value";
+            return {};
+        }
+        return "unknown expectation " + Quoted(what) + " (known: shown, hidden, text, pref)";
+    }
+
+    std::string Resolve(std::string_view file) const {
+        std::filesystem::path p{std::string(file)};
+        if (p.is_absolute() || baseDir_.empty()) return p.string();
+        return (std::filesystem::path(baseDir_) / p).lexically_normal().string();
+    }
+
+    const std::string& baseDir_;
+    int line_;
+};
+
+}  // namespace
+
+Result<Script> ScriptParser::Parse(std::string_view text, std::string fileName,
+                                   std::string baseDir) {
+    Script script;
+    script.fileName = std::move(fileName);
+    int line = 0;
+    while (!text.empty()) {
+        ++line;
+        size_t end = text.find('\n');
+        std::string_view raw = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view{} : text.substr(end + 1);
+        std::string_view trimmed = Trim(raw);
+        if (trimmed.empty() || trimmed.front() == '#') continue;
+        ScriptAction action;
+        LineParser parser(baseDir, line);
+        if (std::string error = parser.Parse(trimmed, action); !error.empty())
+            return Result<Script>::Fail(script.Where(line) + error);
+        script.actions.push_back(std::move(action));
+    }
+    return script;
+}
+
+Result<Script> ScriptParser::ParseFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return Result<Script>::Fail(path + ": cannot read the script");
+    std::string text{std::istreambuf_iterator<char>(in), {}};
+    std::filesystem::path dir = std::filesystem::path(path).parent_path();
+    if (dir.empty()) dir = std::filesystem::current_path();
+    return Parse(text, path, std::filesystem::absolute(dir).string());
+}
+
+}  // namespace tv

@@ -1,0 +1,179 @@
+#include "engine/automation/ScriptRunner.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/automation/ObjectQuery.h"
+#include "engine/ui/Text.h"
+
+namespace tv {
+namespace {
+
+Vec2 At(const ScriptAction& a, size_t i) {
+    return {a.numbers[i], a.numbers[i + 1]};
+}
+
+float Seconds(const ScriptAction& a, size_t i) {
+    return a.numbers.size() > i ? a.numbers[i] : Automation::kDefaultGestureSeconds;
+}
+
+std::string JoinFrom(const std::vector<std::string>& words, size_t first) {
+    std::string out;
+    for (size_t i = first; i < words.size(); ++i) {
+        if (i > first) out += ' ';
+        out += words[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+ScriptRunner::Outcome ScriptRunner::Run(const Script& script) {
+    Outcome outcome;
+    Engine& engine = automation_.GetEngine();
+    for (const ScriptAction& action : script.actions) {
+        if (action.kind == ActionKind::Quit) {
+            engine.Quit(0);
+            outcome.quit = true;
+            return outcome;
+        }
+        if (Status s = RunAction(action); !s) {
+            outcome.ok = false;
+            outcome.message = script.Where(action.line) + s.error();
+            return outcome;
+        }
+        if (engine.QuitRequested()) {  // the game quit (back key on the menu) or window closed
+            outcome.quit = true;
+            return outcome;
+        }
+    }
+    return outcome;
+}
+
+Status ScriptRunner::RunAction(const ScriptAction& a) {
+    Automation& au = automation_;
+    switch (a.kind) {
+        case ActionKind::Press:
+            au.Press(At(a, 0));
+            break;
+        case ActionKind::Move:
+            au.Move(At(a, 0));
+            break;
+        case ActionKind::Release:
+            au.Release(At(a, 0));
+            break;
+        case ActionKind::Tap:
+            au.Tap(At(a, 0));
+            break;
+        case ActionKind::Drag:
+            au.Drag(At(a, 0), At(a, 2), Seconds(a, 4));
+            break;
+        case ActionKind::Hold:
+            au.Hold(a.numbers[0]);
+            break;
+        case ActionKind::Pinch:
+            au.Pinch(At(a, 0), a.numbers[2], a.numbers[3], Seconds(a, 4));
+            break;
+        case ActionKind::Wheel:
+            if (a.numbers.size() == 3)
+                au.Wheel(a.numbers[0], At(a, 1));
+            else
+                au.Wheel(a.numbers[0]);
+            break;
+        case ActionKind::Key:
+            au.PressKey(a.key);
+            break;
+        case ActionKind::Click:
+            return au.Click(a.text);
+        case ActionKind::Type:
+            au.Type(a.text);
+            break;
+        case ActionKind::Wait:
+            au.Wait(a.numbers[0]);
+            break;
+        case ActionKind::Frames:
+            au.Frames(int(a.numbers[0]));
+            break;
+        case ActionKind::Screenshot:
+            return au.Screenshot(a.text);
+        case ActionKind::DumpTree:
+            return WriteFile(a.text, au.DumpTree());
+        case ActionKind::DumpPrefs:
+            return WriteFile(a.text, au.DumpPrefs());
+        case ActionKind::DumpAnalytics:
+            return WriteFile(a.text, au.DumpAnalytics());
+        case ActionKind::Expect:
+            return Expect(a);
+        case ActionKind::Quit:
+            break;
+    }
+    return Status::Ok();
+}
+
+Status ScriptRunner::Expect(const ScriptAction& a) {
+    const std::string& what = a.words[0];
+    const std::string& name = a.words[1];
+    World& world = automation_.GetEngine().GetWorld();
+    if (what == "shown" || what == "hidden") {
+        const bool shown = !ObjectQuery::FindAll(world, name, false).empty();
+        const bool exists = shown || !ObjectQuery::FindAll(world, name, true).empty();
+        if (!exists)
+            return Status::Fail("expected '" + name + "' " + what + ", but no such object");
+        if (shown != (what == "shown"))
+            return Status::Fail("expected '" + name + "' " + what + ", but it is " +
+                                (shown ? "shown" : "hidden"));
+        return Status::Ok();
+    }
+    const std::string expected = JoinFrom(a.words, 2);
+    if (what == "text") {
+        auto found = ObjectQuery::FindAll(world, name, false);
+        const Text* label = found.empty() ? nullptr : found.front()->GetComponentInChildren<Text>();
+        if (!label) return Status::Fail("expected a shown label '" + name + "', found none");
+        if (label->text != expected)
+            return Status::Fail("expected '" + name + "' to read \"" + expected +
+                                "\", it reads \"" + label->text + "\"");
+        return Status::Ok();
+    }
+    // pref KEY VALUE
+    const PreferenceStore& store = automation_.GetEngine().Store();
+    auto type = store.TypeOf(name);
+    if (!type)
+        return Status::Fail("expected pref '" + name + "' = " + expected + ", it is not set");
+    std::string actual;
+    bool same = false;
+    switch (*type) {
+        case PreferenceStore::Type::Int:
+            actual = std::to_string(store.GetInt(name));
+            same = actual == expected;
+            break;
+        case PreferenceStore::Type::Float: {
+            float v = store.GetFloat(name);
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%g", double(v));
+            actual = buf;
+            char* end = nullptr;
+            double want = std::strtod(expected.c_str(), &end);
+            same =
+                end && *end == '\0' && std::fabs(want - double(v)) <= 1e-6 * (1 + std::fabs(want));
+            break;
+        }
+        case PreferenceStore::Type::String:
+            actual = "\"" + store.GetString(name) + "\"";
+            same = store.GetString(name) == expected;
+            break;
+    }
+    if (!same)
+        return Status::Fail("expected pref '" + name + "' = " + expected + ", it is " + actual);
+    return Status::Ok();
+}
+
+Status ScriptRunner::WriteFile(const std::string& path, const std::string& text) {
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return Status::Fail("cannot write " + path);
+    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    if (std::fclose(f) != 0 || !ok) return Status::Fail("cannot write " + path);
+    return Status::Ok();
+}
+
+}  // namespace tv

@@ -1,0 +1,106 @@
+// The script parser: what a good script turns into, and the "file:line: message" report of
+// every kind of mistake, found before anything runs.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/automation/ScriptParser.h"
+
+namespace tv {
+namespace {
+
+Result<Script> Parse(const std::string& text) {
+    return ScriptParser::Parse(text, "play.txt", "/scripts");
+}
+
+TEST(AutomationParser, ReadsActionsSkippingCommentsAndBlankLines) {
+    auto script = Parse(
+        "# a comment\n"
+        "\n"
+        "tap 10 20   # trailing comment\n"
+        "drag 1 2 3 4\n"
+        "drag 1 2 3 4 0.5\n"
+        "  pinch 270 480 100 300\r\n"
+        "wheel -2 100 200\n"
+        "key Back\n"
+        "type Hello # not a comment\n"
+        "click Menu/Play Button\n"
+        "frames 3\n"
+        "screenshot shots/a.png\n"
+        "dump-prefs /tmp/p.json\n"
+        "expect pref Name Ann Lee\n"
+        "quit\n");
+    ASSERT_TRUE(script) << script.error();
+    const auto& a = script->actions;
+    ASSERT_EQ(a.size(), 13u);
+    EXPECT_EQ(a[0].kind, ActionKind::Tap);
+    EXPECT_EQ(a[0].line, 3);
+    EXPECT_EQ(a[0].numbers, (std::vector<float>{10, 20}));
+    EXPECT_EQ(a[1].numbers.size(), 4u) << "the drag's duration is optional";
+    EXPECT_EQ(a[2].numbers.back(), 0.5f);
+    EXPECT_EQ(a[3].kind, ActionKind::Pinch);
+    EXPECT_EQ(a[4].numbers, (std::vector<float>{-2, 100, 200}));
+    EXPECT_EQ(a[5].key, Key::Escape) << "back is the escape key, any case";
+    EXPECT_EQ(a[6].text, "Hello # not a comment") << "typed text is taken verbatim";
+    EXPECT_EQ(a[7].text, "Menu/Play Button");
+    EXPECT_EQ(a[8].numbers, (std::vector<float>{3}));
+    EXPECT_EQ(a[9].text, "/scripts/shots/a.png") << "relative to the script's folder";
+    EXPECT_EQ(a[10].text, "/tmp/p.json");
+    EXPECT_EQ(a[11].words, (std::vector<std::string>{"pref", "Name", "Ann", "Lee"}));
+    EXPECT_EQ(a[12].kind, ActionKind::Quit);
+}
+
+struct BadLine {
+    const char* script;
+    int line;
+    const char* message;  // a fragment of the reason
+};
+
+class AutomationParserErrors : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(AutomationParserErrors, ReportTheLineAndTheReason) {
+    const BadLine& bad = GetParam();
+    auto script = Parse(bad.script);
+    ASSERT_FALSE(script) << "should not parse: " << bad.script;
+    const std::string prefix = "play.txt:" + std::to_string(bad.line) + ": ";
+    EXPECT_EQ(script.error().rfind(prefix, 0), 0u) << script.error();
+    EXPECT_NE(script.error().find(bad.message), std::string::npos) << script.error();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AutomationParserErrors,
+    ::testing::Values(BadLine{"tap 1 2\njump 3 4\n", 2, "unknown action 'jump'"},
+                      BadLine{"tap 1 x\n", 1, "'x' is not a number"},
+                      BadLine{"tap 1 1e999\n", 1, "'1e999' is not a number"},
+                      BadLine{"\n\ntap 1\n", 3, "tap is missing an argument (usage: tap X Y)"},
+                      BadLine{"tap 1 2 3\n", 1, "too many arguments"},
+                      BadLine{"drag 1 2 3\n", 1, "missing an argument"},
+                      BadLine{"wait -1\n", 1, "must not be negative"},
+                      BadLine{"pinch 1 2 0 10\n", 1, "must be above 0"},
+                      BadLine{"wheel 1 200\n", 1, "NOTCHES alone or NOTCHES X Y"},
+                      BadLine{"frames 2.5\n", 1, "not a whole number"},
+                      BadLine{"frames 0\n", 1, "not a whole number"},
+                      BadLine{"key F\nkey home\n", 2, "unknown key 'home'"},
+                      BadLine{"click\n", 1, "click needs an argument"},
+                      BadLine{"click # only a comment\n", 1, "click needs an argument"},
+                      BadLine{"type\n", 1, "type needs an argument"},
+                      BadLine{"screenshot shot.jpg\n", 1, "writes a .png file"},
+                      BadLine{"dump-tree\n", 1, "missing an argument"},
+                      BadLine{"expect visible A\n", 1, "unknown expectation 'visible'"},
+                      BadLine{"expect pref Key\n", 1, "needs a name and the expected value"},
+                      BadLine{"quit now\n", 1, "too many arguments"}));
+
+TEST(AutomationParser, AMistakeLateInTheScriptFailsTheWholeScript) {
+    auto script = Parse("tap 1 2\nscreenshot a.png\nwait 1\nbogus\n");
+    ASSERT_FALSE(script);
+    EXPECT_EQ(script.error(), "play.txt:4: unknown action 'bogus'");
+}
+
+TEST(AutomationParser, AMissingFileIsReported) {
+    auto script = ScriptParser::ParseFile("/nonexistent/dir/script.txt");
+    ASSERT_FALSE(script);
+    EXPECT_NE(script.error().find("/nonexistent/dir/script.txt"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,75 @@
+#include "support/TestApp.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/automation/ObjectQuery.h"
+#include "engine/core/Screens.h"
+#include "platform/ImageCodec.h"
+
+namespace tv::test {
+
+TestApp::TestApp() : TestApp(Options{}) {}
+
+TestApp::TestApp(const Options& options) {
+    if (dir_.Path().empty()) throw std::runtime_error("TestApp: no temporary data directory");
+    Engine::Config config;
+    config.dataDir = dir_.Path();
+    config.width = options.width;
+    config.height = options.height;
+    config.headless = true;
+    config.fixedDt = options.fixedDt;
+    config.now = options.now;
+    config.assetRoot = TILVANE_ASSET_DIR;
+    auto engine = Engine::Create(config);
+    if (!engine) throw std::runtime_error("TestApp: engine did not start: " + engine.error());
+    engine_ = std::move(engine.value());
+    drive_ = std::make_unique<Automation>(*engine_);
+}
+
+TestApp::~TestApp() {
+    drive_.reset();
+    engine_.reset();  // commits the store and closes files before the directory goes
+}
+
+void TestApp::Load(std::string_view screen) {
+    if (!Screens::LoadNow(GetWorld(), screen))
+        ADD_FAILURE() << "TestApp: no screen named " << screen;
+}
+
+void TestApp::Build(std::function<void(World&)> builder) {
+    Screens::Register(kTestScreen, std::move(builder));
+    Load(kTestScreen);
+}
+
+bool TestApp::Click(std::string_view nameOrPath) {
+    Status s = drive_->Click(nameOrPath);
+    if (!s) ADD_FAILURE() << "TestApp::Click(" << nameOrPath << "): " << s.error();
+    return s.ok();
+}
+
+Bitmap TestApp::Screenshot(const std::string& pngPath) {
+    Result<FramePixels> frame = drive_->Capture();
+    if (!frame) {
+        ADD_FAILURE() << "TestApp::Screenshot: " << frame.error();
+        return {};
+    }
+    Bitmap image(frame->width, frame->height, std::move(frame->rgba));
+    if (!pngPath.empty()) {
+        auto png = EncodePng(image);
+        if (!png) {
+            ADD_FAILURE() << "TestApp::Screenshot: " << png.error();
+        } else {
+            ScratchDir::Write(pngPath, std::string(png->begin(), png->end()));
+        }
+    }
+    return image;
+}
+
+GameObject* TestApp::Find(std::string_view nameOrPath) const {
+    auto found = ObjectQuery::FindAll(engine_->GetWorld(), nameOrPath, false);
+    return found.empty() ? nullptr : found.front();
+}
+
+}  // namespace tv::test
