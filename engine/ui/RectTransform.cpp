@@ -83,6 +83,15 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
     return GetRect().Contains(gameObject()->InverseTransformPoint(screen));
 }
 
+Vec2 RectTransform::AnchoredLocalPosition() const {
+    Rect parent;
+    if (const RectTransform* p = ParentRect()) parent = p->GetRect();
+    const Vec2 reference{
+        parent.x + parent.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
+        parent.y + parent.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
+    return reference + anchoredPosition;
+}
+
 void RectTransform::ApplyToTransform() {
     GameObject* go = gameObject();
     if (!go || isRoot_) return;
@@ -90,12 +99,7 @@ void RectTransform::ApplyToTransform() {
     // Someone moved the object since the last pass: keep the move, as an anchored offset.
     if (placed_ && (local.x != lastLocal_.x || local.y != lastLocal_.y))
         anchoredPosition += Vec2{local.x, local.y} - lastLocal_;
-    Rect parent;
-    if (const RectTransform* p = ParentRect()) parent = p->GetRect();
-    const Vec2 reference{
-        parent.x + parent.w * (anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x),
-        parent.y + parent.h * (anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y)};
-    const Vec2 pos = reference + anchoredPosition;
+    const Vec2 pos = AnchoredLocalPosition();
     if (pos.x != local.x || pos.y != local.y) go->SetLocalPosition({pos.x, pos.y, local.z});
     lastLocal_ = pos;
     placed_ = true;

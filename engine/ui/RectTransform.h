@@ -47,6 +47,9 @@ public:
     // The parent's RectTransform, or null at a canvas root or outside any canvas.
     RectTransform* ParentRect() const;
 
+    // Where the anchors put the pivot in the parent's local units, from the current values
+    // (the transform catches up at the next layout pass).
+    Vec2 AnchoredLocalPosition() const;
     // Places the object: local position from anchors, pivot and the parent's rectangle. Called
     // by the layout pass parents-first; a lone call uses the parent's current rectangle.
     void ApplyToTransform();

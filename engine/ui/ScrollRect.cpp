@@ -71,15 +71,25 @@ ScrollRect::Bounds ScrollRect::ViewBounds() const {
 
 ScrollRect::Bounds ScrollRect::ContentBounds() const {
     RectTransform* c = content.Get();
-    GameObject* view = ViewRect()->gameObject();
     const Rect r = c->GetRect();
-    Bounds b{{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
+    Bounds b;
+    if (c->ParentRect() == ViewRect()) {
+        // From the rectangles themselves, not the transforms, which only catch up at the
+        // layout pass: a drag and the spring-back in the same frame must agree.
+        const Vec2 at = c->AnchoredLocalPosition();
+        const Vec3 scale = c->gameObject()->LocalScale();
+        b = {{at.x + r.x * scale.x, at.y + r.y * scale.y},
+             {at.x + r.xMax() * scale.x, at.y + r.yMax() * scale.y}};
+    } else {
+        GameObject* view = ViewRect()->gameObject();
+        b = {{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()},
              {std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()}};
-    for (Vec2 corner :
-         {Vec2{r.x, r.y}, Vec2{r.xMax(), r.yMax()}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.y}}) {
-        const Vec2 p = view->InverseTransformPoint(c->gameObject()->TransformPoint(corner));
-        b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
-        b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+        for (Vec2 corner :
+             {Vec2{r.x, r.y}, Vec2{r.xMax(), r.yMax()}, Vec2{r.x, r.yMax()}, Vec2{r.xMax(), r.y}}) {
+            const Vec2 p = view->InverseTransformPoint(c->gameObject()->TransformPoint(corner));
+            b.min = {std::min(b.min.x, p.x), std::min(b.min.y, p.y)};
+            b.max = {std::max(b.max.x, p.x), std::max(b.max.y, p.y)};
+        }
     }
     // Content smaller than the view behaves as if it filled it, kept on its pivot's side: a
     // short list stays at the top instead of drifting.
