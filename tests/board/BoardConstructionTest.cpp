@@ -1,0 +1,106 @@
+// Building a board from a picture: numbers, scan order, holes, palette labels, keys.
+#include <gtest/gtest.h>
+
+#include "board/BoardTestScreen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/world/SpriteRenderer.h"
+#include "engine/world/TextMesh.h"
+
+namespace tv::test {
+namespace {
+
+struct NumberingCase {
+    const char* what;
+    std::vector<std::string> rows;  // top row first
+    // Expected number per cell, rows top first; 0 = hole.
+    std::vector<std::vector<int>> numbers;
+};
+
+class Numbering : public ::testing::TestWithParam<NumberingCase> {};
+
+TEST_P(Numbering, CellsGetTheNumberOfTheirColourInScanOrder) {
+    const NumberingCase& c = GetParam();
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture(c.rows), "Level1");
+    Game& game = screen.game();
+    const int h = int(c.rows.size());
+    int maxNumber = 0;
+    for (int row = 0; row < h; ++row) {
+        for (int x = 0; x < int(c.rows[0].size()); ++x) {
+            const int y = h - 1 - row;
+            const int want = c.numbers[size_t(row)][size_t(x)];
+            Pixel* p = game.PixelAt(x, y);
+            if (want == 0) {
+                EXPECT_EQ(p, nullptr) << c.what << ": hole at " << x << "," << y;
+                continue;
+            }
+            ASSERT_NE(p, nullptr) << c.what << ": cell at " << x << "," << y;
+            EXPECT_EQ(p->ID(), want) << c.what << ": cell " << x << "," << y;
+            maxNumber = std::max(maxNumber, want);
+        }
+    }
+    EXPECT_EQ(game.allSwatchID, maxNumber) << c.what;
+    EXPECT_EQ(game.ID, maxNumber + 1) << c.what;
+    EXPECT_EQ(int(game.ColorButtonsHolder->ChildCount()), maxNumber) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Board, Numbering,
+    ::testing::Values(
+        // Columns from the left, each from the bottom row up: (0, 1) is scanned before (1, 0).
+        NumberingCase{"first colour in column order", {"RGB", ".BG"}, {{1, 3, 2}, {0, 2, 3}}},
+        NumberingCase{"alpha 1/255 is a cell, alpha 0 a hole", {"a.", "aa"}, {{1, 0}, {1, 1}}},
+        NumberingCase{"same red at two alphas is two numbers", {"Rr", "rR"}, {{2, 1}, {1, 2}}},
+        NumberingCase{
+            "a picture of holes only gives an empty board", {"..", ".."}, {{0, 0}, {0, 0}}}));
+
+TEST(Board, PaletteLabelsFollowNumberOrderAndCellKeysNameLevelColumnRow) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({"RGBYK", "RGBYK"}), "Level12");
+    for (int k = 1; k <= 5; ++k) {
+        ColorSwatch& e = screen.entry(k);
+        EXPECT_EQ(e.ID(), k);
+        EXPECT_EQ(e.Text->text, std::to_string(k)) << "child " << k - 1 << " carries label k";
+        EXPECT_EQ(e.PixelsCount, 2);
+    }
+    EXPECT_EQ(screen.cell(3, 1).PlayerPrefID, "Level12_3_1");
+    EXPECT_EQ(screen.cell(3, 1).Text->text, "4");
+    // Cells are the holder's children in scan order.
+    GameObject* holder = screen.game().PixelsHolder.Get();
+    EXPECT_EQ(holder->GetChild(1), screen.cell(0, 1).gameObject());
+    EXPECT_EQ(holder->GetChild(2), screen.cell(1, 0).gameObject());
+}
+
+TEST(Board, EmptyLevelNameGivesKeysStartingWithUnderscore) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({"RR", "RR"}), "");
+    EXPECT_EQ(screen.cell(1, 0).PlayerPrefID, "_1_0");
+    screen.cell(1, 0).Fill();
+    EXPECT_EQ(app.Prefs().GetInt("_1_0"), 5);
+    EXPECT_FLOAT_EQ(app.Prefs().GetFloat("_fillPercentage"), 25);
+}
+
+TEST(Board, GrayLookAndSelectionFaces) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({"RG"}), "Level1");
+    Pixel& red = screen.cell(0, 0);
+    Pixel& green = screen.cell(1, 0);
+    EXPECT_EQ(red.Border->color.WithAlpha(1), Color::Black()) << "alpha is the frame step's";
+    // Number 1 is selected after construction: its cells show the selected face.
+    EXPECT_EQ(red.Background->color, Pixel::kSelectedFace);
+    const float g = 0.85f + 0.15f * 0.587f;
+    EXPECT_NEAR(green.Background->color.r, g, 1e-6);
+    EXPECT_EQ(green.Background->color.a, 1);
+    EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1));
+    EXPECT_TRUE(screen.entry(1).newBorder->ActiveSelf());
+    EXPECT_EQ(screen.entry(1).Border->color, screen.entry(1).Background->color);
+    EXPECT_EQ(screen.entry(2).Border->color, Color::White());
+}
+
+}  // namespace
+}  // namespace tv::test

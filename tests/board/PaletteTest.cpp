@@ -1,0 +1,124 @@
+// Palette entries: the check after construction, finishing, the selection that follows, the
+// strip scroll, and the reset.
+#include <gtest/gtest.h>
+
+#include "board/BoardTestScreen.h"
+#include "engine/core/Screen.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+
+namespace tv::test {
+namespace {
+
+// One row of `n` colours, all different: a strip longer than the screen.
+Bitmap Rainbow(int n) {
+    Bitmap b(n, 1);
+    for (int x = 0; x < n; ++x) b.SetPixel(x, 0, {uint8_t(10 + x * 7), 80, uint8_t(200 - x), 255});
+    return b;
+}
+
+TEST(Palette, CheckCountsRestoredCellsFinishesFullNumbersAndLiftsTheFader) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    // Numbers: red 1 (two cells), green 2 (one cell), blue 3.
+    app.Prefs().SetInt("Level2_1_0", 5);  // green
+    app.Prefs().SetInt("Level2_0_0", 5);  // one of the reds
+    screen.Open(Picture({"RBB", "RGB"}), "Level2");
+    ColorSwatch& red = screen.entry(1);
+    ColorSwatch& green = screen.entry(2);
+    EXPECT_EQ(red.PixelsCount, 2);
+    EXPECT_EQ(red.ColoredPixels, 1);
+    EXPECT_FALSE(red.Completed);
+    EXPECT_TRUE(green.Completed);
+    EXPECT_TRUE(green.imgDone->gameObject()->ActiveSelf());
+    EXPECT_FALSE(green.Filler->gameObject()->Parent()->ActiveSelf());
+    EXPECT_EQ(green.Text->text, "");
+    EXPECT_EQ(screen.cell(1, 0).myColorSwatch.Get(), &green);
+    EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &red) << "first unfinished entry";
+    EXPECT_GE(screen.Plays(&SoundFX::ColorSwatchCompleteAS), 1)
+        << "finishing an entry during the check plays its sound";
+    auto* fader = screen.manager().Fader->GetComponent<CanvasGroup>();
+    EXPECT_EQ(fader->alpha, 0);
+    EXPECT_FALSE(fader->blocksRaycasts);
+}
+
+TEST(Palette, LastCellOfTheOnlyNumberCompletesTheLevel) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({"RR"}), "Level10");
+    screen.TapCell(0, 0);
+    EXPECT_FALSE(screen.manager()._levelCompleted);
+    screen.TapCell(1, 0);
+    EXPECT_TRUE(screen.entry(1).Completed);
+    EXPECT_TRUE(screen.manager()._levelCompleted);
+    EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1))
+        << "with every entry finished the selection stays on the last one";
+    EXPECT_TRUE(screen.manager().LevelCompletePanel->ActiveSelf());
+    EXPECT_EQ(app.Prefs().GetString("Level10_Completed"), "Yes");
+}
+
+TEST(Palette, FinishingAnEntrySelectsTheFirstUnfinishedInStripOrder) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({"RGB"}), "Level11");
+    screen.entry(3).SelectColorToPaint();
+    screen.TapCell(2, 0);
+    EXPECT_TRUE(screen.entry(3).Completed);
+    EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1));
+    // A finished entry's button does nothing.
+    screen.entry(3).SelectColorToPaint();
+    EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1));
+}
+
+TEST(Palette, ResetReturnsEveryEntryToUnfinishedWithNumberOneSelected) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({"RG"}), "Level11");
+    screen.cell(0, 0).Fill();
+    screen.cell(1, 0).Fill();
+    ASSERT_TRUE(screen.entry(2).Completed);
+    for (int k = 1; k <= 2; ++k) screen.entry(k).ResetSwatch();
+    for (int k = 1; k <= 2; ++k) {
+        ColorSwatch& e = screen.entry(k);
+        EXPECT_FALSE(e.Completed);
+        EXPECT_EQ(e.Text->text, std::to_string(k));
+        EXPECT_EQ(e.ColoredPixels, 0);
+        EXPECT_EQ(e.Filler->fillAmount, 0);
+        EXPECT_TRUE(e.Filler->gameObject()->Parent()->ActiveSelf());
+        EXPECT_FALSE(e.imgDone->gameObject()->ActiveSelf());
+    }
+    EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1));
+}
+
+TEST(Palette, StripScrollsOnlyForEntriesOffScreenAndEndsExactlyAtTheGoal) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Rainbow(30), "Level13");
+    ScrollRect* strip = screen.manager().ColorsData->GetComponent<ScrollRect>();
+    ASSERT_NE(strip, nullptr);
+    RectTransform* content = strip->content.Get();
+    const Vec2 start = content->anchoredPosition;
+
+    screen.entry(2).SelectColorToPaint();
+    app.Frames(5);
+    EXPECT_EQ(content->anchoredPosition, start) << "an entry on screen does not scroll";
+
+    GameObject* target = screen.entry(25).gameObject();
+    ASSERT_GT(target->Position().x, float(Screen::Width())) << "entry 25 starts off screen";
+    GameObject* view = strip->gameObject();
+    const float c = view->InverseTransformPoint(content->gameObject()->Position().xy()).x;
+    const float t = view->InverseTransformPoint(target->Position().xy()).x;
+    const Vec2 goal{c - t + 100, 0};
+    screen.entry(25).SelectColorToPaint();
+    app.Frames(20);
+    EXPECT_NE(content->anchoredPosition, goal) << "the scroll takes its time";
+    app.Wait(0.7f);
+    EXPECT_EQ(content->anchoredPosition, goal) << "within a second it ends exactly there";
+    EXPECT_LT(target->Position().x, float(Screen::Width()));
+}
+
+}  // namespace
+}  // namespace tv::test
