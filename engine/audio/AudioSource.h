@@ -34,6 +34,8 @@ public:
     bool IsPlaying() const;
     // How many times this player started its clip.
     int PlayCount() const { return playCount_; }
+    // The sound last started (reads as not playing once it ends or is stopped).
+    VoiceId Voice() const { return voice_; }
 
     void Awake() override;
     void OnDisable() override;

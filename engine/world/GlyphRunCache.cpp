@@ -38,7 +38,8 @@ GlyphRunCache::Run GlyphRunCache::Build(TextRenderer& text, std::string_view str
     style.pixelSize = pixelSize;
     style.wrap = false;
     style.richText = false;  // a label shows its text as it is
-    text.Layout().Layout(str, style, {TextLayout::kUnbounded, TextLayout::kUnbounded}, scratch_);
+    // A big finite box: alignment offsets multiply the spare room, and infinity times 0 is NaN.
+    text.Layout().Layout(str, style, {1e6f, 1e6f}, scratch_);
     Run run;
     run.size = scratch_.size;
     run.glyphs.reserve(scratch_.glyphs.size());

@@ -64,7 +64,9 @@ void ParticleBurst::Track(bool on) {
 
 void ParticleBurst::OnEnable() {
     Track(true);
-    Play();
+    // Emitted on the first frame step, not here: whoever enabled the burst (a clone, or
+    // AddComponent) can still place it and set its fields first.
+    pendingPlay_ = true;
 }
 
 void ParticleBurst::OnDisable() {
@@ -94,9 +96,15 @@ void ParticleBurst::Play() {
 
 void ParticleBurst::Stop() {
     particles_.clear();
+    pendingPlay_ = false;
 }
 
 void ParticleBurst::Update() {
+    if (pendingPlay_) {
+        pendingPlay_ = false;
+        Play();
+        return;  // a new particle starts at its origin, with its full colour
+    }
     if (particles_.empty()) return;
     const float dt = Time::DeltaTime();
     for (Particle& p : particles_) {

@@ -1,6 +1,7 @@
 #pragma once
-// A one-shot burst of particles (the colour blast of a filled cell): when the behaviour is
-// enabled it emits `count` particles from its object's position in random directions; each
+// A one-shot burst of particles (the colour blast of a filled cell): in its first frame after
+// being enabled it emits `count` particles from its object's position in random directions
+// (so the code that cloned or added it can still move it and set its fields); each
 // flies at up to `speed` units a second, falls with `gravity`, spins, shrinks to half its size
 // and fades out over `lifetime` seconds (scaled time). Particles live in world space, so moving
 // the object later does not drag them along.
@@ -42,7 +43,8 @@ public:
     // Emits a new burst now (on top of what is still flying).
     void Play();
     void Stop();
-    bool IsPlaying() const { return !particles_.empty(); }
+    // True from enabling (or Play) until the last particle has faded.
+    bool IsPlaying() const { return pendingPlay_ || !particles_.empty(); }
     int AliveCount() const { return int(particles_.size()); }
 
     void OnEnable() override;
@@ -69,6 +71,7 @@ private:
     std::vector<Particle> particles_;
     std::uint32_t serial_ = 0;
     bool tracked_ = false;
+    bool pendingPlay_ = false;
 };
 
 }  // namespace tv
