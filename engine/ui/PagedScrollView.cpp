@@ -95,14 +95,17 @@ void PagedScrollView::JumpToPage(int index) {
 void PagedScrollView::OnBeginDrag(const PointerEventData&) {
     gliding_ = false;
     dragStartPosition_ = Progress();
+    dragStartTime_ = Time::RealTime();
 }
 
 void PagedScrollView::OnEndDrag(const PointerEventData&) {
     ScrollRect* scroll = Scroll();
     if (!scroll) return;
-    // Toward later pages is positive, whichever way the content moves on screen.
-    const float speed = Horizontal() ? -scroll->velocity.x : scroll->velocity.y;
+    // Toward later pages is positive, whichever way the content moves on screen. The speed is
+    // the swipe's average: a scroll view's smoothed velocity lags behind a short flick.
     const float dragged = Progress() - dragStartPosition_;
+    const double seconds = Time::RealTime() - dragStartTime_;
+    const float speed = seconds > 0 ? float(dragged / seconds) : 0.0f;
     int target = NearestPage();
     if (target == currentPage_) {
         if (std::fabs(speed) > flickSpeed)

@@ -51,6 +51,7 @@ private:
     bool gliding_ = false;
     float glideFrom_ = 0, glideTo_ = 0, glideTime_ = 0;
     float dragStartPosition_ = 0;
+    double dragStartTime_ = 0;
 };
 
 }  // namespace tv
