@@ -5,14 +5,20 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/world/DrawList.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/WorldView.h"
 #include "platform/Log.h"
 
 namespace tv {
 
+TileLayer::TileLayer() : serial_(Renderer::nextSerial_++) {}
+
 TileLayer::TileLayer(const TileLayer& o)
-    : ComponentT<TileLayer>(o), margin(o.margin), enabled_(o.enabled_) {}
+    : ComponentT<TileLayer>(o),
+      margin(o.margin),
+      serial_(Renderer::nextSerial_++),
+      enabled_(o.enabled_) {}
 
 TileLayer::~TileLayer() {
     ReleaseAll();
@@ -121,6 +127,7 @@ std::size_t TileLayer::Submit(const WorldView& view, DrawList& list) const {
     int x0, y0, x1, y1;
     if (!CellRange(view.visible, x0, y0, x1, y1)) return 0;
     std::size_t drawn = 0;
+    list.BeginGroup(serial_);
     for (int y = y0; y <= y1; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(width_);
         for (int x = x0; x <= x1; ++x) {
@@ -131,6 +138,7 @@ std::size_t TileLayer::Submit(const WorldView& view, DrawList& list) const {
             }
         }
     }
+    list.EndGroup();
     return drawn;
 }
 

@@ -15,6 +15,9 @@
 // and draw a DynamicPicture of the board as one sprite instead (see DynamicPicture.h); show the
 // layer again when zooming back in. Destroying a cell object removes it from the layer.
 //
+// Draw order: by sortingOrder as everywhere; within one order the layer's cells draw together,
+// in row order from the bottom, placed where the layer was created among other renderers.
+//
 // Cells are found from the camera's rectangle through the inverse of the holder's transform,
 // so the holder may be moved and scaled. A renderer bigger than a cell may be cut at the view's
 // edge by up to `margin` cells.
@@ -37,7 +40,7 @@ public:
     static constexpr int kSlotsPerCell = 4;
     int margin = 1;
 
-    TileLayer() = default;
+    TileLayer();
     // A copy starts empty: the cells it would point at belong to the original.
     TileLayer(const TileLayer& o);
     ~TileLayer() override;
@@ -72,6 +75,7 @@ private:
 
     static inline std::vector<TileLayer*> layers_;
 
+    std::uint32_t serial_;  // the layer's place in the draw order
     int width_ = 0, height_ = 0;
     Vec2 origin_{0, 0}, cellSize_{1, 1};
     std::vector<Renderer*> slots_;  // kSlotsPerCell per cell, row by row from the bottom

@@ -107,6 +107,17 @@ TEST_F(WorldDrawTest, SortingOrderFirstThenCreationOrder) {
     EXPECT_EQ(SubmittedTextures(), (std::vector<std::uint32_t>{2, 1, 3, 4}));
 }
 
+TEST_F(WorldDrawTest, EqualOrdersStayInCreationOrderAfterTheRegistryWasReshuffled) {
+    const Sprite s1 = TestSprite(1), s2 = TestSprite(2), s3 = TestSprite(3), s4 = TestSprite(4);
+    MakeSprite(&s1, {0, 0});
+    SpriteRenderer* doomed = MakeSprite(&s2, {0, 0});
+    MakeSprite(&s3, {0, 0});
+    MakeSprite(&s4, {0, 0});
+    world.DestroyImmediate(doomed->gameObject());  // the registry fills the hole with the last
+    Submit();
+    EXPECT_EQ(SubmittedTextures(), (std::vector<std::uint32_t>{1, 3, 4}));
+}
+
 TEST_F(WorldDrawTest, OnlyShownSpritesInViewAreSubmitted) {
     const Sprite s = TestSprite(1);
     MakeSprite(&s, {0, 0});                                  // inside
