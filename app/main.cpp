@@ -6,13 +6,14 @@
 #include <cstdio>
 #include <string>
 
-#include "app/PlaceholderScreen.h"
 #include "app/ProgramOptions.h"
 #include "engine/Engine.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Screens.h"
+#include "layout/BoardLaunch.h"
+#include "layout/GameScreen.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ int Fail(int code, const std::string& line) {
 
 // The splash screen opens the main screen itself; without one, the main screen comes first.
 const char* FirstScreen() {
-    return tv::Screens::Exists("Splash") ? "Splash" : tv::PlaceholderScreen::kScreenName;
+    return tv::Screens::Exists("Splash") ? "Splash" : tv::GameScreen::kName;
 }
 
 int RunScript(tv::Engine& engine, const tv::Script& script) {
@@ -67,9 +68,13 @@ int main(int argc, char** argv) {
         script = std::move(parsed.value());
     }
 
-    tv::PlaceholderScreen::Register();
+    tv::GameScreen::Register();
+    // A picture file given on the command line is checked before a window opens.
+    if (tv::Status image = tv::BoardLaunch::PrepareImage(); !image) return Fail(1, image.error());
     auto engine = tv::Engine::Create(options.engine);
     if (!engine) return Fail(1, engine.error());
+    if (tv::Status board = tv::BoardLaunch::Prepare(engine.value()->AssetRoot()); !board)
+        return Fail(1, board.error());
     if (!tv::Screens::LoadNow(engine.value()->GetWorld(), FirstScreen()))
         return Fail(1, std::string("no screen named ") + FirstScreen());
 

@@ -1,0 +1,40 @@
+#pragma once
+// Where a board's picture comes from when the program is asked to open one directly: a shipped
+// level by name, or any PNG file. Both give the level name the board's progress is stored under
+// and the decoded picture, or a one-line reason the program prints before it exits.
+#include <string>
+#include <string_view>
+
+#include "platform/Bitmap.h"
+#include "platform/Result.h"
+
+namespace tv {
+
+struct BoardPicture {
+    std::string levelName;
+    Bitmap picture;
+};
+
+class BoardSource {
+public:
+    // Boards beyond this side are refused: they would not fit a phone's memory and frame time.
+    static constexpr int kMaxSide = 512;
+    // Files are read whole before decoding; nothing this large is a pixel picture.
+    static constexpr long long kMaxFileBytes = 64ll * 1024 * 1024;
+
+    // "Image_" and the file's name (folders dropped, extension kept) with every character
+    // other than an ASCII letter, digit or "_" replaced by one "_": "my cat.png" ->
+    // Image_my_cat_png. The name prefixes stored keys and file names, so it stays plain ASCII.
+    static std::string ImageLevelName(std::string_view path);
+
+    // A shipped level: <assetRoot>/levels/<name>.png. Names are plain identifiers so they can
+    // never reach outside the levels folder.
+    static Result<BoardPicture> Level(std::string_view name, const std::string& assetRoot);
+    // Any PNG on disk; the level name comes from ImageLevelName.
+    static Result<BoardPicture> ImageFile(const std::string& path);
+
+private:
+    static Result<Bitmap> ReadPicture(const std::string& path);
+};
+
+}  // namespace tv

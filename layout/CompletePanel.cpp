@@ -1,0 +1,76 @@
+#include "layout/CompletePanel.h"
+
+#include "board/ShowCompleteAnimation.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedPanel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "layout/BoardOpener.h"
+#include "layout/PanelPopIn.h"
+#include "shell/GameManager.h"
+#include "shell/SoundFX.h"
+
+namespace tv {
+
+namespace {
+
+constexpr float kMargin = 24;
+constexpr float kButtonWidth = 440;
+
+void PlayClick() {
+    if (SoundFX* s = SoundFX::Instance) s->playButtonClick();
+}
+
+}  // namespace
+
+GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
+                                 GameObject* pixelsHolder) {
+    RectTransform* area = Ui::Object(canvas, "LevelCompletePanel");
+    Ui::Anchor(area, {0, 0}, {1, 0}, {0.5f, 0}, {0, kMargin}, {-2 * kMargin, kHeight});
+    GameObject* panel = area->gameObject();
+
+    RoundedPanel* card = Ui::Card(panel, "Card", {100, 100});
+    card->shadowAlpha = Theme::CardShadowAlpha * 2;
+    Ui::Stretch(Ui::Rt(card->gameObject()));
+    GameObject* c = card->gameObject();
+
+    Icon* trophy = Ui::Icon(c, "Icon", "emoji_events", 110, Theme::Accent);
+    Ui::Pin(Ui::Rt(trophy->gameObject()), TextAnchor::UpperCenter, {0, -40}, {140, 140});
+
+    Text* title = Ui::Label(c, "Title", "Well done!", Theme::TitleSize, Theme::Ink);
+    title->bold = true;
+    Ui::Pin(Ui::Rt(title->gameObject()), TextAnchor::UpperCenter, {0, -190}, {900, 90});
+
+    Text* line =
+        Ui::Label(c, "Subtitle", "Every cell is coloured in.", Theme::BodySize, Theme::InkSoft);
+    Ui::Pin(Ui::Rt(line->gameObject()), TextAnchor::UpperCenter, {0, -285}, {900, 70});
+
+    Button* replay = Ui::Button(c, "ReplayButton", "Watch again",
+                                {kButtonWidth, Theme::ButtonHeight}, Ui::Secondary);
+    Ui::Pin(Ui::Rt(replay->gameObject()), TextAnchor::LowerCenter,
+            {-(kButtonWidth / 2 + Theme::Spacing / 2), 56}, {kButtonWidth, Theme::ButtonHeight});
+    Ref<ShowCompleteAnimation> anim(pixelsHolder->GetComponent<ShowCompleteAnimation>());
+    replay->onClick.AddListener([anim] {
+        PlayClick();
+        if (ShowCompleteAnimation* a = anim.Get()) a->fillAnim();
+    });
+
+    Button* next = Ui::Button(c, "NextButton", "Next picture", {kButtonWidth, Theme::ButtonHeight},
+                              Ui::Primary);
+    Ui::Pin(Ui::Rt(next->gameObject()), TextAnchor::LowerCenter,
+            {kButtonWidth / 2 + Theme::Spacing / 2, 56}, {kButtonWidth, Theme::ButtonHeight});
+    next->onClick.AddListener([] {
+        PlayClick();
+        if (BoardOpener* opener = BoardOpener::Instance) opener->OpenNext();
+    });
+
+    c->AddComponent<PanelPopIn>();
+    panel->SetActive(false);
+    manager.LevelCompletePanel = panel;
+    return panel;
+}
+
+}  // namespace tv

@@ -1,0 +1,117 @@
+#include "layout/GameScreen.h"
+
+#include "board/Game.h"
+#include "board/PanZoom.h"
+#include "board/ShowCompleteAnimation.h"
+#include "board/SortColors.h"
+#include "engine/core/Screens.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
+#include "engine/world/Camera.h"
+#include "layout/BoardControls.h"
+#include "layout/BoardOpener.h"
+#include "layout/CellTemplate.h"
+#include "layout/CompletePanel.h"
+#include "layout/Confetti.h"
+#include "layout/FillEffects.h"
+#include "layout/InfoPanel.h"
+#include "layout/LayoutSprites.h"
+#include "layout/PaletteStrip.h"
+#include "layout/ScreenFader.h"
+#include "layout/SoundPlayers.h"
+#include "layout/SwatchTemplate.h"
+#include "shell/GameManager.h"
+
+namespace tv {
+
+namespace {
+
+constexpr int kPanelsOrder = 10;  // the side panels cover the board's controls
+constexpr float kReplayDelay = 0.5f;
+
+Camera* BuildCamera(World& world) {
+    GameObject* o = world.Create("Main Camera");
+    o->SetTag(Camera::kMainTag);
+    o->SetLocalPosition({0, 0, -10});
+    auto* cam = o->AddComponent<Camera>();
+    cam->backgroundColor = GameScreen::kBackdrop;
+    o->AddComponent<PanZoom>();
+    return cam;
+}
+
+Game* BuildBoard(World& world, Camera* cam, GameObject* templates) {
+    auto* game = world.Create("Game")->AddComponent<Game>();
+    game->camera = cam;
+    GameObject* holder = world.Create("PixelsHolder");
+    holder->AddComponent<ShowCompleteAnimation>()->animDelay = kReplayDelay;
+    game->PixelsHolder = holder;
+    game->PixelTemplate = CellTemplate::Build(templates);
+    return game;
+}
+
+void BuildPanels(World& world, GameManager& gm) {
+    GameObject* root = Ui::Canvas(world, "PanelsCanvas", kPanelsOrder)->gameObject();
+    gm.SettingsPanel = InfoPanel::Build(
+        root, "SettingsPanel", "settings", "Settings",
+        "Switches for music, sound effects and vibration will live here.\n\nYour progress is "
+        "saved after every cell.");
+    gm.HelpPanel = InfoPanel::Build(
+        root, "HelpPanel", "help", "How to play",
+        "Pick a number in the palette, then tap the cells that show it.\n\nHold a finger still "
+        "on a cell to paint by dragging. Pinch or scroll to zoom, drag to move.");
+    gm.TutorialsSeparatePanel = InfoPanel::Build(
+        root, "TutorialsSeparatePanel", "auto_awesome", "Power-ups",
+        "Power-ups colour many cells at once.\n\nThey are on their way in a coming update.");
+}
+
+void BuildInterface(World& world, GameManager& gm, Game& game, PanZoom& camera) {
+    GameObject* root = Ui::Canvas(world, "Canvas")->gameObject();
+    RectTransform* templates = Ui::Object(root, "Templates");
+    templates->gameObject()->SetActive(false);
+
+    PaletteStrip::Parts strip = PaletteStrip::Build(root);
+    strip.strip->SetLocalScale({0, 0, 1});  // until a board is open
+    strip.content->AddComponent<SortColors>();
+    gm.ColorsData = strip.strip;
+    game.ColorButtonsHolder = strip.content;
+    game.ColorButtonPrefab = SwatchTemplate::Build(templates->gameObject());
+
+    CompletePanel::Build(root, gm, game.PixelsHolder.Get());
+    BoardControls::Build(root, gm, camera);
+    // The opener shows the play controls with the board.
+    for (const ObjRef* control : {&gm.BackButton, &gm.SettingsButton, &gm.ZoomBtns})
+        (*control)->SetActive(false);
+}
+
+}  // namespace
+
+void GameScreen::Register() {
+    Screens::Register(kName, Build);
+}
+
+void GameScreen::Build(World& world) {
+    world.BeginBatch();
+    LayoutSprites::Register();
+    // Templates live under an inactive object: they are never drawn and never run.
+    GameObject* templates = world.Create("Templates");
+    templates->SetActive(false);
+
+    Camera* cam = BuildCamera(world);
+    GameObject* controller = world.Create("GameManager");
+    auto* gm = controller->AddComponent<GameManager>();
+    gm->WrongFillToggle = true;
+    SoundPlayers::Build(world, *gm);
+    Game* game = BuildBoard(world, cam, templates);
+    FillEffects::Build(templates, *gm);
+    gm->LevelCompleteParticles = Confetti::Build(cam->gameObject());
+
+    BuildPanels(world, *gm);
+    BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>());
+    gm->Fader = ScreenFader::Build(world);
+    controller->AddComponent<BoardOpener>();
+    world.EndBatch();
+}
+
+}  // namespace tv

@@ -1,0 +1,68 @@
+#include "layout/InfoPanel.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedPanel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "layout/PanelPopIn.h"
+
+namespace tv {
+
+namespace {
+
+constexpr float kCardWidth = 900;
+constexpr float kCardHeight = 860;
+constexpr Color kDim{0.12f, 0.09f, 0.1f, 0.45f};
+
+}  // namespace
+
+GameObject* InfoPanel::Build(GameObject* canvas, std::string_view name, std::string_view icon,
+                             std::string_view title, std::string_view body) {
+    Image* dim = Ui::Panel(canvas, name, kDim);
+    GameObject* panel = dim->gameObject();
+    ObjRef self(panel);
+    auto close = [self] {
+        if (GameObject* p = self.Get()) p->SetActive(false);
+    };
+    // The dimmed backdrop is a control of its own, so a tap beside the card closes the panel
+    // and never reaches the board underneath.
+    auto* backdrop = panel->AddComponent<Button>();
+    backdrop->pressedScale = 1;
+    backdrop->colors.pressed = backdrop->colors.normal;
+    backdrop->onClick.AddListener(close);
+
+    RoundedPanel* card = Ui::Card(panel, "Card", {kCardWidth, kCardHeight});
+    card->shadowAlpha = Theme::CardShadowAlpha * 2;
+    GameObject* c = card->gameObject();
+    // Taps on the card itself stay there.
+    auto* holdsTaps = c->AddComponent<Button>();
+    holdsTaps->pressedScale = 1;
+    holdsTaps->colors.pressed = holdsTaps->colors.normal;
+
+    Icon* badge = Ui::Icon(c, "Icon", icon, 120, Theme::Accent);
+    Ui::Pin(Ui::Rt(badge->gameObject()), TextAnchor::UpperCenter, {0, -70}, {160, 160});
+
+    Text* heading = Ui::Label(c, "Title", title, Theme::TitleSize, Theme::Ink);
+    heading->bold = true;
+    Ui::Pin(Ui::Rt(heading->gameObject()), TextAnchor::UpperCenter, {0, -240}, {800, 100});
+
+    Text* text =
+        Ui::Label(c, "Body", body, Theme::BodySize, Theme::InkSoft, TextAnchor::UpperCenter);
+    text->lineSpacing = 1.2f;
+    Ui::Pin(Ui::Rt(text->gameObject()), TextAnchor::UpperCenter, {0, -360}, {780, 320});
+
+    Button* ok = Ui::Button(c, "CloseButton", "Close");
+    Ui::Pin(Ui::Rt(ok->gameObject()), TextAnchor::LowerCenter, {0, 60}, {480, Theme::ButtonHeight});
+    ok->onClick.AddListener(close);
+
+    c->AddComponent<PanelPopIn>();
+    panel->SetActive(false);
+    return panel;
+}
+
+}  // namespace tv

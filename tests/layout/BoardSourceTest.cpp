@@ -1,0 +1,110 @@
+// Opening a board from the command line: the level name a picture file is kept under, and the
+// pictures the program must refuse before it opens anything.
+#include <gtest/gtest.h>
+
+#include "engine/loop/LaunchOptions.h"
+#include "layout/BoardLaunch.h"
+#include "layout/BoardSource.h"
+#include "platform/ImageCodec.h"
+#include "tests/platform/ScratchDir.h"
+
+namespace tv {
+namespace {
+
+using test::ScratchDir;
+
+void WritePng(const std::string& path, int w, int h) {
+    Bitmap pic(w, h);
+    pic.SetPixel(0, 0, {200, 40, 40, 255});
+    Result<ImageBytes> png = EncodePng(pic);
+    ASSERT_TRUE(png.ok()) << png.error();
+    ScratchDir::Write(path, std::string(png->begin(), png->end()));
+}
+
+TEST(BoardSourceTest, ImageLevelNameKeepsOnlyPlainCharacters) {
+    struct Case {
+        const char* path;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"cat.png", "Image_cat_png"},
+        {"/home/ann/pics/My Cat-2.png", "Image_My_Cat_2_png"},
+        {"a.b/c.d/under_score9.PNG", "Image_under_score9_PNG"},
+        {"\xC3\xBC"
+         "ber.png",
+         "Image__ber_png"},  // one "_" for a two-byte character
+        {"Level12.png", "Image_Level12_png"},
+        {"x'; DROP--.png", "Image_x___DROP___png"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(BoardSource::ImageLevelName(c.path), c.name) << c.path;
+}
+
+TEST(BoardSourceTest, ShippedLevelOpensUnderItsOwnName) {
+    Result<BoardPicture> board = BoardSource::Level("Level1", TILVANE_ASSET_DIR);
+    ASSERT_TRUE(board.ok()) << board.error();
+    EXPECT_EQ(board->levelName, "Level1");
+    EXPECT_GE(board->picture.Width(), 12);
+    EXPECT_GE(board->picture.Height(), 12);
+}
+
+TEST(BoardSourceTest, LevelNamesCannotLeaveTheLevelsFolder) {
+    for (const char* name : {"", "../levels/Level1", "Level1/../Level1", "Level 1", "Level999"}) {
+        Result<BoardPicture> board = BoardSource::Level(name, TILVANE_ASSET_DIR);
+        EXPECT_FALSE(board.ok()) << name;
+        EXPECT_NE(board.error().find("no level"), std::string::npos) << board.error();
+    }
+}
+
+TEST(BoardSourceTest, PicturesOverTheSideLimitAreRefused) {
+    ScratchDir dir;
+    WritePng(dir.File("edge.png"), BoardSource::kMaxSide, 3);
+    WritePng(dir.File("wide.png"), BoardSource::kMaxSide + 1, 3);
+    WritePng(dir.File("tall.png"), 2, BoardSource::kMaxSide + 1);
+
+    Result<BoardPicture> edge = BoardSource::ImageFile(dir.File("edge.png"));
+    ASSERT_TRUE(edge.ok()) << edge.error();
+    EXPECT_EQ(edge->levelName, "Image_edge_png");
+    EXPECT_EQ(edge->picture.Width(), BoardSource::kMaxSide);
+
+    for (const char* name : {"wide.png", "tall.png"}) {
+        Result<BoardPicture> big = BoardSource::ImageFile(dir.File(name));
+        ASSERT_FALSE(big.ok()) << name;
+        EXPECT_NE(big.error().find("at most 512 pixels a side"), std::string::npos) << big.error();
+    }
+}
+
+TEST(BoardSourceTest, UnreadableFilesGiveOneLineReasons) {
+    ScratchDir dir;
+    ScratchDir::Write(dir.File("junk.png"), "this is not a picture at all");
+    ScratchDir::Write(dir.File("empty.png"), "");
+    for (std::string path : {dir.File("junk.png"), dir.File("empty.png"), dir.File("gone.png")}) {
+        Result<BoardPicture> board = BoardSource::ImageFile(path);
+        ASSERT_FALSE(board.ok()) << path;
+        EXPECT_NE(board.error().find(path), std::string::npos) << board.error();
+        EXPECT_EQ(board.error().find('\n'), std::string::npos) << board.error();
+    }
+}
+
+TEST(BoardSourceTest, LaunchPrefersTheGivenBoardAndDefaultsToTheFirstLevel) {
+    ScratchDir dir;
+    WritePng(dir.File("mine.png"), 4, 4);
+    LaunchOptions::Clear();
+    ASSERT_TRUE(BoardLaunch::Prepare(TILVANE_ASSET_DIR).ok());
+    EXPECT_EQ(BoardLaunch::TakePending()->levelName, "Level1");
+    EXPECT_FALSE(BoardLaunch::TakePending().has_value()) << "taken once";
+
+    LaunchOptions::Set("image", dir.File("mine.png"));
+    ASSERT_TRUE(BoardLaunch::Prepare(TILVANE_ASSET_DIR).ok());
+    EXPECT_EQ(BoardLaunch::TakePending()->levelName, "Image_mine_png");
+
+    LaunchOptions::Set("level", "Level2");
+    EXPECT_FALSE(BoardLaunch::Prepare(TILVANE_ASSET_DIR).ok()) << "both options at once";
+    LaunchOptions::Clear();
+    LaunchOptions::Set("level", "Nope");
+    EXPECT_FALSE(BoardLaunch::Prepare(TILVANE_ASSET_DIR).ok());
+    EXPECT_FALSE(BoardLaunch::TakePending().has_value());
+    LaunchOptions::Clear();
+}
+
+}  // namespace
+}  // namespace tv
