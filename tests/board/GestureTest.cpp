@@ -1,0 +1,147 @@
+// Painting gestures on the board: taps, the still long press that starts drag painting, the
+// tap radius, the strip band and the panels that take the board's input away.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "board/BoardTestScreen.h"
+#include "engine/core/Screen.h"
+#include "engine/world/SpriteRenderer.h"
+#include "platform/Log.h"
+
+namespace tv::test {
+namespace {
+
+// An 8 x 8 board, left half number 1 (red), right half number 2 (green), seen closely enough
+// that one cell is 96 pixels on the 960-pixel-high screen.
+class Gestures : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::vector<std::string> rows(8, "RRRRGGGG");
+        screen.Open(Picture(rows), "Level20");
+        View(5, {4, 4});
+    }
+    void View(float size, Vec2 centre) {
+        screen.camera().orthographicSize = size;
+        screen.camera().gameObject()->SetPosition({centre.x, centre.y, -10});
+    }
+    bool Filled(int x, int y) { return screen.cell(x, y).IsFilledIn(); }
+    bool Wrong(int x, int y) { return screen.cell(x, y).Background->color == Pixel::kWrongFace; }
+    // Filled when it carries the selected number, marked wrong otherwise.
+    bool Tapped(int x, int y) { return Filled(x, y) || Wrong(x, y); }
+
+    TestApp app;
+    BoardTestScreen screen{app};
+};
+
+TEST_F(Gestures, TapPaintsTheSelectedNumberAndMarksOthersWrong) {
+    LogCapture log;
+    screen.TapCell(1, 3);
+    EXPECT_TRUE(Filled(1, 3));
+    screen.TapCell(5, 3);
+    EXPECT_FALSE(Filled(5, 3));
+    EXPECT_TRUE(Wrong(5, 3));
+    EXPECT_TRUE(log.Contains("Haptics: medium")) << "a wrong mark asks for the medium vibration";
+
+    screen.manager().WrongFillToggle = false;
+    screen.TapCell(6, 3);
+    EXPECT_FALSE(Wrong(6, 3)) << "with the toggle off another number's tap does nothing";
+}
+
+TEST_F(Gestures, ATapMayLastAnyTimeButMustEndWithin100Pixels) {
+    // Fully zoomed out the camera does not pan, so the finger can travel over the board.
+    screen.panZoom().GenDefaultPos();
+    app.Frames(1);
+    auto cellUnder = [&](Vec2 topLeft) {
+        Vec3 w = screen.camera().ScreenToWorldPoint(
+            {topLeft.x, float(Screen::Height()) - topLeft.y, 10});
+        return Vec2{std::floor(w.x), std::floor(w.y)};
+    };
+    // Pressed on a filled cell, held a second, released 99 pixels away over an unfilled one.
+    screen.cell(0, 4).Fill();
+    const Vec2 press = screen.CellOnScreen(0, 4);
+    const Vec2 near{press.x + 99, press.y};
+    const Vec2 landed = cellUnder(near);
+    ASSERT_GE(landed.x, 1);
+    app.Press(press.x, press.y);
+    app.Hold(1.0f);
+    app.Move(near.x, near.y);
+    app.Release(near.x, near.y);
+    EXPECT_TRUE(Tapped(int(landed.x), 4));
+
+    // Just over 100 pixels away (on a cell not touched yet): the board ignores the release.
+    const Vec2 far{press.x + 71, press.y + 72};
+    const Vec2 missed = cellUnder(far);
+    ASSERT_FALSE(Tapped(int(missed.x), int(missed.y)));
+    app.Press(press.x, press.y);
+    app.Move(far.x, far.y);
+    app.Release(far.x, far.y);
+    EXPECT_FALSE(Tapped(int(missed.x), int(missed.y)));
+}
+
+TEST_F(Gestures, StillLongPressStartsDragPaintingOverTheSelectedNumber) {
+    const Vec2 from = screen.CellOnScreen(0, 2);
+    app.Press(from.x, from.y);
+    app.Hold(0.2f);
+    EXPECT_TRUE(screen.game().canPaint);
+    EXPECT_TRUE(Filled(0, 2)) << "the cell under the finger is painted at once";
+    for (int x = 1; x <= 5; ++x) {
+        const Vec2 p = screen.CellOnScreen(x, 2);
+        app.Move(p.x, p.y);
+    }
+    for (int x = 0; x <= 3; ++x) EXPECT_TRUE(Filled(x, 2)) << "cell " << x;
+    EXPECT_TRUE(Wrong(4, 2) && Wrong(5, 2)) << "other numbers under the finger are marked";
+    const Vec2 end = screen.CellOnScreen(5, 2);
+    app.Release(end.x, end.y);
+    EXPECT_FALSE(screen.game().canPaint);
+    EXPECT_EQ(screen.game().paintTimer, 0.15f);
+}
+
+TEST_F(Gestures, OnePixelOfMovementCancelsTheLongPressUnlessThePointerComesBack) {
+    const Vec2 p = screen.CellOnScreen(1, 5);
+    app.Press(p.x, p.y);
+    app.Move(p.x + 1, p.y);
+    app.Hold(0.3f);
+    EXPECT_FALSE(screen.game().canPaint);
+    const Vec2 next = screen.CellOnScreen(2, 5);
+    app.Move(next.x, next.y);
+    EXPECT_FALSE(Filled(2, 5)) << "a moved press pans, it does not paint";
+    app.Move(p.x, p.y);
+    EXPECT_TRUE(screen.game().canPaint) << "back exactly where it was pressed";
+    app.Release(p.x, p.y);
+}
+
+TEST_F(Gestures, PressOnAFilledCellNeverStartsDragPainting) {
+    screen.cell(1, 1).Fill();
+    const Vec2 p = screen.CellOnScreen(1, 1);
+    app.Press(p.x, p.y);
+    app.Hold(0.3f);
+    EXPECT_FALSE(screen.game().startLongPress);
+    EXPECT_FALSE(screen.game().canPaint);
+    app.Release(p.x, p.y);
+}
+
+TEST_F(Gestures, TheStripBandAndOpenPanelsTakeTheBoardsInputAway) {
+    // The lowest 17 % of the screen belongs to the palette strip.
+    View(5, {4, 5});  // row 0 now lies in the band
+    const Vec2 band = screen.CellOnScreen(1, 0);
+    ASSERT_GE(band.y, Screen::Height() * (1 - 0.17f));
+    screen.TapCell(1, 0);
+    EXPECT_FALSE(Filled(1, 0));
+
+    View(5, {4, 4});
+    for (ObjRef* panel : {&screen.manager().SettingsPanel, &screen.manager().HelpPanel,
+                          &screen.manager().TutorialsSeparatePanel}) {
+        panel->Get()->SetActive(true);
+        screen.TapCell(2, 4);
+        EXPECT_FALSE(Filled(2, 4)) << panel->Get()->Name();
+        panel->Get()->SetActive(false);
+    }
+    screen.manager()._saveThumbnail = true;
+    app.Frames(1);  // the camera snaps home for the capture; the board ignores taps meanwhile
+    screen.TapCell(2, 4);
+    EXPECT_FALSE(Filled(2, 4));
+}
+
+}  // namespace
+}  // namespace tv::test
