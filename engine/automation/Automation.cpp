@@ -8,9 +8,11 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/UiRaycaster.h"
 #include "platform/Json.h"
 
 namespace tv {
@@ -140,21 +142,34 @@ Status Automation::Click(std::string_view nameOrPath) {
                                       " (it exists but is hidden or not interactable)"
                                 : "no object " + Quoted(nameOrPath));
     }
+    // Where it is now: before the first frame (or after a change this frame) the rectangles
+    // of the last layout pass are stale, and a player would see the laid-out screen.
+    Canvas::ForceUpdateCanvases();
     const Rect r = target->GetComponent<RectTransform>()->ScreenRect();
     const Vec2 centre = r.Center();  // bottom-left pixels
     if (!Rect{0, 0, float(Screen::Width()), float(Screen::Height())}.Contains(centre))
         return Status::Fail(Quoted(nameOrPath) + " is outside the screen");
+    // A player's tap there would land on whatever is on top; say so instead of pressing it.
+    auto under = [&] {
+        GameObject* hit = UiRaycaster::Raycast(centre);
+        return hit && (hit == target || hit->IsChildOf(target)) ? nullptr : hit;
+    };
+    if (GameObject* other = under())
+        return Status::Fail(Quoted(nameOrPath) + " is covered by " + other->Path());
     const Handle wanted = target->GetHandle();
     Input::PointerDown(centre);
     engine_.RunFrame();
     GameObject* pressed = EventSystem::Current().pressedObject();
     const bool onTarget = pressed && pressed->GetHandle() == wanted;
-    std::string pressedName = pressed ? pressed->Path() : "nothing";
+    // The release is judged against this frame's layout: a control that moved away (an
+    // animation, a relayout) is not clicked, and the script should hear why.
+    target = engine_.GetWorld().Get(wanted);
+    const bool stillThere = target && target->ActiveInHierarchy() && !under();
     Input::PointerUp(centre);
     engine_.RunFrame();
-    if (!onTarget)
-        return Status::Fail("the press on " + Quoted(nameOrPath) + " went to " + pressedName +
-                            " (something covers it)");
+    if (!onTarget) return Status::Fail("the press on " + Quoted(nameOrPath) + " went elsewhere");
+    if (!stillThere)
+        return Status::Fail(Quoted(nameOrPath) + " moved away from the pointer before the release");
     return Status::Ok();
 }
 

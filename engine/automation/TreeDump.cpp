@@ -12,6 +12,7 @@
 
 #include "engine/automation/BuiltinDescribers.h"
 #include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
 
 namespace tv {
 namespace {
@@ -22,7 +23,8 @@ std::string TypeName(const Component& c) {
     char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
     std::string name = status == 0 && plain ? plain : mangled;
     std::free(plain);
-    if (name.starts_with("tv::")) name.erase(0, 4);
+    for (std::string_view noise : {"(anonymous namespace)::", "tv::"})
+        for (size_t at; (at = name.find(noise)) != std::string::npos;) name.erase(at, noise.size());
     return name;
 }
 
@@ -97,6 +99,10 @@ void TreeDump::Add(std::string label, Matcher fn) {
     Entries().push_back({std::move(label), std::move(fn)});
 }
 
+void TreeDump::Forget(std::string_view label) {
+    std::erase_if(Entries(), [&](const Entry& e) { return e.label == label; });
+}
+
 std::string TreeDump::DescribeComponent(const Component& c) {
     const auto& entries = Entries();
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
@@ -152,7 +158,9 @@ std::string TreeDump::DumpObject(const GameObject& obj) {
 }
 
 std::string TreeDump::Dump(const World& world) {
-    std::string out;
+    // The UI's current selection first: game code finds the pressed button through it.
+    GameObject* selected = EventSystem::Current().currentSelectedGameObject();
+    std::string out = "# selected: " + (selected ? selected->Path() : std::string("none")) + "\n";
     for (const GameObject* root : world.Roots())
         if (!root->IsDestroyed()) out += DumpObject(*root);
     return out;

@@ -1,5 +1,6 @@
 #pragma once
-// A text picture of the object tree for scripts and tests: one line per object (name, shown or
+// A text picture of the object tree for scripts and tests: a first line naming the UI's
+// selected element ("# selected: Canvas/Menu/Play"), then one line per object (name, shown or
 // hidden, tag, world position) and below it one line per component with what matters about it
 // (texts, colours, sprite names, sizes, the camera's position and size).
 //
@@ -55,6 +56,9 @@ public:
             return t != nullptr;
         });
     }
+
+    // Drops the describers registered under this label (tests that register their own).
+    static void Forget(std::string_view label);
 
     static std::string Dump(const World& world);
     static std::string DumpObject(const GameObject& obj);

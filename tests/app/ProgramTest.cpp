@@ -1,0 +1,195 @@
+// The `tilvane` program run as a child process, as a player's script or CI would run it: a
+// headless script that clicks, screenshots and dumps; progress kept across launches; and the
+// exit codes and messages of bad options and bad scripts.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/ImageCodec.h"
+#include "platform/Json.h"
+#include "platform/ScratchDir.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScratchDir;
+
+// The program sits in the build folder, one level above this test binary (<build>/tests).
+std::string ProgramPath() {
+    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tilvane").string();
+}
+
+std::string Quote(const std::string& s) {
+    std::string out = "'";
+    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args) {
+    std::string cmd = Quote(ProgramPath());
+    for (const std::string& a : args) cmd += " " + Quote(a);
+    cmd += " >" + Quote(dir.File("stdout")) + " 2>" + Quote(dir.File("stderr"));
+    int status = std::system(cmd.c_str());
+    Outcome run;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = ScratchDir::Read(dir.File("stdout"));
+    run.err = ScratchDir::Read(dir.File("stderr"));
+    return run;
+}
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(ProgramPath())) << ProgramPath();
+        ASSERT_FALSE(dir.Path().empty());
+    }
+    Outcome Headless(const std::string& script) {
+        ScratchDir::Write(dir.File("script.txt"), script);
+        return Tilvane(dir, {"--headless", "--data-dir", dir.File("data"), "--script",
+                             dir.File("script.txt")});
+    }
+    ScratchDir dir;
+};
+
+// Paths of the shown, interactable buttons in a tree dump, in tree order.
+std::vector<std::string> ShownButtons(const std::string& tree) {
+    std::vector<std::string> path, found;
+    size_t pos = 0;
+    bool lastShown = false;
+    while (pos < tree.size()) {
+        size_t end = tree.find('\n', pos);
+        std::string line = tree.substr(pos, end - pos);
+        pos = end == std::string::npos ? tree.size() : end + 1;
+        size_t indent = line.find_first_not_of(' ');
+        if (indent == std::string::npos || line[indent] == '#') continue;
+        if (line.compare(indent, 2, "- ") == 0) {
+            if (lastShown && line.find("- Button interactable=true") != std::string::npos) {
+                std::string joined;
+                for (const std::string& p : path) joined += (joined.empty() ? "" : "/") + p;
+                found.push_back(joined);
+            }
+            continue;
+        }
+        path.resize(indent / 2);
+        path.push_back(line.substr(indent, line.find(" [") - indent));
+        lastShown = line.find(" [shown]") != std::string::npos;
+    }
+    return found;
+}
+
+TEST_F(ProgramTest, HeadlessScriptClicksScreenshotsAndDumps) {
+    // The main screen is the game's and changes as the game grows, so the test looks at what
+    // is on it first and clicks a button it finds there.
+    Outcome look = Headless("frames 2\ndump-tree before.txt\nquit\n");
+    ASSERT_EQ(look.code, 0) << look.err;
+    std::vector<std::string> buttons = ShownButtons(ScratchDir::Read(dir.File("before.txt")));
+    ASSERT_FALSE(buttons.empty()) << "the main screen shows no button";
+
+    fs::create_directory(dir.File("out"));
+    bool clicked = false;
+    for (const std::string& button : buttons) {
+        Outcome run = Headless("frames 2\nclick " + button +
+                               "\nscreenshot out/shot.png\ndump-tree tree.txt\n"
+                               "dump-prefs prefs.json\ndump-analytics events.jsonl\nquit\n");
+        ASSERT_EQ(run.code, 0) << button << ": " << run.err;
+        // A button that ends the game (a back or quit control) ends the script with it.
+        if (!fs::exists(dir.File("tree.txt"))) continue;
+        clicked = true;
+        const std::string tree = ScratchDir::Read(dir.File("tree.txt"));
+        EXPECT_EQ(tree.rfind("# selected: " + button + "\n", 0), 0u)
+            << "the click went through the event system: " << tree.substr(0, 200);
+        break;
+    }
+    ASSERT_TRUE(clicked) << "every button on the main screen ended the program";
+
+    auto png = ScratchDir::Read(dir.File("out/shot.png"));
+    auto image = DecodePng(std::span(reinterpret_cast<const uint8_t*>(png.data()), png.size()));
+    ASSERT_TRUE(image) << image.error();
+    EXPECT_EQ(image->Width(), 540);
+    EXPECT_EQ(image->Height(), 960);
+
+    auto prefs = Json::Parse(ScratchDir::Read(dir.File("prefs.json")));
+    ASSERT_TRUE(prefs) << prefs.error();
+    ASSERT_TRUE(prefs->is_array());
+    for (const auto& entry : prefs.value()) {
+        ASSERT_TRUE(entry.contains("key") && entry.contains("value")) << entry.dump();
+        const std::string type = entry.value("type", "");
+        EXPECT_TRUE(type == "int" || type == "float" || type == "string") << entry.dump();
+    }
+    const std::string events = ScratchDir::Read(dir.File("events.jsonl"));
+    for (size_t at = 0, end; at < events.size(); at = end + 1) {
+        end = events.find('\n', at);
+        auto line = Json::Parse(events.substr(at, end - at));
+        ASSERT_TRUE(line && line->contains("name")) << events;
+    }
+}
+
+TEST_F(ProgramTest, AHeadlessScriptWithoutQuitEndsTheProgram) {
+    Outcome run = Headless("frames 3\n");
+    EXPECT_EQ(run.code, 0) << run.err;
+}
+
+TEST_F(ProgramTest, ScriptMistakesAreReportedBeforeAnythingRuns) {
+    Outcome run = Headless("frames 1\nwait 1\nfly 3\n");
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find("script.txt:3: unknown action 'fly'"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(dir.File("data"))) << "the game never started";
+
+    // Failures that only running can find stop the script with code 1.
+    run = Headless("frames 1\nclick Nowhere\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("script.txt:2: no object 'Nowhere'"), std::string::npos) << run.err;
+    run = Headless("frames 1\nscreenshot missing/folder/shot.png\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("script.txt:2: "), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, BadOptionsGiveOneLineAndTheUsageWithCode2) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* reason;
+    };
+    const std::vector<Case> cases = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"stray"}, "unexpected argument 'stray'"},
+        {{"--size", "10x10"}, "--size: each side must be"},
+        {{"--size", "540by960"}, "--size: '540by960' is not WIDTHxHEIGHT"},
+        {{"--fixed-dt", "0"}, "--fixed-dt: must be above 0"},
+        {{"--fixed-dt", "fast"}, "--fixed-dt: 'fast' is not a number"},
+        {{"--now", "2025-13-01"}, "--now: "},
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--data-dir"}, "--data-dir needs DIR"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Tilvane(dir, c.args);
+        EXPECT_EQ(run.code, 2) << c.args[0];
+        const std::string first = run.err.substr(0, run.err.find('\n'));
+        EXPECT_EQ(first.rfind("tilvane: ", 0), 0u) << run.err;
+        EXPECT_NE(first.find(c.reason), std::string::npos) << first;
+        EXPECT_NE(run.err.find("usage: tilvane"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramTest, HelpListsEveryOption) {
+    Outcome run = Tilvane(dir, {"--help"});
+    EXPECT_EQ(run.code, 0);
+    for (const char* option :
+         {"--data-dir DIR", "--size WxH", "--headless", "--fixed-dt SECONDS", "--script FILE",
+          "--now DATE", "--level NAME", "--image FILE.png", "--help"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace tv

@@ -1,0 +1,229 @@
+// Automation driving the real engine headless: clicks reach buttons through the event system,
+// top-left script coordinates land where a screenshot shows things, gestures produce the input
+// a finger would, the tree dump describes what is on screen, and script failures name their
+// line.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/automation/ScriptParser.h"
+#include "engine/automation/ScriptRunner.h"
+#include "engine/automation/TreeDump.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "platform/Prefs.h"
+#include "support/TestApp.h"
+
+namespace tv {
+namespace {
+
+using test::TestApp;
+
+// Records the pointer and touches game code sees each frame.
+class PointerLog : public BehaviourT<PointerLog> {
+public:
+    std::vector<Vec2> downs, ups, held;
+    int maxTouches = 0;
+    std::vector<float> fingerGaps;
+    void Update() override {
+        if (Input::GetMouseButtonDown()) downs.push_back(Input::MousePosition());
+        if (Input::GetMouseButtonUp()) ups.push_back(Input::MousePosition());
+        if (Input::GetMouseButton()) held.push_back(Input::MousePosition());
+        maxTouches = std::max(maxTouches, Input::TouchCount());
+        if (Input::TouchCount() == 2)
+            fingerGaps.push_back(
+                Vec2::Distance(Input::GetTouch(0).position, Input::GetTouch(1).position));
+    }
+};
+
+// A canvas with a red square button in the top-left quarter ("Menu/Play"), a second button
+// under a cover, a hidden one and a disabled one. The screen is 540 x 960 pixels, the canvas
+// scale 0.5, so canvas units are two pixels.
+struct Fixture {
+    int clicks = 0;
+    GameObject* selectedDuringClick = nullptr;
+    PointerLog* log = nullptr;
+
+    void Build(World& w) {
+        log = w.Create("Log")->AddComponent<PointerLog>();
+        GameObject* canvas = Ui::Canvas(w, "Canvas")->gameObject();
+        GameObject* menu = Ui::Object(canvas, "Menu", {1080, 1920})->gameObject();
+        Ui::Stretch(Ui::Rt(menu));
+
+        Button* play = Ui::Button(menu, "Play", "Play", {200, 200});
+        Ui::Pin(Ui::Rt(play->gameObject()), TextAnchor::UpperLeft, {100, -100}, {200, 200});
+        play->gameObject()->GetComponent<Image>()->color = Color(1, 0, 0, 1);
+        play->onClick.AddListener([this] {
+            ++clicks;
+            selectedDuringClick = EventSystem::Current().currentSelectedGameObject();
+        });
+
+        Button* covered = Ui::Button(menu, "Covered", "Covered", {200, 200});
+        Ui::Pin(Ui::Rt(covered->gameObject()), TextAnchor::LowerRight, {-100, 100}, {200, 200});
+        Image* cover = Ui::Panel(menu, "Cover", Color(0, 0, 0, 0.5f));
+        Ui::Pin(Ui::Rt(cover->gameObject()), TextAnchor::LowerRight, {-50, 50}, {400, 400});
+
+        Button* hidden = Ui::Button(menu, "Hidden", "Hidden");
+        hidden->gameObject()->SetActive(false);
+        Button* off = Ui::Button(menu, "Off", "Off");
+        off->interactable = false;
+        Ui::Label(menu, "Status", "Ready");
+    }
+};
+
+class AutomationRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app.Build([this](World& w) { fx.Build(w); });
+        app.Frames(1);
+    }
+    TestApp app;
+    Fixture fx;
+};
+
+TEST_F(AutomationRunTest, ClickByNameOrPathGoesThroughTheEventSystem) {
+    EXPECT_TRUE(app.Click("Play"));
+    EXPECT_EQ(fx.clicks, 1);
+    ASSERT_NE(fx.selectedDuringClick, nullptr);
+    EXPECT_EQ(fx.selectedDuringClick->Name(), "Play");
+    EXPECT_TRUE(app.Click("Canvas/Menu/Play"));
+    EXPECT_TRUE(app.Click("Menu/Play"));
+    EXPECT_EQ(fx.clicks, 3);
+    ASSERT_EQ(fx.log->downs.size(), 3u) << "a click is a real press, seen by game code too";
+}
+
+TEST_F(AutomationRunTest, ClickRefusesWhatAPlayerCouldNotTap) {
+    struct Case {
+        const char* target;
+        const char* reason;
+    };
+    for (const Case& c :
+         {Case{"Hidden", "hidden or not interactable"}, Case{"Off", "hidden or not interactable"},
+          Case{"Nowhere", "no object 'Nowhere'"},
+          Case{"Covered", "is covered by Canvas/Menu/Cover"}}) {
+        Status s = app.Drive().Click(c.target);
+        EXPECT_FALSE(s) << c.target;
+        EXPECT_NE(s.error().find(c.reason), std::string::npos) << c.target << ": " << s.error();
+    }
+    EXPECT_EQ(fx.clicks, 0);
+}
+
+TEST_F(AutomationRunTest, TopLeftCoordinatesMatchTheScreenshot) {
+    // The button's centre: 100 + 100 canvas units from the top-left = (100, 100) pixels.
+    Bitmap shot = app.Screenshot();
+    ASSERT_EQ(shot.Width(), 540);
+    Rgba8 centre = shot.GetPixel(70, 70);  // inside the button, clear of its label
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.g, 60);
+    app.Tap(70, 70);
+    EXPECT_EQ(fx.clicks, 1) << "a tap where the screenshot shows the button clicks it";
+    ASSERT_EQ(fx.log->downs.size(), 1u);
+    EXPECT_EQ(fx.log->downs[0], Vec2(70, 960 - 70)) << "game code reads bottom-left pixels";
+}
+
+TEST_F(AutomationRunTest, DragMovesInStepsOfOneFrameAndReleasesAtTheEnd) {
+    app.Drag(300, 500, 300, 800, 0.1f);  // 6 frames of movement at 1/60 s
+    ASSERT_EQ(fx.log->downs.size(), 1u);
+    ASSERT_EQ(fx.log->ups.size(), 1u);
+    EXPECT_EQ(fx.log->downs[0], Vec2(300, 460));
+    EXPECT_EQ(fx.log->ups[0], Vec2(300, 160));
+    ASSERT_EQ(fx.log->held.size(), 7u) << "the press frame and six moves";
+    EXPECT_EQ(fx.log->held[3], Vec2(300, 310)) << "halfway down after three of six steps";
+}
+
+TEST_F(AutomationRunTest, PinchUsesTwoTouchesThatSpreadApart) {
+    app.Pinch(270, 480, 100, 300, 0.2f);
+    EXPECT_EQ(fx.log->maxTouches, 2);
+    ASSERT_GE(fx.log->fingerGaps.size(), 2u);
+    EXPECT_FLOAT_EQ(fx.log->fingerGaps.front(), 100);
+    EXPECT_FLOAT_EQ(fx.log->fingerGaps.back(), 300);
+    app.Frames(2);
+    EXPECT_EQ(Input::TouchCount(), 0) << "both fingers are lifted";
+}
+
+TEST_F(AutomationRunTest, WaitRunsFramesOfRealTime) {
+    const unsigned before = Time::FrameCount();
+    app.Wait(0.5f);
+    EXPECT_EQ(Time::FrameCount() - before, 30u);
+}
+
+TEST_F(AutomationRunTest, TreeDumpShowsStateTextsAndColours) {
+    const std::string tree = app.DumpTree();
+    EXPECT_NE(tree.find("    Play [shown]"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("Hidden [hidden, off]"), std::string::npos);
+    EXPECT_NE(tree.find("RoundedPanel color=#FF0000FF"), std::string::npos);
+    EXPECT_NE(tree.find("Text text=\"Ready\""), std::string::npos);
+    EXPECT_NE(tree.find("Button interactable=false"), std::string::npos) << "the Off button";
+    EXPECT_NE(tree.find("- PointerLog"), std::string::npos) << "undescribed: its type name";
+    EXPECT_EQ(tree.rfind("# selected: none\n", 0), 0u);
+    app.Click("Play");
+    EXPECT_EQ(app.DumpTree().rfind("# selected: Canvas/Menu/Play\n", 0), 0u);
+}
+
+TEST_F(AutomationRunTest, RegisteredDescribersRefineTheBuiltIns) {
+    TreeDump::Describe<Text>("TestLabel",
+                             [](const Text& t, TreeDump::Fields& f) { f.Add("says", t.text); });
+    const std::string tree = app.DumpTree();
+    TreeDump::Forget("TestLabel");
+    EXPECT_NE(tree.find("- TestLabel says=\"Ready\""), std::string::npos) << tree;
+    EXPECT_EQ(tree.find("Text text=\"Ready\""), std::string::npos)
+        << "the newer one is asked first";
+    EXPECT_NE(app.DumpTree().find("Text text=\"Ready\""), std::string::npos) << "forgotten";
+}
+
+ScriptRunner::Outcome RunScript(TestApp& app, const std::string& text) {
+    auto script = ScriptParser::Parse(text, "t.txt", "");
+    EXPECT_TRUE(script) << script.error();
+    ScriptRunner runner(app.Drive());
+    return runner.Run(script.value());
+}
+
+TEST_F(AutomationRunTest, ScriptStopsAtTheFirstFailingActionWithItsLine) {
+    auto outcome = RunScript(app, "click Play\nexpect shown Play\n\nclick Nowhere\nclick Play\n");
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "t.txt:4: no object 'Nowhere'");
+    EXPECT_EQ(fx.clicks, 1) << "nothing after the failure runs";
+}
+
+TEST_F(AutomationRunTest, ExpectationsReportWhatWasFound) {
+    Prefs::SetInt("Coins", 3);
+    Prefs::SetString("Name", "Ann Lee");
+    struct Case {
+        const char* line;
+        const char* failure;  // empty: holds
+    };
+    for (const Case& c :
+         {Case{"expect shown Play", ""}, Case{"expect hidden Hidden", ""},
+          Case{"expect text Status Ready", ""}, Case{"expect pref Coins 3", ""},
+          Case{"expect pref Name Ann Lee", ""}, Case{"expect shown Hidden", "but it is hidden"},
+          Case{"expect text Status Go", "it reads \"Ready\""},
+          Case{"expect pref Coins 4", "it is 3"}, Case{"expect pref Gems 1", "it is not set"},
+          Case{"expect hidden Ghost", "no such object"}}) {
+        auto outcome = RunScript(app, c.line);
+        EXPECT_EQ(outcome.ok, *c.failure == 0) << c.line << ": " << outcome.message;
+        if (*c.failure) {
+            EXPECT_NE(outcome.message.find(c.failure), std::string::npos) << outcome.message;
+        }
+    }
+}
+
+TEST_F(AutomationRunTest, QuitEndsTheScriptAndAsksTheEngineToStop) {
+    auto outcome = RunScript(app, "quit\nclick Play\n");
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_TRUE(outcome.quit);
+    EXPECT_TRUE(app.GetEngine().QuitRequested());
+    EXPECT_EQ(fx.clicks, 0);
+}
+
+}  // namespace
+}  // namespace tv
