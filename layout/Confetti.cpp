@@ -42,6 +42,8 @@ GameObject* Confetti::Build(GameObject* cameraObject) {
     return root;
 }
 
+// Showing the object enables this parent before its children, and each burst plays as it is
+// enabled, so this only has to aim them.
 void Confetti::OnEnable() {
     auto* cam = gameObject()->GetComponentInParent<Camera>();
     if (!cam) return;
@@ -57,8 +59,6 @@ void Confetti::OnEnable() {
         b->speed = size * 0.9f;
         b->size = size * 0.05f;
         b->gravity = size * 1.2f;
-        b->Stop();
-        b->Play();
     }
 }
 

@@ -253,6 +253,19 @@ TEST(GameScreenTest, PlayerColoursLevel1FromFirstTapToReplay) {
     EXPECT_FALSE(gm->BackButton->ActiveSelf());
     EXPECT_TRUE(gm->ColorBlastFXSquare) << "sweeping the effects leaves their templates";
 
+    // The celebration plays each burst once, in view of the camera.
+    GameObject* confetti = gm->LevelCompleteParticles.Get();
+    ASSERT_NE(confetti, nullptr);
+    confetti->SetActive(true);
+    app.Frames(1);
+    Rect view = Camera::Main()->VisibleWorldRect();
+    for (GameObject* piece : confetti->Children()) {
+        auto* burst = piece->GetComponent<ParticleBurst>();
+        ASSERT_NE(burst, nullptr);
+        EXPECT_EQ(burst->AliveCount(), burst->count) << piece->Name();
+        EXPECT_TRUE(view.Contains(piece->Position().xy())) << piece->Name();
+    }
+
     ASSERT_TRUE(app.Click("ReplayButton"));
     GameObject* holder = game->PixelsHolder.Get();
     auto shownCells = [&] {
