@@ -212,6 +212,11 @@ TEST(GameScreenTest, ControlsOpenAndCloseTheirPanels) {
     ASSERT_TRUE(app.Click("ZoomOutBtn"));
     app.Wait(1);
     EXPECT_NEAR(Camera::Main()->orthographicSize, before, 0.01f) << "back out";
+
+    // With no library yet the board is the top screen: backing out of it ends the app.
+    EXPECT_FALSE(app.GetEngine().QuitRequested());
+    ASSERT_TRUE(app.Click("BackButton"));
+    EXPECT_TRUE(app.GetEngine().QuitRequested());
 }
 
 TEST(GameScreenTest, PlayerColoursLevel1FromFirstTapToReplay) {
