@@ -85,14 +85,16 @@ void InputField::Start() {
 void InputField::Update() {
     if (!focused_) return;
     caretTime_ += Time::UnscaledDeltaTime();
-    std::string edited = text_;
-    if (const std::string& typed = Input::TypedText(); !typed.empty()) edited += Printable(typed);
-    if (Input::GetKeyDown(Key::Backspace)) DropLastCodePoint(edited);
-    edited = Limited(std::move(edited));
-    if (edited != text_) {
-        text_ = std::move(edited);
-        caretTime_ = 0;  // the caret stays lit while typing
-        onValueChanged.Invoke(text_);
+    const std::string& typed = Input::TypedText();
+    if (!typed.empty() || Input::GetKeyDown(Key::Backspace)) {
+        std::string edited = text_ + Printable(typed);
+        if (Input::GetKeyDown(Key::Backspace)) DropLastCodePoint(edited);
+        edited = Limited(std::move(edited));
+        if (edited != text_) {
+            text_ = std::move(edited);
+            caretTime_ = 0;  // the caret stays lit while typing
+            onValueChanged.Invoke(text_);
+        }
     }
     Refresh();
     if (Input::GetKeyDown(Key::Enter)) DeactivateInputField();

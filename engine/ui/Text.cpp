@@ -51,16 +51,44 @@ TextStyle Text::MakeStyle(float pixelScale) const {
     return style;
 }
 
+bool Text::MeasuredMatches(float pixelScale) const {
+    const Measured& m = measured_;
+    return m.width >= 0 && m.text == text && m.fontSize == fontSize && m.pixelScale == pixelScale &&
+           m.bold == bold && m.richText == richText && m.lineSpacing == lineSpacing &&
+           m.font == font && m.boldFont == boldFont && m.fontGeneration == UiFonts::Generation();
+}
+
+void Text::Remeasure(float pixelScale) const {
+    Measured& m = measured_;
+    m.text = text;
+    m.font = font;
+    m.boldFont = boldFont;
+    m.fontSize = fontSize;
+    m.lineSpacing = lineSpacing;
+    m.pixelScale = pixelScale;
+    m.bold = bold;
+    m.richText = richText;
+    m.fontGeneration = UiFonts::Generation();
+    m.width = UiFonts::Layout().PreferredSize(text, MakeStyle(pixelScale)).x / pixelScale;
+    m.heightAt = -1;
+}
+
 float Text::PreferredWidth() const {
     const float scale = CanvasScale();
-    return UiFonts::Layout().PreferredSize(text, MakeStyle(scale)).x / scale;
+    if (!MeasuredMatches(scale)) Remeasure(scale);
+    return measured_.width;
 }
 
 float Text::PreferredHeight() const {
     const float scale = CanvasScale();
+    if (!MeasuredMatches(scale)) Remeasure(scale);
     const RectTransform* rt = rectTransform();
     const float width = wrap && rt ? rt->GetRect().w * scale : TextLayout::kUnbounded;
-    return UiFonts::Layout().PreferredSize(text, MakeStyle(scale), width).y / scale;
+    if (measured_.heightAt != width) {
+        measured_.height = UiFonts::Layout().PreferredSize(text, MakeStyle(scale), width).y / scale;
+        measured_.heightAt = width;
+    }
+    return measured_.height;
 }
 
 bool Text::CacheMatches(float pixelScale, Vec2 box) const {

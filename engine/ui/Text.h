@@ -62,6 +62,20 @@ private:
     CacheKey key_;
     bool cached_ = false;
     TextLayoutResult layout_;
+
+    // Preferred sizes are asked for in every layout pass; they are measured again only when
+    // what they depend on changes.
+    struct Measured {
+        std::string text, font, boldFont;
+        float fontSize = 0, lineSpacing = 0, pixelScale = 0;
+        bool bold = false, richText = false;
+        unsigned fontGeneration = 0;
+        float width = -1;                 // unwrapped width, canvas units
+        float heightAt = -1, height = 0;  // height when wrapped at `heightAt` pixels
+    };
+    bool MeasuredMatches(float pixelScale) const;
+    void Remeasure(float pixelScale) const;
+    mutable Measured measured_;
 };
 
 }  // namespace tv

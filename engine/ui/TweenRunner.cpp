@@ -34,10 +34,10 @@ void TweenRunner::Update() {
 void TweenRunner::Advance(float scaledDt, float unscaledDt) {
     // An on-complete callback may play, replace or remove animations of this object, so each
     // step looks its animation up again by id instead of holding an iterator.
-    std::vector<unsigned> ids;
-    ids.reserve(tweens_.size());
-    for (const Running& t : tweens_) ids.push_back(t.id);
-    for (unsigned id : ids) {
+    stepping_.clear();
+    for (const Running& t : tweens_) stepping_.push_back(t.id);
+    for (std::size_t i = 0; i < stepping_.size(); ++i) {
+        const unsigned id = stepping_[i];
         auto it = std::find_if(tweens_.begin(), tweens_.end(),
                                [&](const Running& r) { return r.id == id; });
         if (it == tweens_.end()) continue;

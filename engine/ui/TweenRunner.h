@@ -38,6 +38,7 @@ private:
     // Advances one animation; true once it has finished.
     bool Step(Running& t, float dt);
     std::vector<Running> tweens_;
+    std::vector<unsigned> stepping_;  // ids of one Advance, kept to avoid a per-frame malloc
     unsigned nextId_ = 1;
 };
 

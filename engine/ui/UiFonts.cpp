@@ -41,6 +41,8 @@ TextLayout& UiFonts::Layout() {
 void UiFonts::Use(FontCache* fonts) {
     if (fonts == g_external) return;
     g_external = fonts;
+    // A new cache may sit where an old one was: never keep a layout made on the old one.
+    Slot().layout.reset();
     ++generation_;
 }
 
