@@ -96,9 +96,10 @@ void RectTransform::ApplyToTransform() {
     GameObject* go = gameObject();
     if (!go || isRoot_) return;
     const Vec3 local = go->LocalPosition();
-    // Someone moved the object since the last pass: keep the move, as an anchored offset.
+    // Someone moved the object since the last pass (or moved it to another parent keeping its
+    // place on screen): keep that position, as the anchored offset that gives it.
     if (placed_ && (local.x != lastLocal_.x || local.y != lastLocal_.y))
-        anchoredPosition += Vec2{local.x, local.y} - lastLocal_;
+        anchoredPosition = Vec2{local.x, local.y} - (AnchoredLocalPosition() - anchoredPosition);
     const Vec2 pos = AnchoredLocalPosition();
     if (pos.x != local.x || pos.y != local.y) go->SetLocalPosition({pos.x, pos.y, local.z});
     lastLocal_ = pos;

@@ -142,6 +142,15 @@ TEST_F(UiLayoutTest, AMoveByTheTransformIsKeptAsAnAnchoredOffset) {
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(rt->gameObject()->LocalPosition().x, 200 + 30, 1e-4f);
     EXPECT_NEAR(rt->gameObject()->LocalPosition().y, 100 - 20, 1e-4f);
+
+    // Moved to another parent keeping its place on the screen, it stays there.
+    RectTransform* other = Box({100, 100});
+    other->anchoredPosition = {-300, 0};
+    Canvas::ForceUpdateCanvases();
+    const Rect before = rt->ScreenRect();
+    rt->gameObject()->SetParent(other->gameObject(), true);
+    Canvas::ForceUpdateCanvases();
+    ExpectRect(rt->ScreenRect(), before, "reparented");
 }
 
 TEST_F(UiLayoutTest, LinearGroupsPlaceChildrenInOrder) {
