@@ -36,7 +36,8 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 
 }  // namespace
 
-void ScrollRect::Awake() {
+// At Start, not Awake: builders wire `viewport` after adding the component.
+void ScrollRect::Start() {
     RectTransform* view = ViewRect();
     if (view && !view->gameObject()->GetComponent<RectMask>())
         view->gameObject()->AddComponent<RectMask>();

@@ -44,7 +44,7 @@ public:
     void OnEndDrag(const PointerEventData& e) override;
     void OnScroll(const PointerEventData& e) override;
 
-    void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDisable() override;
     void RemapRefs(const CloneMap& map) override;

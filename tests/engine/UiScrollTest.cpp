@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
@@ -157,6 +158,16 @@ TEST_F(UiScrollTest, EdgesHoldOrSpringBack) {
     EXPECT_NEAR(list.scroll->verticalNormalizedPosition(), 0, 1e-4f);
     list.scroll->SetVerticalNormalizedPosition(1);
     EXPECT_NEAR(Offset(), 0, 0.01f);
+}
+
+TEST_F(UiScrollTest, TheViewportIsClippedEvenWhenTheLayoutForgotTheMask) {
+    GameObject* canvas = world.Find("Canvas");
+    Ui::ScrollParts bare = Ui::ScrollView(canvas, "Bare", true, false);
+    bare.viewport->gameObject()->RemoveComponent(
+        bare.viewport->gameObject()->GetComponent<RectMask>());
+    Frame();
+    EXPECT_NE(bare.viewport->gameObject()->GetComponent<RectMask>(), nullptr);
+    EXPECT_EQ(bare.object->GetComponent<RectMask>(), nullptr) << "only the viewport clips";
 }
 
 TEST_F(UiScrollTest, TheWheelScrollsTheViewUnderThePointer) {
