@@ -91,8 +91,8 @@ std::vector<std::string> ShownButtons(const std::string& tree) {
 
 TEST_F(ProgramTest, HeadlessScriptClicksScreenshotsAndDumps) {
     // The main screen is the game's and changes as the game grows, so the test looks at what
-    // is on it first and clicks a button it finds there.
-    Outcome look = Headless("frames 2\ndump-tree before.txt\nquit\n");
+    // is on it once it has settled (screens fade in) and clicks a button it finds there.
+    Outcome look = Headless("wait 2\ndump-tree before.txt\nquit\n");
     ASSERT_EQ(look.code, 0) << look.err;
     std::vector<std::string> buttons = ShownButtons(ScratchDir::Read(dir.File("before.txt")));
     ASSERT_FALSE(buttons.empty()) << "the main screen shows no button";
@@ -100,7 +100,7 @@ TEST_F(ProgramTest, HeadlessScriptClicksScreenshotsAndDumps) {
     fs::create_directory(dir.File("out"));
     bool clicked = false;
     for (const std::string& button : buttons) {
-        Outcome run = Headless("frames 2\nclick " + button +
+        Outcome run = Headless("wait 2\nclick " + button +
                                "\nscreenshot out/shot.png\ndump-tree tree.txt\n"
                                "dump-prefs prefs.json\ndump-analytics events.jsonl\nquit\n");
         ASSERT_EQ(run.code, 0) << button << ": " << run.err;
