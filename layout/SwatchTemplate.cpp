@@ -16,14 +16,13 @@ namespace tv {
 
 namespace {
 
-Image* Disc(GameObject* parent, const char* name, float size, Color color) {
-    Image* img = Ui::Image(parent, name, Sprite{}, {size, size}, color);
-    img->shape = Image::Shape::Circle;
-    return img;
-}
-
+// Discs and rings come from one texture of the layout's own, so an entry's shapes batch.
 Image* Ring(GameObject* parent, const char* name, const char* sprite, float size, Color color) {
     return Ui::Image(parent, name, LayoutSprites::Get(sprite), {size, size}, color);
+}
+
+Image* Disc(GameObject* parent, const char* name, float size, Color color) {
+    return Ring(parent, name, LayoutSprites::kDisc, size, color);
 }
 
 // Every copy of the template shares this listener, so it cannot point at one entry: the
