@@ -282,7 +282,12 @@ Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
     const float c = view->InverseTransformPoint(content->gameObject()->Position().xy()).x;
     const float t = view->InverseTransformPoint(tgt->Position().xy()).x;
     const Vec2 goal{c - t + kScrollLead, 0};
-    Canvas::ForceUpdateCanvases();
+    // Entries never change size, so within one frame a second refresh would lay everything out
+    // the same way again; a palette check that finishes many entries would pay for each.
+    if (Time::FrameCount() != layoutFrame_) {
+        layoutFrame_ = Time::FrameCount();
+        Canvas::ForceUpdateCanvases();
+    }
     float elapsed = 0;
     if (screen.Contains(tgt->Position().xy())) co_return;
     Ref<RectTransform> contentRef = content;

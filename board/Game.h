@@ -117,6 +117,7 @@ private:
     std::vector<int> needsStep_;                    // slots in cells_
     std::vector<int> stepScratch_;
     float lastOpacity_ = -1;
+    unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
     BoardView view_;
     std::string keyLevel_, percentKey_, progressKey_;
 };

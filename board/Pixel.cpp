@@ -32,10 +32,23 @@ Color Pixel::GrayLook(Color c) {
 }
 
 void Pixel::FindParts() {
-    GameObject* o = gameObject();
-    if (GameObject* p = o->FindChild("Background")) Background = p->GetComponent<SpriteRenderer>();
-    if (GameObject* p = o->FindChild("Border")) Border = p->GetComponent<SpriteRenderer>();
-    if (GameObject* p = o->FindChild("Text")) Text = p->GetComponent<TextMesh>();
+    // By interned name, in one pass: every cell of a big board runs this twice.
+    static const uint32_t kBackground = NameTable::Intern("Background");
+    static const uint32_t kBorder = NameTable::Intern("Border");
+    static const uint32_t kText = NameTable::Intern("Text");
+    GameObject *face = nullptr, *border = nullptr, *text = nullptr;
+    for (GameObject* c : gameObject()->Children()) {
+        const uint32_t id = c->NameId();
+        if (id == kBackground && !face)
+            face = c;
+        else if (id == kBorder && !border)
+            border = c;
+        else if (id == kText && !text)
+            text = c;
+    }
+    if (face) Background = face->GetComponent<SpriteRenderer>();
+    if (border) Border = border->GetComponent<SpriteRenderer>();
+    if (text) Text = text->GetComponent<TextMesh>();
 }
 
 void Pixel::Awake() {

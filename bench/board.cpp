@@ -1,0 +1,339 @@
+// The colouring board on the real "Game" screen: building a board, the cells' per-frame step,
+// F (every cell filled, its key written and the frame's writes committed), rebuilding a filled
+// board with its palette check, whole frames zoomed out and in, the draw calls of the board,
+// resident memory, and palettes of 10 and 2,500 entries. Sides 16, 64, 128, 256 and 512; the
+// pictures have 40 colours (as many as fit on 16 x 16).
+//
+// Frames run the engine's frame steps with its input, UI event, layout and store steps, and
+// draw into a counting sink instead of the software rasteriser: what is measured is the CPU
+// work a phone does before its GPU takes over.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "board/ColorSwatch.h"
+#include "board/Game.h"
+#include "board/PanZoom.h"
+#include "board/Pixel.h"
+#include "engine/Engine.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/FrameSteps.h"
+#include "engine/core/Screens.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/GeometrySink.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/world/Camera.h"
+#include "engine/world/WorldRenderer.h"
+#include "layout/GameScreen.h"
+#include "platform/Log.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using namespace tv;
+
+constexpr float kDt = 1.0f / 60;
+
+class CountingSink : public GeometrySink {
+public:
+    void DrawGeometry(TextureId, std::span<const Vertex>, std::span<const std::int32_t>,
+                      const std::optional<Rect>&) override {
+        ++calls;
+    }
+    int calls = 0;
+};
+
+double ResidentMB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// A picture of `colours` colours in 2 x 2 blocks, scattered so that every colour appears.
+Bitmap Picture(int side, int colours) {
+    Bitmap b(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const int k = ((x / 2) * 7 + (y / 2) * 13) % colours;
+            b.SetPixel(x, y,
+                       {uint8_t(20 + k * 5), uint8_t(240 - k * 3), uint8_t(k * 37 % 256), 255});
+        }
+    return b;
+}
+
+// Every pixel its own colour: the worst case of a photo board.
+Bitmap Photo(int side) {
+    Bitmap b(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) b.SetPixel(x, y, {uint8_t(x * 5), uint8_t(y * 5), 128, 255});
+    return b;
+}
+
+// The engine (headless), the "Game" screen, and frames driven by hand.
+class Bench {
+public:
+    Bench() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::SetStderr(false);
+        char dir[] = "/tmp/tilvane-bench-XXXXXX";
+        if (mkdtemp(dir)) dataDir_ = dir;
+        Engine::Config config;
+        config.headless = true;
+        config.fixedDt = kDt;
+        config.dataDir = dataDir_;
+        config.assetRoot = TILVANE_ASSET_DIR;
+        auto made = Engine::Create(config);
+        if (!made) {
+            std::fprintf(stderr, "engine did not start: %s\n", made.error().c_str());
+            std::abort();
+        }
+        engine_ = std::move(*made);
+        GameScreen::Register();
+        Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
+        hooks_.beforeStarts = [] {
+            Input::BeginFrame();
+            EventSystem::Process();
+        };
+        hooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
+        hooks_.draw = [this] {
+            if (drawing_) Draw();
+        };
+        hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
+        // The screen's opener would open its launch board after its waits: hold a picture so it
+        // leaves the board to us.
+        GameManager::Instance->Texture = Bitmap(1, 1);
+        Frames(3);
+    }
+    ~Bench() {
+        engine_.reset();
+        if (!dataDir_.empty()) std::system(("rm -rf " + dataDir_).c_str());
+    }
+
+    void Frame() { FrameSteps::Run(engine_->GetWorld(), kDt, hooks_); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Open(const Bitmap& picture, const std::string& level) {
+        GameManager::Instance->imgName = level;
+        GameManager::Instance->Texture = picture;
+        Game::Instance->Texture = picture;
+        Game::Instance->GenPixels();
+        PanZoom::Instance->GenDefaultPos();
+    }
+    // Construction, then the frames in which cells start and the palette check runs; those
+    // frames draw nothing, so only the board's own work is counted.
+    void OpenAndSettle(const Bitmap& picture, const std::string& level) {
+        Open(picture, level);
+        drawing_ = false;
+        Frames(2);
+        drawing_ = true;
+    }
+    void Leave() {
+        Game::Instance->ClearBoard();
+        Frame();
+    }
+    void ZoomIn(float size) {
+        Camera* cam = Camera::Main();
+        cam->orthographicSize = size;
+        PanZoom::Instance->RecomputeTextOpacity();
+    }
+    void PressF() {
+        Input::KeyDown(Key::F);
+        Frame();
+        Input::KeyUp(Key::F);
+    }
+
+    int worldCalls = 0, uiCalls = 0;
+
+private:
+    void Draw() {
+        Camera* cam = Camera::Main();
+        if (!cam) return;
+        const IntSize out{cam->PixelWidth(), cam->PixelHeight()};
+        CountingSink world, ui;
+        WorldRenderer::Submit(*cam, out, batcher_, Assets::Text());
+        batcher_.Flush(world);
+        if (UiRenderer* r = UiRenderer::Instance()) r->DrawAll(batcher_);
+        batcher_.Flush(ui);
+        worldCalls = world.calls;
+        uiCalls = ui.calls;
+    }
+
+    std::string dataDir_;
+    bool drawing_ = true;
+    std::unique_ptr<Engine> engine_;
+    FrameHooks hooks_;
+    DrawBatcher batcher_;
+};
+
+Bench& TheBench() {
+    static Bench bench;
+    return bench;
+}
+
+int g_level = 0;
+std::string NextLevel() {
+    return "Level" + std::to_string(1000 + ++g_level);
+}
+
+void BM_Build(benchmark::State& state) {
+    Bench& b = TheBench();
+    const Bitmap picture = Picture(int(state.range(0)), 40);
+    for (auto _ : state) {
+        const std::string level = NextLevel();
+        b.Open(picture, level);
+        state.PauseTiming();
+        b.Frames(2);
+        b.Leave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Build)->Arg(16)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+
+// From the picture to a playable board: construction, the cells' first frame, the check.
+void BM_BuildToPlayable(benchmark::State& state) {
+    Bench& b = TheBench();
+    const Bitmap picture = Picture(int(state.range(0)), 40);
+    for (auto _ : state) {
+        b.OpenAndSettle(picture, NextLevel());
+        state.PauseTiming();
+        b.Leave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildToPlayable)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond);
+
+// The board's frame step over every cell in a frame where the zoom changed (the worst case),
+// and in a frame where nothing changed.
+void BM_CellStep(benchmark::State& state) {
+    Bench& b = TheBench();
+    b.OpenAndSettle(Picture(int(state.range(0)), 40), NextLevel());
+    const bool zooming = state.range(1) != 0;
+    float opacity = 0.5f;
+    for (auto _ : state) {
+        if (zooming) PanZoom::Instance->TextOpacity = (opacity = 1.3f - opacity);
+        Game::Instance->Update();
+    }
+    b.Leave();
+    state.SetLabel(zooming ? "zoom changing" : "idle");
+}
+BENCHMARK(BM_CellStep)
+    ->ArgsProduct({{16, 64, 128, 256, 512}, {1, 0}})
+    ->Unit(benchmark::kMicrosecond);
+
+// The frame in which F goes down: every cell filled, keys and progress written, the palette
+// finished, the level completed, and the frame's writes committed to the store's file.
+void BM_FillAll(benchmark::State& state) {
+    Bench& b = TheBench();
+    const Bitmap picture = Picture(int(state.range(0)), 40);
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.OpenAndSettle(picture, NextLevel());
+        state.ResumeTiming();
+        b.PressF();
+        state.PauseTiming();
+        b.Leave();
+        GameManager::Instance->_levelCompleted = false;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FillAll)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond);
+
+// Reopening a fully filled board: construction, every cell restoring itself, the palette
+// check finishing every entry and completing the level again.
+void BM_RebuildFilled(benchmark::State& state) {
+    Bench& b = TheBench();
+    const Bitmap picture = Picture(int(state.range(0)), 40);
+    const std::string level = NextLevel();
+    b.OpenAndSettle(picture, level);
+    b.PressF();
+    b.Leave();
+    for (auto _ : state) {
+        b.OpenAndSettle(picture, level);
+        state.PauseTiming();
+        b.Leave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_RebuildFilled)
+    ->Arg(16)
+    ->Arg(64)
+    ->Arg(128)
+    ->Arg(256)
+    ->Arg(512)
+    ->Unit(benchmark::kMillisecond);
+
+// A whole frame of the screen with the board open: fully zoomed out, and zoomed in to a
+// camera size of 8 (numbers and borders showing).
+void BM_Frame(benchmark::State& state) {
+    Bench& b = TheBench();
+    const int side = int(state.range(0));
+    b.OpenAndSettle(Picture(side, 40), NextLevel());
+    const bool zoomedIn = state.range(1) != 0;
+    if (zoomedIn) b.ZoomIn(8);
+    b.Frames(2);
+    for (auto _ : state) b.Frame();
+    state.counters["board_draw_calls"] = b.worldCalls;
+    state.counters["ui_draw_calls"] = b.uiCalls;
+    state.counters["resident_MB"] = ResidentMB();
+    state.SetLabel(zoomedIn ? "zoomed in" : "zoomed out");
+    b.Leave();
+}
+BENCHMARK(BM_Frame)->ArgsProduct({{16, 64, 128, 256, 512}, {0, 1}})->Unit(benchmark::kMillisecond);
+
+// Palettes of 10 and of 2,500 entries (a 50 x 50 photo): building the board, and a frame
+// while the strip scrolls to the last entry.
+void BM_PaletteBuild(benchmark::State& state) {
+    Bench& b = TheBench();
+    const Bitmap picture = state.range(0) == 10 ? Picture(50, 10) : Photo(50);
+    for (auto _ : state) {
+        b.OpenAndSettle(picture, NextLevel());
+        state.PauseTiming();
+        b.Leave();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PaletteBuild)->Arg(10)->Arg(2500)->Unit(benchmark::kMillisecond);
+
+void BM_PaletteScrollFrame(benchmark::State& state) {
+    Bench& b = TheBench();
+    const int entries = int(state.range(0));
+    b.OpenAndSettle(entries == 10 ? Picture(50, 10) : Photo(50), NextLevel());
+    Game& game = *Game::Instance;
+    int frames = 0;
+    for (auto _ : state) {
+        if (frames++ % 60 == 0) {
+            ColorSwatch* target = game.ColorSwatches[frames / 60 % 2 ? entries - 1 : 0].Get();
+            game.SelectColorSwatch(target);
+        }
+        b.Frame();
+    }
+    b.Leave();
+}
+BENCHMARK(BM_PaletteScrollFrame)->Arg(10)->Arg(2500)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
