@@ -56,6 +56,18 @@ const ShapeAtlas::Level& ShapeAtlas::LevelFor(float radius) {
     return levels.back();
 }
 
+ShapeAtlas::Region ShapeAtlas::RoundedRectRegion(float radius) {
+    const Level& level = LevelFor(radius);
+    const int inner = SquareSide(level.radius) - 2 * kMargin;
+    return {{level.squareX + kMargin, level.squareY + kMargin, inner, inner}, level.radius};
+}
+
+ShapeAtlas::Region ShapeAtlas::CircleRegion(float radius) {
+    const Level& level = LevelFor(radius);
+    const int inner = CircleSide(level.radius) - 2 * kMargin;
+    return {{level.circleX + kMargin, level.circleY + kMargin, inner, inner}, level.radius};
+}
+
 std::vector<std::uint8_t> ShapeAtlas::GeneratePixels() {
     std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize) * kSize * 4, 255);
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 0;
@@ -107,14 +119,13 @@ void ShapeAtlas::DrawRoundedRect(DrawBatcher& batcher, const Rect& rect, float r
     }
     // Slices start at the shape's edge, not at the transparent margin, so a panel on whole
     // pixels has no half-covered pixels outside it, and each corner patch is `radius` wide.
-    const Level& level = LevelFor(radius);
-    const float patch = static_cast<float>(level.radius);
-    const float side = static_cast<float>(SquareSide(level.radius));
+    const Region region = RoundedRectRegion(radius);
+    const PixelRect& t = region.texels;
+    const float patch = static_cast<float>(region.radius);
     const float xs[4] = {rect.x, rect.x + radius, rect.xMax() - radius, rect.xMax()};
     const float ys[4] = {rect.y, rect.y + radius, rect.yMax() - radius, rect.yMax()};
-    const float u0 = static_cast<float>(level.squareX + kMargin);
-    const float v0 = static_cast<float>(level.squareY + kMargin);
-    const float inner = side - 2 * kMargin;
+    const float u0 = static_cast<float>(t.x), v0 = static_cast<float>(t.y);
+    const float inner = static_cast<float>(t.w);
     const float us[4] = {Uv(u0), Uv(u0 + patch), Uv(u0 + inner - patch), Uv(u0 + inner)};
     const float vs[4] = {Uv(v0), Uv(v0 + patch), Uv(v0 + inner - patch), Uv(v0 + inner)};
     for (int row = 0; row < 3; ++row) {
@@ -129,11 +140,9 @@ void ShapeAtlas::DrawRoundedRect(DrawBatcher& batcher, const Rect& rect, float r
 void ShapeAtlas::DrawCircle(DrawBatcher& batcher, Vec2 center, float radius, Color color,
                             const DrawBatcher::Clip& clip) const {
     if (radius <= 0) return;
-    const Level& level = LevelFor(radius);
-    const float side = static_cast<float>(CircleSide(level.radius) - 2 * kMargin);
+    const PixelRect t = CircleRegion(radius).texels;
     batcher.AddRect(texture_, {center.x - radius, center.y - radius, radius * 2, radius * 2},
-                    {Uv(level.circleX + kMargin), Uv(level.circleY + kMargin), Uv(side), Uv(side)},
-                    color, clip);
+                    {Uv(float(t.x)), Uv(float(t.y)), Uv(float(t.w)), Uv(float(t.h))}, color, clip);
 }
 
 }  // namespace tv

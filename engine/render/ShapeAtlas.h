@@ -39,6 +39,15 @@ public:
     void DrawCircle(DrawBatcher& batcher, Vec2 center, float radius, Color color,
                     const DrawBatcher::Clip& clip = std::nullopt) const;
 
+    // Where the stored shape used for `radius` sits in the texture, in texels, without its
+    // transparent margin, for callers that slice the shapes themselves (UI sprites).
+    struct Region {
+        PixelRect texels;
+        int radius;  // the stored radius: a rounded square's corner patch, a circle's radius
+    };
+    static Region RoundedRectRegion(float radius);
+    static Region CircleRegion(float radius);
+
     // The texture's RGBA pixels: white, with coverage in alpha.
     static std::vector<std::uint8_t> GeneratePixels();
 

@@ -11,7 +11,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeAtlas.h"
 #include "engine/render/TextRenderer.h"
-#include "engine/ui/ShapeSprites.h"
+#include "engine/ui/PanelSprites.h"
 #include "engine/ui/UiPainter.h"
 
 namespace tv {
@@ -58,7 +58,7 @@ private:
     RenderDevice& device_;
     TextRenderer& text_;
     ShapeAtlas shapes_;
-    ShapeSprites sprites_{shapes_};
+    PanelSprites sprites_{shapes_};
     std::unordered_map<Key, TextureId, KeyHash> gray_;
 };
 

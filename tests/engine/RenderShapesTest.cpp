@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <vector>
 
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/Pixelator.h"
@@ -69,6 +70,41 @@ TEST_F(RenderShapesTest, RadiusIsLimitedToHalfTheShorterSide) {
     EXPECT_LE(Red(11, 11), 10);
     EXPECT_EQ(Red(9, 20), 0);
     EXPECT_EQ(Red(70, 20), 0);
+}
+
+TEST(ShapeAtlasRegions, NameTheStoredShapeJustLargerThanTheRadiusEdgeToEdge) {
+    const std::vector<std::uint8_t> pixels = ShapeAtlas::GeneratePixels();
+    auto alpha = [&](int x, int y) {
+        return pixels.at((std::size_t(y) * ShapeAtlas::kSize + std::size_t(x)) * 4 + 3);
+    };
+    const struct {
+        float asked;
+        int stored;
+    } cases[] = {{0, 4}, {3.5f, 4}, {4, 4}, {10, 16}, {16, 16}, {33, 64}, {500, 64}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        for (const bool circle : {false, true}) {
+            const ShapeAtlas::Region r =
+                circle ? ShapeAtlas::CircleRegion(c.asked) : ShapeAtlas::RoundedRectRegion(c.asked);
+            EXPECT_EQ(r.radius, c.stored);
+            const PixelRect& t = r.texels;
+            EXPECT_EQ(t.w, t.h);
+            EXPECT_EQ(t.w, 2 * c.stored + (circle ? 0 : 2));
+            ASSERT_GE(t.x, ShapeAtlas::kMargin);
+            ASSERT_GE(t.y, ShapeAtlas::kMargin);
+            ASSERT_LE(t.x + t.w + ShapeAtlas::kMargin, ShapeAtlas::kSize);
+            ASSERT_LE(t.y + t.h + ShapeAtlas::kMargin, ShapeAtlas::kSize);
+            const int midX = t.x + t.w / 2, midY = t.y + t.h / 2;
+            EXPECT_EQ(alpha(midX, midY), 255);
+            // The shape reaches the region's edges and stops there; the corner is cut away.
+            EXPECT_GE(alpha(midX, t.y), 200);
+            EXPECT_GE(alpha(t.x, midY), 200);
+            EXPECT_GE(alpha(t.x + t.w - 1, midY), 200);
+            EXPECT_EQ(alpha(midX, t.y - 1), 0);
+            EXPECT_EQ(alpha(t.x + t.w, midY), 0);
+            EXPECT_LE(alpha(t.x, t.y), 10);
+        }
+    }
 }
 
 TEST_F(RenderShapesTest, PixelationDrawsTheSceneInUniformBlocksWithTheTint) {
