@@ -138,7 +138,9 @@ TEST_F(WorldRenderTest, SceneMatchesTheReviewedPicture) {
     Frame(0.1f);  // and flies for a tenth of a second
 
     const std::string reference = std::string(TILVANE_SOURCE_DIR) + "/tests/engine/refs/world.png";
-    if (std::getenv("TILVANE_UPDATE_REFS")) ASSERT_TRUE(device->SaveScreenshotPng(reference).ok());
+    if (std::getenv("TILVANE_UPDATE_REFS")) {
+        ASSERT_TRUE(device->SaveScreenshotPng(reference).ok());
+    }
     int w = 0, h = 0;
     const std::vector<std::uint8_t> expected = LoadRgba(reference, w, h);
     ASSERT_FALSE(expected.empty()) << "cannot read " << reference;
