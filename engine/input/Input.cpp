@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace tv {
 namespace {
@@ -30,6 +31,17 @@ struct InputState {
 
 InputState& S() {
     static InputState s;
+    return s;
+}
+
+// Kept apart from InputState: Reset clears what was fed, not how the platform is wired.
+struct TextInputState {
+    Input::TextInputHandler handler;
+    bool requested = false;
+};
+
+TextInputState& TextInput() {
+    static TextInputState s;
     return s;
 }
 
@@ -178,6 +190,23 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     S() = InputState{};
+}
+
+void Input::SetTextInputHandler(TextInputHandler handler) {
+    TextInputState& t = TextInput();
+    t.handler = std::move(handler);
+    if (t.handler) t.handler(t.requested);
+}
+
+void Input::RequestTextInput(bool on) {
+    TextInputState& t = TextInput();
+    if (t.requested == on) return;
+    t.requested = on;
+    if (t.handler) t.handler(on);
+}
+
+bool Input::TextInputRequested() {
+    return TextInput().requested;
 }
 
 }  // namespace tv

@@ -4,6 +4,7 @@
 // touch. The frame loop feeds events (from SDL or from an automation script) and calls
 // BeginFrame before the frame's hooks run.
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -55,7 +56,18 @@ public:
 
     // Turns the events fed since the last call into this frame's state.
     static void BeginFrame();
+    // Clears the fed and frame state; the text-input request and its handler stay.
     static void Reset();
+
+    // --- text entry. An input field asks for typed text while it has focus; whoever owns the
+    // platform connects the handler that switches the platform's text input on and off (and
+    // with it a phone's on-screen keyboard). The handler hears each change once, and the
+    // current request as soon as it is connected, so a platform that starts with text input
+    // on is brought in line.
+    using TextInputHandler = std::function<void(bool on)>;
+    static void SetTextInputHandler(TextInputHandler handler);
+    static void RequestTextInput(bool on);
+    static bool TextInputRequested();
 };
 
 }  // namespace tv

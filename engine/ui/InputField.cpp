@@ -54,13 +54,16 @@ void InputField::ActivateInputField() {
     if (!IsInteractable() || focused_) return;
     focused_ = true;
     caretTime_ = 0;
+    // Selecting this field ends the edit of the one before, which lets go of text input first.
     EventSystem::Current().SetSelectedGameObject(gameObject());
+    Input::RequestTextInput(true);
     Refresh();
 }
 
 void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
+    Input::RequestTextInput(false);
     Refresh();
     onEndEdit.Invoke(text_);
 }

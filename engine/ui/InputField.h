@@ -2,7 +2,9 @@
 // A one-line text entry. A tap focuses it; while focused, typed text (Input::TypedText) is
 // appended up to characterLimit code points (0: no limit), Backspace removes the last code
 // point, Enter ends the edit. A press elsewhere also ends it. onValueChanged fires on each
-// change, onEndEdit when the edit ends. The placeholder shows while the text is empty.
+// change, onEndEdit when the edit ends. The placeholder shows while the text is empty. While
+// focused it asks for platform text input (Input::RequestTextInput), which on a phone raises the
+// on-screen keyboard.
 #include <string>
 
 #include "engine/core/Ref.h"

@@ -35,6 +35,7 @@ protected:
         canvas = Ui::Canvas(world, "Canvas")->gameObject();
     }
     void TearDown() override {
+        Input::SetTextInputHandler(nullptr);
         EventSystem::Current().Reset();
         World::SetCurrent(nullptr);
     }
@@ -273,6 +274,36 @@ TEST_F(UiEventTest, ToggleSliderAndInputFieldReactToThePointer) {
     Tap({100, 100});  // a press elsewhere ends the edit too
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, "Zoës");
+}
+
+TEST_F(UiEventTest, AFocusedInputFieldHoldsPlatformTextInputUntilItsEditEnds) {
+    std::vector<bool> calls;
+    Input::SetTextInputHandler([&](bool on) { calls.push_back(on); });
+    EXPECT_EQ(calls, std::vector<bool>{false}) << "the handler hears the current request at once";
+    InputField* name = Ui::InputField(canvas, "Name", "Your name");
+    name->GetComponent<RectTransform>()->anchoredPosition = {0, -400};
+    InputField* town = Ui::InputField(canvas, "Town", "Your town");
+    town->GetComponent<RectTransform>()->anchoredPosition = {0, 400};
+    Frame();
+    calls.clear();
+
+    Tap({540, 560});
+    EXPECT_TRUE(Input::TextInputRequested());
+    Input::KeyDown(Key::Enter);
+    Frame();
+    Input::KeyUp(Key::Enter);
+    EXPECT_EQ(calls, (std::vector<bool>{true, false}));
+
+    // Moving to another field lets go of text input before taking it again.
+    Tap({540, 560});
+    Tap({540, 1360});
+    ASSERT_TRUE(town->IsFocused());
+    EXPECT_EQ(calls, (std::vector<bool>{true, false, true, false, true}));
+    calls.clear();
+    town->gameObject()->SetActive(false);  // a hidden field gives it up too
+    Tap({100, 100});                       // and a press elsewhere changes nothing more
+    EXPECT_EQ(calls, std::vector<bool>{false});
+    EXPECT_FALSE(Input::TextInputRequested());
 }
 
 }  // namespace
