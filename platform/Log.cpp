@@ -22,18 +22,27 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }
 
 }  // namespace
 
-void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Log::Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Log::Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Log::Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
 void Log::Write(LogLevel level, std::string_view line) {
     LogState& s = State();
@@ -78,7 +87,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sink_); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sink_);
+}
 
 std::vector<std::string> LogCapture::Lines() const {
     std::lock_guard lock(State().mutex);
