@@ -1,15 +1,16 @@
 #pragma once
 // The running program: owns the World, the renderer (a window, or an offscreen screen when
-// headless), the audio, the preference store and the data directory, binds them for game code
-// (Prefs, DataDir, Analytics, the log file) and runs the frame loop.
+// headless) with the UI renderer, the audio, the preference store and the data directory, binds
+// them for game code (Prefs, DataDir, Assets, UiFonts, Analytics, the log file) and runs the
+// frame loop.
 //
 // One frame (see FrameSteps for the object side):
 //   time -> SDL events into Input -> Input::BeginFrame -> UI events -> main-thread queue
-//   -> Start hooks -> Update hooks -> sequences and delayed calls -> UI layout -> draw
-//   -> end-of-frame sequences -> captures -> present -> deferred destruction -> screen load
-//   -> the frame's store writes committed in one transaction.
+//   -> Start hooks -> Update hooks -> sequences and delayed calls -> UI layout -> draw (world,
+//   then UI, then screen read-back requests) -> end-of-frame sequences -> captures -> present
+//   -> deferred destruction -> screen load -> the frame's store writes in one transaction.
 // Focus loss and going to the background stop scaled time (time scale 0), tell every
-// behaviour, and commit the store to disk at once; so do a screen reload and quitting.
+// behaviour, and commit the store to disk at once. A screen reload and quitting commit too.
 //
 // One Engine lives at a time; Engine::Instance() finds it. Main thread only.
 #include <functional>

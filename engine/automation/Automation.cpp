@@ -176,7 +176,7 @@ Status Automation::Click(std::string_view nameOrPath) {
 // --- time
 
 void Automation::Frames(int count) {
-    for (int i = 0; i < count; ++i) engine_.RunFrame();
+    for (int i = 0; i < count && !engine_.QuitRequested(); ++i) engine_.RunFrame();
 }
 
 void Automation::Wait(float seconds) {

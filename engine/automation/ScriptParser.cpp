@@ -78,10 +78,11 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-// Cuts a comment that starts at a "#" following a blank.
+// Cuts a comment that starts at a "#" following a blank. `s` is what follows the action's
+// name and a blank, so a "#" at its very start begins a comment too.
 std::string_view StripComment(std::string_view s) {
-    for (size_t i = 1; i < s.size(); ++i)
-        if (s[i] == '#' && IsBlank(s[i - 1])) return s.substr(0, i);
+    for (size_t i = 0; i < s.size(); ++i)
+        if (s[i] == '#' && (i == 0 || IsBlank(s[i - 1]))) return s.substr(0, i);
     return s;
 }
 

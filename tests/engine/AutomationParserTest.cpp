@@ -51,6 +51,7 @@ TEST(AutomationParser, ReadsActionsSkippingCommentsAndBlankLines) {
 }
 
 struct BadLine {
+    const char* name;
     const char* script;
     int line;
     const char* message;  // a fragment of the reason
@@ -69,26 +70,29 @@ TEST_P(AutomationParserErrors, ReportTheLineAndTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AutomationParserErrors,
-    ::testing::Values(BadLine{"tap 1 2\njump 3 4\n", 2, "unknown action 'jump'"},
-                      BadLine{"tap 1 x\n", 1, "'x' is not a number"},
-                      BadLine{"tap 1 1e999\n", 1, "'1e999' is not a number"},
-                      BadLine{"\n\ntap 1\n", 3, "tap is missing an argument (usage: tap X Y)"},
-                      BadLine{"tap 1 2 3\n", 1, "too many arguments"},
-                      BadLine{"drag 1 2 3\n", 1, "missing an argument"},
-                      BadLine{"wait -1\n", 1, "must not be negative"},
-                      BadLine{"pinch 1 2 0 10\n", 1, "must be above 0"},
-                      BadLine{"wheel 1 200\n", 1, "NOTCHES alone or NOTCHES X Y"},
-                      BadLine{"frames 2.5\n", 1, "not a whole number"},
-                      BadLine{"frames 0\n", 1, "not a whole number"},
-                      BadLine{"key F\nkey home\n", 2, "unknown key 'home'"},
-                      BadLine{"click\n", 1, "click needs an argument"},
-                      BadLine{"click # only a comment\n", 1, "click needs an argument"},
-                      BadLine{"type\n", 1, "type needs an argument"},
-                      BadLine{"screenshot shot.jpg\n", 1, "writes a .png file"},
-                      BadLine{"dump-tree\n", 1, "missing an argument"},
-                      BadLine{"expect visible A\n", 1, "unknown expectation 'visible'"},
-                      BadLine{"expect pref Key\n", 1, "needs a name and the expected value"},
-                      BadLine{"quit now\n", 1, "too many arguments"}));
+    ::testing::Values(
+        BadLine{"UnknownAction", "tap 1 2\njump 3 4\n", 2, "unknown action 'jump'"},
+        BadLine{"NotANumber", "tap 1 x\n", 1, "'x' is not a number"},
+        BadLine{"NumberOutOfRange", "tap 1 1e999\n", 1, "'1e999' is not a number"},
+        BadLine{"MissingArgument", "\n\ntap 1\n", 3, "tap is missing an argument (usage: tap X Y)"},
+        BadLine{"TooManyArguments", "tap 1 2 3\n", 1, "too many arguments"},
+        BadLine{"DragMissingEnd", "drag 1 2 3\n", 1, "missing an argument"},
+        BadLine{"NegativeWait", "wait -1\n", 1, "must not be negative"},
+        BadLine{"ZeroPinchDistance", "pinch 1 2 0 10\n", 1, "must be above 0"},
+        BadLine{"WheelWithHalfAPoint", "wheel 1 200\n", 1, "NOTCHES alone or NOTCHES X Y"},
+        BadLine{"FractionalFrames", "frames 2.5\n", 1, "not a whole number"},
+        BadLine{"ZeroFrames", "frames 0\n", 1, "not a whole number"},
+        BadLine{"UnknownKey", "key F\nkey home\n", 2, "unknown key 'home'"},
+        BadLine{"ClickWithoutTarget", "click\n", 1, "click needs an argument"},
+        BadLine{"ClickWithOnlyAComment", "click # only a comment\n", 1, "click needs an argument"},
+        BadLine{"TypeWithoutText", "type\n", 1, "type needs an argument"},
+        BadLine{"ScreenshotNotPng", "screenshot shot.jpg\n", 1, "writes a .png file"},
+        BadLine{"DumpWithoutFile", "dump-tree\n", 1, "missing an argument"},
+        BadLine{"UnknownExpectation", "expect visible A\n", 1, "unknown expectation 'visible'"},
+        BadLine{"ExpectWithoutValue", "expect pref Key\n", 1,
+                "needs a name and the expected value"},
+        BadLine{"QuitWithArgument", "quit now\n", 1, "too many arguments"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutomationParser, AMistakeLateInTheScriptFailsTheWholeScript) {
     auto script = Parse("tap 1 2\nscreenshot a.png\nwait 1\nbogus\n");
