@@ -200,13 +200,24 @@ void World::DestroyImmediate(GameObject* obj) {
 
 void World::FlushDestroyed() {
     if (pendingDestroy_.empty()) return;
-    double now = Time::ScaledTime();
-    std::vector<PendingDestroy> later;
-    std::vector<PendingDestroy> due;
-    for (auto& p : pendingDestroy_) (p.due <= now ? due : later).push_back(p);
-    pendingDestroy_.swap(later);
-    for (auto& p : due)
-        if (GameObject* o = objects_.Get(p.obj)) DestroyNow(o);
+    const double now = Time::ScaledTime();
+    // Take the due ones out first: their OnDestroy hooks may queue more, for the next flush.
+    std::vector<Handle> due;
+    due.swap(scratchDue_);
+    due.clear();
+    std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
+        if (p.due > now) return false;
+        due.push_back(p.obj);
+        return true;
+    });
+    // One compaction of the update list for the lot, not one per object.
+    const bool holding = updating_;
+    updating_ = true;
+    for (Handle h : due)
+        if (GameObject* o = objects_.Get(h)) DestroyNow(o);
+    updating_ = holding;
+    if (!updating_) CompactUpdateList();
+    scratchDue_.swap(due);  // keep the grown buffer for the next frame
 }
 
 void World::DestroyNow(GameObject* o) {
@@ -252,10 +263,7 @@ void World::DestroyNow(GameObject* o) {
         }
     };
     Local::Free(*this, o);
-    if (!updating_) {
-        std::erase(updateList_, nullptr);
-        for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = int(i);
-    }
+    if (!updating_) CompactUpdateList();
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -267,11 +275,7 @@ void World::DestroyComponentNow(Component* c) {
         scheduler_.Cancel(b, "");
         if (b->updateIndex_ >= 0) {
             updateList_[b->updateIndex_] = nullptr;
-            if (!updating_) {
-                std::erase(updateList_, nullptr);
-                for (size_t i = 0; i < updateList_.size(); ++i)
-                    updateList_[i]->updateIndex_ = int(i);
-            }
+            if (!updating_) CompactUpdateList();
         }
     }
     c->OnDetach();
@@ -397,10 +401,14 @@ void World::RunUpdates() {
         if (b && b->enabledCalled_) b->Update();
     }
     updating_ = false;
-    if (std::find(updateList_.begin(), updateList_.end(), nullptr) != updateList_.end()) {
-        std::erase(updateList_, nullptr);
-        for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = int(i);
-    }
+    CompactUpdateList();
+}
+
+// Destroyed behaviours leave holes while the list is walked; close them and renumber.
+void World::CompactUpdateList() {
+    if (std::find(updateList_.begin(), updateList_.end(), nullptr) == updateList_.end()) return;
+    std::erase(updateList_, nullptr);
+    for (size_t i = 0; i < updateList_.size(); ++i) updateList_[i]->updateIndex_ = int(i);
 }
 
 // Hooks may destroy behaviours: walk a snapshot of handles.

@@ -111,6 +111,7 @@ private:
     void DestroyComponentNow(Component* c);
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map);
     void CollectComponents(GameObject* o, std::vector<Component*>& out);
+    void CompactUpdateList();
 
     static inline World* current_ = nullptr;
 
@@ -120,6 +121,7 @@ private:
     std::unordered_map<uint32_t, std::vector<GameObject*>> tagged_;
     std::vector<Component*> scratchComponents_;  // reused by Instantiate
     std::vector<Handle> scratchHandles_;         // reused by EndBatch
+    std::vector<Handle> scratchDue_;             // reused by FlushDestroyed
     std::vector<Behaviour*> updateList_;
     std::vector<Handle> startQueue_;
     std::vector<Component*> pendingAwake_;
@@ -130,6 +132,8 @@ private:
     std::vector<PendingDestroy> pendingDestroy_;
     Scheduler scheduler_;
     int batchDepth_ = 0;
+    // While set, removed behaviours leave holes in updateList_ (it is being walked, or many
+    // objects go at once) and whoever set it compacts the list afterwards.
     bool updating_ = false;
 };
 

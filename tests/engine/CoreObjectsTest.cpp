@@ -137,6 +137,24 @@ TEST_F(CoreTest, HandlesReadEmptyAfterDestructionEvenWhenSlotsAreReused) {
     EXPECT_FALSE(cref);
 }
 
+TEST_F(CoreTest, UpdatesKeepTheirOrderWhileNeighboursComeAndGo) {
+    std::vector<GameObject*> objects;
+    for (const char* name : {"A", "B", "C", "D"}) {
+        objects.push_back(world.Create(name));
+        objects.back()->AddComponent<Probe>();
+    }
+    Frame();
+    world.Destroy(objects[0]);
+    world.Destroy(objects[2]);
+    Frame();  // both go in one flush
+    world.Create("E")->AddComponent<Probe>();
+    Frame();
+    world.DestroyImmediate(objects[1]);  // by its position in the list, which must be current
+    g_log.clear();
+    Frame();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"D:Update", "E:Update"}));
+}
+
 TEST_F(CoreTest, HierarchyOrderAndLookups) {
     GameObject* root = world.Create("Root");
     GameObject* a = world.Create("a", root);
