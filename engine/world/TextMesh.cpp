@@ -29,13 +29,6 @@ GlyphRunCache& Runs() {
     return cache;
 }
 
-constexpr float FractionX(TextMesh::Anchor a) {
-    return float(int(a) % 3) * 0.5f;
-}
-constexpr float FractionFromTop(TextMesh::Anchor a) {
-    return float(int(a) / 3) * 0.5f;
-}
-
 }  // namespace
 
 bool TextMesh::Submit(const WorldView& view, DrawList& list) const {
@@ -58,8 +51,8 @@ bool TextMesh::Submit(const WorldView& view, DrawList& list) const {
     // one texel per pixel; unturned, it also lands on whole pixels, so the glyphs stay sharp.
     const bool exact = std::abs(pixels - float(raster)) <= 0.5f;
     const float unit = exact ? characterSize / pixels : characterSize / float(raster);
-    const float ax = std::round(FractionX(anchor) * run.size.x);
-    const float ay = std::round(FractionFromTop(anchor) * run.size.y);
+    const float ax = std::round(AnchorFractionX(anchor) * run.size.x);
+    const float ay = std::round(AnchorFractionFromTop(anchor) * run.size.y);
     Vec2 snap{0, 0};
     const bool upright = m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
     if (exact && upright) snap = {std::round(at.x) - at.x, std::round(at.y) - at.y};

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/ui/TextAnchor.h"
 #include "engine/world/Renderer.h"
 
 namespace tv {
@@ -16,17 +17,7 @@ namespace tv {
 class TextMesh : public ComponentT<TextMesh, Renderer> {
 public:
     // Which point of the text's box sits at the object's position.
-    enum class Anchor {
-        UpperLeft,
-        UpperCenter,
-        UpperRight,
-        MiddleLeft,
-        MiddleCenter,
-        MiddleRight,
-        LowerLeft,
-        LowerCenter,
-        LowerRight,
-    };
+    using Anchor = TextAnchor;
     static constexpr int kMinPixelSize = 4;
 
     std::string text;
