@@ -31,21 +31,23 @@ void EventSystem::Reset() {
     dragStarted_ = false;
 }
 
-void EventSystem::Handlers(GameObject* obj, std::vector<PointerHandler*>& out) {
-    out.clear();
-    if (!obj) return;
-    if (auto* s = obj->GetComponent<Selectable>()) out.push_back(s);
-    if (auto* s = obj->GetComponent<ScrollRect>()) out.push_back(s);
-    if (auto* p = obj->GetComponent<PagedScrollView>()) out.push_back(p);
+int EventSystem::Handlers(GameObject* obj, HandlerList& out) {
+    int n = 0;
+    if (!obj) return n;
+    if (auto* s = obj->GetComponent<Selectable>()) out[n++] = s;
+    if (auto* s = obj->GetComponent<ScrollRect>()) out[n++] = s;
+    if (auto* p = obj->GetComponent<PagedScrollView>()) out[n++] = p;
+    return n;
 }
 
-// Runs fn on every handler of obj. The handler list is taken first: a handler may destroy
-// objects or press other controls.
+// Runs fn on every handler of obj. The handler list is taken first (a handler may press other
+// controls), and no handler runs once one of them has destroyed the object.
 template <class Fn>
 void EventSystem::Send(GameObject* obj, Fn&& fn) {
-    std::vector<PointerHandler*> handlers;
-    Handlers(obj, handlers);
-    for (PointerHandler* h : handlers) fn(*h);
+    HandlerList handlers;
+    const int count = Handlers(obj, handlers);
+    const ObjRef target(obj);
+    for (int i = 0; i < count && target.Get() == obj; ++i) fn(*handlers[std::size_t(i)]);
 }
 
 GameObject* EventSystem::PressTarget(GameObject* from) {

@@ -9,7 +9,7 @@
 //   follows; a control that drags itself (a slider) keeps it instead;
 // - the wheel goes to the nearest scroll view under the pointer.
 // Only the first touch (the mouse, or the first finger) drives the UI.
-#include <vector>
+#include <array>
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -53,7 +53,9 @@ private:
     void StartDrag(Vec2 pos);
     void EndPress();
     void MakeEvent(Vec2 pos, Vec2 delta);
-    static void Handlers(GameObject* obj, std::vector<PointerHandler*>& out);
+    // An object's pointer handlers: its control, scroll view and paged view, each optional.
+    using HandlerList = std::array<PointerHandler*, 3>;
+    static int Handlers(GameObject* obj, HandlerList& out);
     // The nearest object from `from` up that has a handler taking presses (interactable or not).
     static GameObject* PressTarget(GameObject* from);
     // The nearest object that takes a drag, preferring scroll views along the drag's axis.
@@ -73,7 +75,6 @@ private:
     Vec2 pressPosition_;
     Vec2 lastPosition_;
     PointerEventData event_;
-    std::vector<PointerHandler*> scratch_;
 };
 
 }  // namespace tv

@@ -16,6 +16,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -274,6 +275,17 @@ TEST_F(UiEventTest, ToggleSliderAndInputFieldReactToThePointer) {
     Tap({100, 100});  // a press elsewhere ends the edit too
     EXPECT_FALSE(field->IsFocused());
     EXPECT_EQ(ended, "Zoës");
+}
+
+TEST_F(UiEventTest, AClickThatDestroysItsControlReachesNoOtherHandlerOfIt) {
+    int clicks = 0;
+    Button* button = CountingButton("Once", {540, 960}, clicks);
+    button->gameObject()->AddComponent<ScrollRect>();  // a second handler on the same object
+    button->onClick.AddListener([&] { world.DestroyImmediate(button->gameObject()); });
+    Frame();
+    Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(world.Find("Once"), nullptr);
 }
 
 TEST_F(UiEventTest, AFocusedInputFieldHoldsPlatformTextInputUntilItsEditEnds) {
