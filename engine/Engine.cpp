@@ -88,7 +88,9 @@ Status Engine::Start() {
         window.width = config_.width;
         window.height = config_.height;
         auto device = RenderDevice::CreateWindowed(window);
-        if (!device) return Status::Fail("window: " + device.error());
+        if (!device)
+            return Status::Fail("window: " + device.error() +
+                                " (without a display, run with --headless)");
         device_ = std::move(device.value());
     }
     UpdateScreenSize();
