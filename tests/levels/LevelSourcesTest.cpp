@@ -193,6 +193,7 @@ TEST(LevelParser, RejectsBrokenSourcesNamingTheLine) {
     const std::vector<Case> cases = {
         {Source(9, "kkkkkk....."), "Bad.txt:9:", "11 characters wide"},
         {Source(10, "kkkkkq......"), "Bad.txt:10:", "unknown character 'q' in column 6"},
+        {Source(10, "kkkk\xC3\xA9......"), "Bad.txt:10:", "unknown character byte 195 in column 5"},
         {Source(7, "kkkkkkkkkkk"), "Bad.txt:7:", "11 pixels wide"},
         {Source(7, std::string(49, 'k')), "Bad.txt:7:", "49 pixels wide"},
         {Source(5, "k 2020"), "Bad.txt:5:", "bad colour '2020'"},

@@ -42,9 +42,10 @@ private:
     Section section_ = Section::Header;
     int titleLine_ = 0;
     int themeLine_ = 0;
-    std::array<std::optional<Rgba>, 128> palette_{};
-    std::array<int, 128> paletteLine_{};
-    std::array<bool, 128> used_{};
+    // By byte value, all 256 of them: a grid row may hold any byte (a stray UTF-8 letter).
+    std::array<std::optional<Rgba>, 256> palette_{};
+    std::array<int, 256> paletteLine_{};
+    std::array<bool, 256> used_{};
     LevelSource level_;
 };
 
