@@ -35,7 +35,8 @@ protected:
 };
 
 TEST_F(AudioSourceTest, PlayStopAndCountOnAPlayerAddedAtRunTime) {
-    AudioSource* source = MakeSource("fill_1");
+    // A one-second clip: the checks below must not race the mixer on a loaded machine.
+    AudioSource* source = MakeSource("hint");
     ASSERT_TRUE(source->Clip().Valid());
     EXPECT_FALSE(source->IsPlaying()) << "nothing plays until asked";
     source->SetVolume(0.3f);

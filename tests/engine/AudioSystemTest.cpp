@@ -94,19 +94,21 @@ TEST_F(AudioSystemTest, UnknownClipGivesAnInvalidIdAndOneWarning) {
 }
 
 TEST_F(AudioSystemTest, OneShotPlaysForItsDurationThenEnds) {
-    const ClipId hint = Load("hint");
-    const VoiceId voice = audio.Play(hint);
+    // The dummy driver consumes samples in real time, never faster; a loaded machine only makes
+    // it slower. So each check below leaves a clip's worth of slack: level_complete lasts
+    // 1.55 s, page_swipe 0.28 s, far longer than the time between the calls.
+    const ClipId longClip = Load("level_complete");
+    const VoiceId voice = audio.Play(longClip);
     ASSERT_TRUE(voice.Valid());
-    EXPECT_EQ(audio.StartCount(hint), 1);
-    // The dummy driver consumes samples in real time, never faster.
+    EXPECT_EQ(audio.StartCount(longClip), 1);
     std::this_thread::sleep_for(300ms);
     EXPECT_TRUE(audio.IsPlaying(voice));
     audio.Stop(voice);
     EXPECT_FALSE(audio.IsPlaying(voice));
 
-    const VoiceId click = audio.Play(Load("button_click"));
-    EXPECT_TRUE(audio.IsPlaying(click));
-    EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(click); }, 3s));
+    const VoiceId swipe = audio.Play(Load("page_swipe"));
+    EXPECT_TRUE(audio.IsPlaying(swipe));
+    EXPECT_TRUE(WaitFor([&] { return !audio.IsPlaying(swipe); }, 3s));
 }
 
 TEST_F(AudioSystemTest, LoopOutlivesItsClipUntilStoppedAndStaleIdsStayInert) {
