@@ -134,7 +134,10 @@ TEST_F(DataDirectoryTest, ReadersNeverSeeAHalfWrittenFile) {
             ++reads;
         }
     });
-    for (int i = 0; i < 60; ++i) ASSERT_TRUE(dir_->WriteAllBytes(path, i % 2 ? a : b).ok());
+    // A busy machine may start the reader late: the rewrites wait for its first read.
+    while (reads == 0) std::this_thread::yield();
+    // EXPECT, not ASSERT: returning early would leave the reader running.
+    for (int i = 0; i < 60; ++i) EXPECT_TRUE(dir_->WriteAllBytes(path, i % 2 ? a : b).ok());
     done = true;
     reader.join();
     EXPECT_GT(reads.load(), 0);
