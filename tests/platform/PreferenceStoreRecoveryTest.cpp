@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/Log.h"
@@ -36,6 +37,11 @@ struct Damage {
     const char* name;
     std::function<void(const std::string& path)> apply;
 };
+
+// Without this gtest prints the bytes, pointers and all, into every test's name.
+void PrintTo(const Damage& damage, std::ostream* out) {
+    *out << damage.name;
+}
 
 class PreferenceStoreRecoveryTest : public ::testing::TestWithParam<Damage> {};
 
