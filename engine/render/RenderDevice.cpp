@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <system_error>
@@ -47,6 +48,11 @@ void SetDrawColor(SDL_Renderer* renderer, Color c) {
 }
 
 }  // namespace
+
+RenderDevice::RenderDevice() {
+    static std::atomic<std::uint64_t> next{1};
+    serial_ = next++;
+}
 
 Result<std::unique_ptr<RenderDevice>> RenderDevice::CreateWindowed(const WindowOptions& options) {
     std::unique_ptr<RenderDevice> device(new RenderDevice());

@@ -42,6 +42,9 @@ public:
     ~RenderDevice() override;
 
     bool IsHeadless() const { return window_ == nullptr; }
+    // Unique to this device for the life of the process. Objects that outlive a frame keep
+    // this rather than the device's address, which a later device may be given.
+    std::uint64_t Serial() const { return serial_; }
     const std::string& RendererName() const { return rendererName_; }
     // The screen in pixels (the window's drawable size, which high-DPI screens make larger).
     IntSize OutputSize() const;
@@ -98,7 +101,7 @@ public:
                       const std::optional<Rect>& clip) override;
 
 private:
-    RenderDevice() = default;
+    RenderDevice();
     Status Finish();
     TextureId MakeTexture(int width, int height, bool target, Filter filter);
     void DrawRaw(SDL_Texture* texture, std::span<const Vertex> vertices,
@@ -106,6 +109,7 @@ private:
     void DrawClippedInSoftware(SDL_Texture* texture, IntSize size, std::span<const Vertex> vertices,
                                const Rect& clip);
 
+    std::uint64_t serial_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;  // headless: the renderer's own (tiny) surface

@@ -27,7 +27,8 @@ DynamicPicture::DynamicPicture(int width, int height, Color fill)
 DynamicPicture::~DynamicPicture() {
     std::erase(pictures_, this);
     // After the device was unbound its textures are gone with it.
-    if (device_ && device_ == Assets::Device()) device_->DestroyTexture(sprite_.texture);
+    RenderDevice* device = Assets::Device();
+    if (device && device->Serial() == deviceSerial_) device->DestroyTexture(sprite_.texture);
 }
 
 void DynamicPicture::SetPixel(int x, int y, Color c) {
@@ -66,9 +67,9 @@ void DynamicPicture::MarkDirty(int x, int row) {
 
 PixelRect DynamicPicture::Upload(RenderDevice& device) {
     if (width_ == 0 || height_ == 0) return {};
-    if (device_ != &device || !device.IsLive(sprite_.texture)) {
+    if (deviceSerial_ != device.Serial() || !device.IsLive(sprite_.texture)) {
         sprite_.texture = device.CreateTexture(width_, height_, pixels_, Filter::Nearest);
-        device_ = &device;
+        deviceSerial_ = device.Serial();
         dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
         return sprite_.texture ? PixelRect{0, 0, width_, height_} : PixelRect{};
     }

@@ -56,7 +56,7 @@ private:
     int width_, height_;
     std::vector<std::uint8_t> pixels_;
     Sprite sprite_;
-    RenderDevice* device_ = nullptr;
+    std::uint64_t deviceSerial_ = 0;  // the device the texture was made on (0: none)
     int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // top-left rows, exclusive end
 };
 

@@ -7,13 +7,14 @@
 
 namespace tv {
 
-RenderTexture::RenderTexture(int width, int height, Filter filter)
-    : device_(Assets::Device()), size_{width, height} {
-    if (!device_) {
+RenderTexture::RenderTexture(int width, int height, Filter filter) : size_{width, height} {
+    RenderDevice* device = Assets::Device();
+    if (!device) {
         Log::Warning("RenderTexture: no render device");
         return;
     }
-    if (width > 0 && height > 0) id_ = device_->CreateRenderTarget(width, height, filter);
+    deviceSerial_ = device->Serial();
+    if (width > 0 && height > 0) id_ = device->CreateRenderTarget(width, height, filter);
     if (!id_)
         Log::Warning("RenderTexture: cannot make a " + std::to_string(width) + "x" +
                      std::to_string(height) + " target");
@@ -21,48 +22,58 @@ RenderTexture::RenderTexture(int width, int height, Filter filter)
 
 RenderTexture::~RenderTexture() {
     // After the device was unbound its textures are gone with it.
-    if (device_ && device_ == Assets::Device()) device_->DestroyTexture(id_);
+    if (RenderDevice* device = Device()) device->DestroyTexture(id_);
+}
+
+RenderDevice* RenderTexture::Device() const {
+    RenderDevice* device = Assets::Device();
+    return device && device->Serial() == deviceSerial_ ? device : nullptr;
 }
 
 bool RenderTexture::IsValid() const {
-    return device_ && device_ == Assets::Device() && device_->IsLive(id_);
+    const RenderDevice* device = Device();
+    return device && device->IsLive(id_);
 }
 
 void RenderTexture::Clear(Color color) {
     if (!IsValid()) return;
-    const TextureId previous = device_->CurrentTarget();
-    device_->SetTarget(id_);
-    device_->Clear(color);
-    device_->SetTarget(previous);
+    RenderDevice& device = *Device();
+    const TextureId previous = device.CurrentTarget();
+    device.SetTarget(id_);
+    device.Clear(color);
+    device.SetTarget(previous);
 }
 
 void RenderTexture::Blit(TextureId source) {
-    if (!IsValid() || !device_->IsLive(source)) return;
-    const TextureId previous = device_->CurrentTarget();
-    device_->SetTarget(id_);
-    device_->Clear(Color::Clear());
+    if (!IsValid() || !Device()->IsLive(source)) return;
+    RenderDevice& device = *Device();
+    const TextureId previous = device.CurrentTarget();
+    device.SetTarget(id_);
+    device.Clear(Color::Clear());
     DrawBatcher batcher;
     batcher.AddRect(source, {0, 0, float(size_.w), float(size_.h)}, DrawBatcher::kFullUv,
                     Color::White());
-    batcher.Flush(*device_);
-    device_->SetTarget(previous);
+    batcher.Flush(device);
+    device.SetTarget(previous);
 }
 
 void RenderTexture::BlitPixels(int width, int height, std::span<const std::uint8_t> rgba) {
     if (!IsValid() || width <= 0 || height <= 0 ||
         rgba.size() != std::size_t(width) * std::size_t(height) * 4)
         return;
-    const TextureId source = device_->CreateTexture(width, height, rgba, Filter::Linear);
+    RenderDevice& device = *Device();
+    const TextureId source = device.CreateTexture(width, height, rgba, Filter::Linear);
     Blit(source);
-    device_->DestroyTexture(source);
+    device.DestroyTexture(source);
 }
 
 std::vector<std::uint8_t> RenderTexture::ReadPixels() {
     if (!IsValid()) return {};
-    const TextureId previous = device_->CurrentTarget();
-    device_->SetTarget(id_);
-    std::vector<std::uint8_t> pixels = device_->ReadPixels({0, 0, size_.w, size_.h});
-    device_->SetTarget(previous);
+    RenderDevice& device = *Device();
+    const TextureId previous = device.CurrentTarget();
+    device.SetTarget(id_);
+    std::vector<std::uint8_t> pixels = device.ReadPixels({0, 0, size_.w, size_.h});
+    device.SetTarget(previous);
     return pixels;
 }
 

@@ -39,7 +39,10 @@ public:
     std::vector<std::uint8_t> ReadPixels();
 
 private:
-    RenderDevice* device_ = nullptr;
+    // The bound device if it is the one the target was made on, else null.
+    RenderDevice* Device() const;
+
+    std::uint64_t deviceSerial_ = 0;
     TextureId id_;
     IntSize size_;
 };
