@@ -202,6 +202,7 @@ TEST(LevelParser, RejectsBrokenSourcesNamingTheLine) {
         {Source(2, "title: Again"), "Bad.txt:2:", "second title"},
         {Source(2, "theme: Big Things"), "Bad.txt:2:", "lower-case"},
         {Source(2, "colour: red"), "Bad.txt:2:", "unknown key"},
+        {Source(1, "title:"), "Bad.txt:1:", "'title:' has no value"},
         {Source(12, ""), "Bad.txt:12:", "empty row inside the grid"},
         {Source(5, "k transparent"), "Bad.txt:6:", "no visible pixel"},
         {Source(6, "u 3050a0\ngrid:"), "Bad.txt:6:", "'u' is never used"},

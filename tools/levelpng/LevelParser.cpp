@@ -83,7 +83,12 @@ Status LevelParser::HeaderLine(std::string_view line) {
     if (colon == std::string_view::npos) return Fail(line_, "expected 'key: value'");
     const std::string_view key = Trim(line.substr(0, colon));
     const std::string_view value = Trim(line.substr(colon + 1));
-    if (value.empty()) return Fail(line_, "'" + std::string(key) + ":' has no value");
+    if (value.empty()) {
+        // Appended, not "'" + ...: GCC 12 warns falsely (-Wrestrict) about that form here.
+        std::string message = "'";
+        message.append(key).append(":' has no value");
+        return Fail(line_, message);
+    }
     if (key == "title") {
         if (titleLine_)
             return Fail(line_, "a second title (first on line " + std::to_string(titleLine_) + ")");
