@@ -230,9 +230,11 @@ void World::DestroyNow(GameObject* o) {
     for (Component* c : comps)
         if (Behaviour* b = c->AsBehaviour(); b && b->awoken_) b->OnDestroy();
     if (o->parent_) {
+        // Searched from the back: a holder emptied last child first (a board's quarter million
+        // cells) then finds each at once instead of scanning the whole list per child.
         auto& sib = o->parent_->children_;
-        auto it = std::find(sib.begin(), sib.end(), o);
-        if (it != sib.end()) sib.erase(it);
+        auto it = std::find(sib.rbegin(), sib.rend(), o);
+        if (it != sib.rend()) sib.erase(std::next(it).base());
         o->parent_ = nullptr;
     } else {
         RemoveRoot(o);
