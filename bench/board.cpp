@@ -30,6 +30,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/world/Camera.h"
+#include "engine/world/DynamicPicture.h"
 #include "engine/world/WorldRenderer.h"
 #include "layout/GameScreen.h"
 #include "platform/Log.h"
@@ -161,6 +162,7 @@ private:
         if (!cam) return;
         const IntSize out{cam->PixelWidth(), cam->PixelHeight()};
         CountingSink world, ui;
+        DynamicPicture::UploadAll(engine_->Device());  // as the world's draw pass does first
         WorldRenderer::Submit(*cam, out, batcher_, Assets::Text());
         batcher_.Flush(world);
         if (UiRenderer* r = UiRenderer::Instance()) r->DrawAll(batcher_);
@@ -219,22 +221,35 @@ BENCHMARK(BM_BuildToPlayable)
     ->Arg(512)
     ->Unit(benchmark::kMillisecond);
 
-// The board's frame step over every cell in a frame where the zoom changed (the worst case),
-// and in a frame where nothing changed.
+// Game's frame step (input, the choice between cells and picture, the cells' step) in frames
+// where the zoom changes every frame, as in a pinch: seen whole (the big boards are then one
+// picture), at the zoom where cells are still drawn one by one and the most of them are in
+// view (4 pixels a cell), and zoomed in to a camera size of 8. The idle frame beside them.
 void BM_CellStep(benchmark::State& state) {
     Bench& b = TheBench();
     b.OpenAndSettle(Picture(int(state.range(0)), 40), NextLevel());
-    const bool zooming = state.range(1) != 0;
-    float opacity = 0.5f;
+    const int view = int(state.range(1));
+    if (view == 1) b.ZoomIn(960.0f / (2 * 4.01f));
+    if (view == 2) b.ZoomIn(8);
+    const bool zooming = state.range(2) != 0;
+    Camera* cam = Camera::Main();
+    const float size = cam->orthographicSize;
+    float wobble = 0.001f;
     for (auto _ : state) {
-        if (zooming) PanZoom::Instance->TextOpacity = (opacity = 1.3f - opacity);
+        if (zooming) {
+            cam->orthographicSize = size * (1 - (wobble = -wobble) - 0.001f);
+            PanZoom::Instance->RecomputeTextOpacity();
+        }
         Game::Instance->Update();
     }
     b.Leave();
-    state.SetLabel(zooming ? "zoom changing" : "idle");
+    static const char* views[] = {"whole board", "4 px cells", "zoomed in"};
+    state.SetLabel(std::string(views[view]) + (zooming ? ", zooming" : ", idle"));
 }
 BENCHMARK(BM_CellStep)
-    ->ArgsProduct({{16, 64, 128, 256, 512}, {1, 0}})
+    ->ArgsProduct({{16, 64, 128, 256, 512}, {0, 1, 2}, {1}})
+    ->Args({64, 0, 0})
+    ->Args({512, 1, 0})
     ->Unit(benchmark::kMicrosecond);
 
 // The frame in which F goes down: every cell filled, keys and progress written, the palette
@@ -285,23 +300,31 @@ BENCHMARK(BM_RebuildFilled)
     ->Arg(512)
     ->Unit(benchmark::kMillisecond);
 
-// A whole frame of the screen with the board open: fully zoomed out, and zoomed in to a
-// camera size of 8 (numbers and borders showing).
+// A whole frame of the screen with the board open, seen whole, at 4 pixels a cell (the most
+// cells drawn one by one) and zoomed in to a camera size of 8 (numbers and borders showing).
+// Resident memory is read with the board open; the process keeps its pools, so run one side
+// at a time (--benchmark_filter=BM_Frame/512/) for a figure of that board alone.
 void BM_Frame(benchmark::State& state) {
     Bench& b = TheBench();
     const int side = int(state.range(0));
+    const double before = ResidentMB();
     b.OpenAndSettle(Picture(side, 40), NextLevel());
-    const bool zoomedIn = state.range(1) != 0;
-    if (zoomedIn) b.ZoomIn(8);
+    const int view = int(state.range(1));
+    if (view == 1) b.ZoomIn(960.0f / (2 * 4.01f));
+    if (view == 2) b.ZoomIn(8);
     b.Frames(2);
     for (auto _ : state) b.Frame();
     state.counters["board_draw_calls"] = b.worldCalls;
     state.counters["ui_draw_calls"] = b.uiCalls;
     state.counters["resident_MB"] = ResidentMB();
-    state.SetLabel(zoomedIn ? "zoomed in" : "zoomed out");
+    state.counters["board_MB"] = ResidentMB() - before;
+    static const char* views[] = {"whole board", "4 px cells", "zoomed in"};
+    state.SetLabel(views[view]);
     b.Leave();
 }
-BENCHMARK(BM_Frame)->ArgsProduct({{16, 64, 128, 256, 512}, {0, 1}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame)
+    ->ArgsProduct({{16, 64, 128, 256, 512}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
 
 // Palettes of 10 and of 2,500 entries (a 50 x 50 photo): building the board, and a frame
 // while the strip scrolls to the last entry.

@@ -17,6 +17,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "engine/world/TileLayer.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
@@ -70,9 +71,9 @@ void Game::RemapRefs(const CloneMap& map) {
 
 void Game::Update() {
     HandleInput();
-    StepCells();
     if (!camera) camera = Camera::Main();
     if (Camera* cam = camera.Get()) view_.Sync(*cam);
+    StepCells();
 }
 
 // --- construction
@@ -98,6 +99,8 @@ void Game::CreatePixelMap() {
     width = Texture.Width();
     height = Texture.Height();
     Pixels.assign(size_t(width) * size_t(height), Ref<Pixel>());
+    cellGrid_.assign(Pixels.size(), nullptr);
+    stepped_ = {};
     holder->ReserveChildren(holder->ChildCount() + Pixels.size());
     view_.Build(holder, width, height);
 
@@ -129,6 +132,7 @@ void Game::CreatePixelMap() {
             Pixels[size_t(x) + size_t(y) * size_t(width)] = cell;
             cell->SetBoardPlace(x, y, int(cells_.size()));
             cells_.push_back(cell);
+            cellGrid_[size_t(x) * size_t(height) + size_t(y)] = cell;
             cell->SetData(Unpack(rgba), number);
             PixelGroups[number].push_back(cell);
             key.assign(level);
@@ -175,12 +179,17 @@ void Game::ClearBoard() {
     SelectedColorSwatch = {};
     Texture = Bitmap();
     CancelInvoke("checkSwatches");
+    // Last child first: each one leaves the end of its parent's list, so a board of a
+    // quarter million cells does not shift the list once per cell.
     for (GameObject* holder : {PixelsHolder.Get(), ColorButtonsHolder.Get()}) {
         if (!holder) continue;
-        for (GameObject* child : holder->Children()) holder->GetWorld().Destroy(child);
+        const std::vector<GameObject*>& children = holder->Children();
+        for (size_t i = children.size(); i-- > 0;) holder->GetWorld().Destroy(children[i]);
     }
     Pixels.clear();
     cells_.clear();
+    cellGrid_.clear();
+    stepped_ = {};
     needsStep_.clear();
     width = height = 0;
     view_.Clear();
@@ -326,6 +335,8 @@ void Game::ForgetCell(const Pixel& cell) {
     const int slot = cell.BoardSlot();
     if (slot < 0 || size_t(slot) >= cells_.size() || cells_[size_t(slot)] != &cell) return;
     cells_[size_t(slot)] = nullptr;
+    const size_t at = size_t(cell.BoardX()) * size_t(height) + size_t(cell.BoardY());
+    if (at < cellGrid_.size() && cellGrid_[at] == &cell) cellGrid_[at] = nullptr;
     view_.SetFace(cell.BoardX(), cell.BoardY(), Color::Clear());
 }
 
@@ -358,19 +369,39 @@ void Game::StopHintPulses(const char* animation) {
 
 void Game::StepCells() {
     const float opacity = PanZoom::Instance ? PanZoom::Instance->TextOpacity : 0;
-    const bool fillKey = Input::GetKeyDown(Key::F);
-    if (opacity != lastOpacity_ || fillKey) {
-        lastOpacity_ = opacity;
-        needsStep_.clear();  // every cell steps now; fills below queue themselves again
+    if (Input::GetKeyDown(Key::F)) {
+        // Every cell fills itself, in creation order; fills queue their next step themselves.
+        needsStep_.clear();
         for (size_t i = 0; i < cells_.size(); ++i)
-            if (Pixel* cell = cells_[i]) cell->FrameStep(opacity, fillKey);
-        return;
+            if (Pixel* cell = cells_[i]) cell->FrameStep(opacity, true);
+        stepped_ = {};
     }
-    if (needsStep_.empty()) return;
-    stepScratch_.swap(needsStep_);
-    for (int slot : stepScratch_)
-        if (Pixel* cell = cells_[size_t(slot)]) cell->FrameStep(opacity, false);
-    stepScratch_.clear();
+    if (!needsStep_.empty()) {
+        stepScratch_.swap(needsStep_);
+        for (int slot : stepScratch_)
+            if (Pixel* cell = cells_[size_t(slot)]) cell->FrameStep(opacity, false);
+        stepScratch_.clear();
+    }
+    StepCellsInView(opacity);
+}
+
+void Game::StepCellsInView(float opacity) {
+    Camera* cam = camera.Get();
+    TileLayer* layer = view_.Layer();
+    StepRange range;
+    // Drawn as one picture, no number or border shows: nothing to bring up to date.
+    if (cam && layer && !view_.ShowsPicture())
+        range.valid =
+            layer->CellRange(cam->VisibleWorldRect(), range.x0, range.y0, range.x1, range.y1);
+    if (!range.valid || (range == stepped_ && opacity == lastOpacity_)) return;
+    stepped_ = range;
+    lastOpacity_ = opacity;
+    // Column by column, the order the cells were made in and so lie in memory.
+    for (int x = range.x0; x <= range.x1; ++x) {
+        Pixel* const* column = cellGrid_.data() + size_t(x) * size_t(height);
+        for (int y = range.y0; y <= range.y1; ++y)
+            if (Pixel* cell = column[y]) cell->FrameStep(opacity, false);
+    }
 }
 
 // --- input

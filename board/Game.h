@@ -2,9 +2,12 @@
 // The board: turns a level picture into numbered cells and palette entries, keeps the
 // selection and runs the painting gestures. One per main screen (Game::Instance).
 //
-// Every frame it also runs the cells' own step in one loop (cells leave the engine's update
-// list): a frame in which the zoom did not change and F was not pressed only visits the few
-// cells whose looks changed since the last frame.
+// Every frame it also runs the cells' own step (cells leave the engine's update list): the
+// frame in which F goes down steps every cell; otherwise the step reaches the cells whose
+// looks were rewritten since the last frame, and the cells in the camera's view whenever the
+// zoom or the view changed. A cell outside the view takes the current opacity when it comes
+// into view, and none is stepped while the board is drawn as one picture (no number or
+// border shows then), so zooming a 512 x 512 board costs what its visible cells cost.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -104,8 +107,15 @@ public:
     void RemapRefs(const CloneMap& map) override;
 
 private:
+    struct StepRange {
+        bool valid = false;
+        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+        bool operator==(const StepRange&) const = default;
+    };
+
     void HandleInput();
     void StepCells();
+    void StepCellsInView(float opacity);
     void RightNumberFill(Pixel* c);
     void OtherNumberAction(Pixel* c);
     int NumberFor(uint32_t rgba);
@@ -114,9 +124,11 @@ private:
 
     std::unordered_map<uint32_t, int> colorIndex_;  // packed RGBA8 -> number
     std::vector<Pixel*> cells_;                     // creation order; null once destroyed
+    std::vector<Pixel*> cellGrid_;                  // [x * height + y]: a column at a time
     std::vector<int> needsStep_;                    // slots in cells_
     std::vector<int> stepScratch_;
     float lastOpacity_ = -1;
+    StepRange stepped_;           // the cells the last in-view step covered
     unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
     BoardView view_;
     std::string keyLevel_, percentKey_, progressKey_;

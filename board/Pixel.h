@@ -51,7 +51,7 @@ public:
     void checkFilledPixelsCount();
     bool IsFilledIn() const;
     // The per-frame step (text and border alpha from the camera's TextOpacity, the F key).
-    // The board runs it for all cells in one loop; see Game.
+    // The board runs it for its cells; see Game for which cells a frame reaches.
     void FrameStep(float textOpacity, bool fillKeyDown);
     // New face and border sprites (cell shapes); null leaves that part as it is.
     void changePixelShape(const Sprite* shape);

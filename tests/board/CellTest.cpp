@@ -4,6 +4,7 @@
 
 #include "board/BoardTestScreen.h"
 #include "engine/ui/Image.h"
+#include "engine/world/Camera.h"
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
@@ -126,6 +127,26 @@ TEST(Cell, FrameStepShowsNumbersByTextOpacityAndBordersAbove04) {
     app.Frames(1);
     EXPECT_FLOAT_EQ(c.Border->color.a, 0.8f);
     EXPECT_EQ(c.Border->color.r, c.PixelColor.r);
+}
+
+TEST(Cell, CellsOutsideTheViewTakeTheOpacityWhenTheyComeIntoView) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({std::string(60, 'R')}), "Level6");
+    Camera& cam = screen.camera();
+    cam.orthographicSize = 2;  // a few cells around x = 5 are in view
+    cam.gameObject()->SetPosition({5, 0.5f, -10});
+    screen.panZoom().TextOpacity = 0.9f;
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(screen.cell(5, 0).Text->color.a, 0.9f);
+    EXPECT_TRUE(screen.cell(5, 0).Border->IsEnabled());
+    Pixel& far = screen.cell(55, 0);
+    EXPECT_FLOAT_EQ(far.Text->color.a, 0) << "not stepped while out of view";
+    cam.gameObject()->SetPosition({55, 0.5f, -10});
+    app.Frames(1);
+    EXPECT_FLOAT_EQ(far.Text->color.a, 0.9f);
+    EXPECT_FLOAT_EQ(far.Border->color.a, 0.9f);
+    EXPECT_TRUE(far.Border->IsEnabled());
 }
 
 int LiveBursts(World& w) {
