@@ -167,8 +167,8 @@ TEST_F(WorldRenderTest, ALabelIsCentredOnItsObjectAndSkippedWhenTooSmallToRead) 
     GameObject* o = world->Create("Text");
     o->SetPosition({1, -1, 0});  // pixels (120, 160) from the top left
     auto* label = o->AddComponent<TextMesh>();
-    label->text = "7";
-    label->characterSize = 0.5f;  // 20 pixels: drawn at exactly its raster size
+    label->text = std::string(1, '7');  // not = "7": a false GCC 12 -Wrestrict in release
+    label->characterSize = 0.5f;        // 20 pixels: drawn at exactly its raster size
     struct Box : GeometrySink {
         float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
         void DrawGeometry(TextureId, std::span<const Vertex> v, std::span<const std::int32_t>,
