@@ -3,6 +3,7 @@
 // name and tag, the behaviour hooks and the sequences. One World is current at a time; game
 // code reaches it through World::Current() or the static shorthands on Object.
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -108,6 +109,8 @@ private:
     void RemoveRoot(GameObject* o);
     void AddRoot(GameObject* o);
     void DestroyNow(GameObject* o);
+    void DestroyMany(std::span<const Handle> handles);
+    void FreeTree(GameObject* g);
     void DestroyComponentNow(Component* c);
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map);
     void CollectComponents(GameObject* o, std::vector<Component*>& out);
