@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <span>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
@@ -210,62 +211,97 @@ void World::FlushDestroyed() {
         due.push_back(p.obj);
         return true;
     });
-    // One compaction of the update list for the lot, not one per object.
-    const bool holding = updating_;
-    updating_ = true;
-    for (Handle h : due)
-        if (GameObject* o = objects_.Get(h)) DestroyNow(o);
-    updating_ = holding;
-    if (!updating_) CompactUpdateList();
+    DestroyMany(due);
     scratchDue_.swap(due);  // keep the grown buffer for the next frame
 }
 
 void World::DestroyNow(GameObject* o) {
-    // Hooks first, over the whole subtree, while every part still exists.
-    o->destroyed_ = true;
-    std::vector<Component*> comps;
-    CollectComponents(o, comps);
-    for (Component* c : comps)
-        if (Behaviour* b = c->AsBehaviour()) Deactivate(b);
-    for (Component* c : comps)
-        if (Behaviour* b = c->AsBehaviour(); b && b->awoken_) b->OnDestroy();
-    if (o->parent_) {
-        // Searched from the back: a holder emptied last child first (a board's quarter million
-        // cells) then finds each at once instead of scanning the whole list per child.
-        auto& sib = o->parent_->children_;
-        auto it = std::find(sib.rbegin(), sib.rend(), o);
-        if (it != sib.rend()) sib.erase(std::next(it).base());
-        o->parent_ = nullptr;
-    } else {
-        RemoveRoot(o);
-    }
-    struct Local {
-        static void Free(World& w, GameObject* g) {
-            for (GameObject* ch : g->children_) {
-                ch->parent_ = nullptr;
-                Free(w, ch);
-            }
-            for (Component *c = g->firstComponent_, *next = nullptr; c; c = next) {
-                next = c->next_;
-                c->OnDetach();
-                if (Behaviour* b = c->AsBehaviour()) {
-                    w.scheduler_.StopAll(b);
-                    w.scheduler_.Cancel(b, "");
-                    if (b->updateIndex_ >= 0) w.updateList_[b->updateIndex_] = nullptr;
-                }
-                w.components_.Remove(c->handle_);
-                delete c;
-            }
-            if (g->tagId_) {
-                auto& v = w.tagged_[g->tagId_];
-                v.erase(std::find(v.begin(), v.end(), g));
-            }
-            w.objects_.Remove(g->handle_);
-            delete g;
+    Handle h = o->handle_;
+    DestroyMany({&h, 1});
+}
+
+// Destroys many subtrees in one pass: hooks over all of them first while every part still
+// exists, then each parent's child list is compacted once (a board's quarter million cells
+// would otherwise shift the list once per cell, in whatever order they go), then the objects
+// are freed and the update list is compacted once.
+void World::DestroyMany(std::span<const Handle> handles) {
+    std::vector<GameObject*> doomed;
+    for (Handle h : handles)
+        if (GameObject* o = objects_.Get(h); o && !o->destroyed_) {
+            o->destroyed_ = true;
+            doomed.push_back(o);
         }
-    };
-    Local::Free(*this, o);
+    // A subtree whose ancestor goes too is freed with the ancestor.
+    std::erase_if(doomed, [](GameObject* o) {
+        for (GameObject* p = o->parent_; p; p = p->parent_)
+            if (p->destroyed_) return true;
+        return false;
+    });
+    if (doomed.empty()) return;
+    std::vector<Handle> keep;
+    keep.reserve(doomed.size());
+    for (GameObject* o : doomed) keep.push_back(o->handle_);
+
+    const bool holding = updating_;
+    updating_ = true;  // hooks may destroy more; the update list is compacted once at the end
+    std::vector<Component*> comps;
+    for (GameObject* o : doomed) CollectComponents(o, comps);
+    std::vector<Handle> compHandles;
+    compHandles.reserve(comps.size());
+    for (Component* c : comps) compHandles.push_back(c->handle_);
+    for (Handle h : compHandles)
+        if (Component* c = components_.Get(h); c && c->AsBehaviour()) Deactivate(c->AsBehaviour());
+    for (Handle h : compHandles)
+        if (Component* c = components_.Get(h))
+            if (Behaviour* b = c->AsBehaviour(); b && b->awoken_) b->OnDestroy();
+
+    // A hook may have destroyed some of them at once (DestroyImmediate): look them up again.
+    doomed.clear();
+    for (Handle h : keep)
+        if (GameObject* o = objects_.Get(h)) doomed.push_back(o);
+    std::vector<GameObject*> parents;
+    bool roots = false;
+    for (GameObject* o : doomed) {
+        if (o->parent_)
+            parents.push_back(o->parent_);
+        else
+            roots = true;
+    }
+    std::sort(parents.begin(), parents.end());
+    parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
+    for (GameObject* p : parents)
+        std::erase_if(p->children_, [](GameObject* c) { return c->destroyed_; });
+    if (roots) std::erase_if(roots_, [](GameObject* r) { return r->destroyed_; });
+    for (GameObject* o : doomed) {
+        o->parent_ = nullptr;
+        FreeTree(o);
+    }
+    updating_ = holding;
     if (!updating_) CompactUpdateList();
+}
+
+void World::FreeTree(GameObject* g) {
+    for (GameObject* ch : g->children_) {
+        ch->parent_ = nullptr;
+        FreeTree(ch);
+    }
+    for (Component *c = g->firstComponent_, *next = nullptr; c; c = next) {
+        next = c->next_;
+        c->OnDetach();
+        if (Behaviour* b = c->AsBehaviour()) {
+            scheduler_.StopAll(b);
+            scheduler_.Cancel(b, "");
+            if (b->updateIndex_ >= 0) updateList_[b->updateIndex_] = nullptr;
+        }
+        components_.Remove(c->handle_);
+        delete c;
+    }
+    if (g->tagId_) {
+        auto& v = tagged_[g->tagId_];
+        v.erase(std::find(v.begin(), v.end(), g));
+    }
+    objects_.Remove(g->handle_);
+    delete g;
 }
 
 void World::DestroyComponentNow(Component* c) {
@@ -300,8 +336,7 @@ void World::DestroyScreenObjects() {
     std::vector<Handle> doomed;
     for (GameObject* r : roots_)
         if (!r->keepOnLoad_) doomed.push_back(r->handle_);
-    for (Handle h : doomed)
-        if (GameObject* o = objects_.Get(h)) DestroyNow(o);
+    DestroyMany(doomed);
     pendingDestroy_.erase(
         std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
                        [&](const PendingDestroy& p) { return !objects_.Get(p.obj); }),
@@ -309,7 +344,11 @@ void World::DestroyScreenObjects() {
 }
 
 void World::DestroyAll() {
-    while (!roots_.empty()) DestroyNow(roots_.back());
+    while (!roots_.empty()) {
+        std::vector<Handle> all;
+        for (GameObject* r : roots_) all.push_back(r->handle_);
+        DestroyMany(all);
+    }
     pendingDestroy_.clear();
     startQueue_.clear();
 }
