@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "board/BoardView.h"
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
@@ -183,6 +184,12 @@ Bench& TheBench() {
     return bench;
 }
 
+// The camera size at which cells are the smallest they get before the board is drawn as one
+// picture: the most cells drawn one by one.
+float CellsAtTheirSmallest() {
+    return 960.0f / (2 * (BoardView::kPictureBelowPixels + 0.01f));
+}
+
 int g_level = 0;
 std::string NextLevel() {
     return "Level" + std::to_string(1000 + ++g_level);
@@ -224,12 +231,12 @@ BENCHMARK(BM_BuildToPlayable)
 // Game's frame step (input, the choice between cells and picture, the cells' step) in frames
 // where the zoom changes every frame, as in a pinch: seen whole (the big boards are then one
 // picture), at the zoom where cells are still drawn one by one and the most of them are in
-// view (4 pixels a cell), and zoomed in to a camera size of 8. The idle frame beside them.
+// view, and zoomed in to a camera size of 8. The idle frame beside them.
 void BM_CellStep(benchmark::State& state) {
     Bench& b = TheBench();
     b.OpenAndSettle(Picture(int(state.range(0)), 40), NextLevel());
     const int view = int(state.range(1));
-    if (view == 1) b.ZoomIn(960.0f / (2 * 4.01f));
+    if (view == 1) b.ZoomIn(CellsAtTheirSmallest());
     if (view == 2) b.ZoomIn(8);
     const bool zooming = state.range(2) != 0;
     Camera* cam = Camera::Main();
@@ -243,7 +250,7 @@ void BM_CellStep(benchmark::State& state) {
         Game::Instance->Update();
     }
     b.Leave();
-    static const char* views[] = {"whole board", "4 px cells", "zoomed in"};
+    static const char* views[] = {"whole board", "smallest cells", "zoomed in"};
     state.SetLabel(std::string(views[view]) + (zooming ? ", zooming" : ", idle"));
 }
 BENCHMARK(BM_CellStep)
@@ -300,25 +307,23 @@ BENCHMARK(BM_RebuildFilled)
     ->Arg(512)
     ->Unit(benchmark::kMillisecond);
 
-// A whole frame of the screen with the board open, seen whole, at 4 pixels a cell (the most
-// cells drawn one by one) and zoomed in to a camera size of 8 (numbers and borders showing).
-// Resident memory is read with the board open; the process keeps its pools, so run one side
-// at a time (--benchmark_filter=BM_Frame/512/) for a figure of that board alone.
+// A whole frame of the screen with the board open, seen whole, with the smallest cells drawn one by
+// one (the most of them in view) and zoomed in to a camera size of 8 (numbers and borders showing).
+// Resident memory is read with the board open; the process keeps the pools of earlier boards,
+// so `--resident SIDE` (below) gives the figure of one board alone.
 void BM_Frame(benchmark::State& state) {
     Bench& b = TheBench();
     const int side = int(state.range(0));
-    const double before = ResidentMB();
     b.OpenAndSettle(Picture(side, 40), NextLevel());
     const int view = int(state.range(1));
-    if (view == 1) b.ZoomIn(960.0f / (2 * 4.01f));
+    if (view == 1) b.ZoomIn(CellsAtTheirSmallest());
     if (view == 2) b.ZoomIn(8);
     b.Frames(2);
     for (auto _ : state) b.Frame();
     state.counters["board_draw_calls"] = b.worldCalls;
     state.counters["ui_draw_calls"] = b.uiCalls;
     state.counters["resident_MB"] = ResidentMB();
-    state.counters["board_MB"] = ResidentMB() - before;
-    static const char* views[] = {"whole board", "4 px cells", "zoomed in"};
+    static const char* views[] = {"whole board", "smallest cells", "zoomed in"};
     state.SetLabel(views[view]);
     b.Leave();
 }
@@ -359,4 +364,23 @@ BENCHMARK(BM_PaletteScrollFrame)->Arg(10)->Arg(2500)->Unit(benchmark::kMicroseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// `bench_board --resident SIDE` prints the resident memory of a fresh process before and with a
+// board of that side open (pools keep their memory, so one process measures one board).
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--resident") {
+        const int side = std::atoi(argv[2]);
+        Bench& b = TheBench();
+        const double before = ResidentMB();
+        b.OpenAndSettle(Picture(side, 40), NextLevel());
+        b.Frames(2);
+        std::printf("%d x %d board: resident %.1f MB (%.1f MB before it was built)\n", side, side,
+                    ResidentMB(), before);
+        std::fflush(stdout);
+        std::_Exit(0);  // the board's teardown is not what is measured here
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

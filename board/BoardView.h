@@ -20,7 +20,7 @@ class TileLayer;
 
 class BoardView {
 public:
-    static constexpr float kPictureBelowPixels = 4;
+    static constexpr float kPictureBelowPixels = 6;
 
     BoardView();
     // A copy (a cloned board) starts without cells of its own.

@@ -71,9 +71,13 @@ void Game::RemapRefs(const CloneMap& map) {
 
 void Game::Update() {
     HandleInput();
+    SyncView();
+    StepCells();
+}
+
+void Game::SyncView() {
     if (!camera) camera = Camera::Main();
     if (Camera* cam = camera.Get()) view_.Sync(*cam);
-    StepCells();
 }
 
 // --- construction

@@ -100,6 +100,9 @@ public:
     void StopHintPulses(const char* animation);
 
     const BoardView& View() const { return view_; }
+    // Picks between cells and picture for the camera as it is now. The camera calls it when
+    // it moves, so a jump to the whole board never draws a quarter million cells one by one.
+    void SyncView();
 
     void Awake() override;
     void OnDestroy() override;

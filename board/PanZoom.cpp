@@ -74,6 +74,7 @@ void PanZoom::GenDefaultPos() {
     MaxPosY = h;
     camStartPos = gameObject()->Position();
     TextOpacity = 0;
+    game->SyncView();
 }
 
 void PanZoom::EditorPlacement(float size) {
@@ -223,6 +224,7 @@ void PanZoom::Update() {
     const bool zoomedIn = zoomOutMax > cam->orthographicSize + kButtonSwitchMargin;
     SetShown(ZoomInBtn, !zoomedIn);
     SetShown(ZoomOutBtn, zoomedIn);
+    if (Game* game = Game::Instance) game->SyncView();
 }
 
 }  // namespace tv
