@@ -40,7 +40,9 @@ struct Outcome {
 Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args) {
     std::string cmd = Quote(ProgramPath());
     for (const std::string& a : args) cmd += " " + Quote(a);
-    cmd += " >" + Quote(dir.File("stdout")) + " 2>" + Quote(dir.File("stderr"));
+    // Appended piece by piece: GCC 12's release build misreads "literal" + string as overlapping.
+    cmd.append(" >").append(Quote(dir.File("stdout")));
+    cmd.append(" 2>").append(Quote(dir.File("stderr")));
     int status = std::system(cmd.c_str());
     Outcome run;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
