@@ -36,6 +36,15 @@ void ReplaceAll(std::string& s, std::string_view what) {
 
 void GameManager::Awake() {
     Instance = this;
+    // The cell shapes the asset registry draws, unless the layout gave others.
+    const Sprite** faces[] = {&ShapeSqaure, &ShapeCircle, &ShapeTriangle, &ShapePolygon};
+    const Sprite** borders[] = {&ShapeBorderSquare, &ShapeBorderCircle, &ShapeBorderTriangle,
+                                &ShapeBorderPolygon};
+    for (size_t i = 0; i < kShapeNames.size(); ++i) {
+        const std::string name = "Cell" + std::string(kShapeNames[i]);
+        if (!*faces[i]) *faces[i] = Assets::Sprite(name);
+        if (!*borders[i]) *borders[i] = Assets::Sprite(name + "Border");
+    }
 }
 
 void GameManager::OnDestroy() {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTestScreen.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
@@ -72,6 +73,32 @@ TEST(Board, PaletteLabelsFollowNumberOrderAndCellKeysNameLevelColumnRow) {
     GameObject* holder = screen.game().PixelsHolder.Get();
     EXPECT_EQ(holder->GetChild(1), screen.cell(0, 1).gameObject());
     EXPECT_EQ(holder->GetChild(2), screen.cell(1, 0).gameObject());
+}
+
+TEST(Board, StoredShapeGivesEveryCellItsSpritesAndShowsItsMarkers) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    GameManager& gm = screen.manager();
+    World& w = app.GetWorld();
+    ObjRef* markers[] = {&gm.ActiveSquareGP, &gm.ActiveCircleGP, &gm.LevelCompleteActiveCircle,
+                         &gm.LevelCompleteActivePolygon};
+    for (ObjRef* m : markers) *m = w.Create("Marker");
+    app.Prefs().SetString("Level31_CurrentShapeGP", "Circle");
+    screen.Open(Picture({"RG"}), "Level31");
+    for (int x = 0; x < 2; ++x) {
+        EXPECT_EQ(screen.cell(x, 0).Background->sprite, Assets::Sprite("CellCircle"));
+        EXPECT_EQ(screen.cell(x, 0).Border->sprite, Assets::Sprite("CellCircleBorder"));
+    }
+    EXPECT_FALSE(gm.ActiveSquareGP->ActiveSelf());
+    EXPECT_TRUE(gm.ActiveCircleGP->ActiveSelf());
+    EXPECT_TRUE(gm.LevelCompleteActiveCircle->ActiveSelf());
+    EXPECT_FALSE(gm.LevelCompleteActivePolygon->ActiveSelf());
+
+    // Any other value keeps the template's look.
+    screen.Leave();
+    app.Prefs().SetString("Level32_CurrentShapeGP", "circle");
+    screen.Open(Picture({"RG"}), "Level32");
+    EXPECT_EQ(screen.cell(0, 0).Background->sprite, Assets::Sprite("CellSquare"));
 }
 
 TEST(Board, EmptyLevelNameGivesKeysStartingWithUnderscore) {

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTestScreen.h"
+#include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Ui.h"
 #include "engine/world/ParticleBurst.h"
 
 namespace tv::test {
@@ -97,6 +100,59 @@ TEST(Completion, FlyingEffectsGoButTheirTemplatesStay) {
     app.Frames(1);
     EXPECT_TRUE(app.GetWorld().FindAllWithTag("ColorBlast").empty());
     EXPECT_TRUE(screen.manager().ColorBlastFXSquare) << "the template survives";
+}
+
+// A library button as the level lists hold them: its picture first, then its two marks.
+GameObject* LevelButton(GameObject* list, const char* level) {
+    GameObject* button = Ui::Object(list, level)->gameObject();
+    Image* picture = Ui::Image(button, "Image", Sprite{}, {200, 200});
+    picture->gameObject()->AddComponent<Grayscale>();
+    Ui::Object(button, "CompleteIco")->gameObject()->SetActive(false);
+    Ui::Object(button, "Percentage");
+    return button;
+}
+
+TEST(Completion, FirstCompletionUpdatesTheLevelsButtonsInEveryList) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    GameManager& gm = screen.manager();
+    GameObject* canvas = gm.ColorsData->Parent();
+    auto list = [&](const char* name) { return Ui::Object(canvas, name)->gameObject(); };
+    gm.LevelButtonContainer = list("All");
+    gm.NewLevelsContainer = list("New");
+    gm.MyWorkContainer_InProgress = list("InProgress");
+    gm.MyWorkContainer_Completed = list("Completed");
+    GameObject* all = LevelButton(gm.LevelButtonContainer.Get(), "Level40");
+    GameObject* fresh = LevelButton(gm.NewLevelsContainer.Get(), "Level40");
+    GameObject* working = LevelButton(gm.MyWorkContainer_InProgress.Get(), "Level41");
+
+    const Bitmap picture = Picture({"RG"});
+    gm.Texture = picture;
+    screen.Open(picture, "Level40");
+    app.Key(Key::F);
+    for (GameObject* b : {all, fresh}) {
+        GameObject* pic = b->GetChild(0);
+        EXPECT_EQ(pic->GetComponent<Image>()->sprite.pixelSize, (IntSize{2, 1})) << b->Path();
+        EXPECT_EQ(pic->GetComponent<RectTransform>()->sizeDelta, (Vec2{300, 300}));
+        EXPECT_EQ(pic->GetComponent<Grayscale>(), nullptr);
+        EXPECT_TRUE(b->FindChild("CompleteIco")->ActiveSelf());
+        EXPECT_FALSE(b->FindChild("Percentage")->ActiveSelf());
+    }
+    // Never started in My Work: a copy of the all-levels button joins the completed list.
+    GameObject* done = gm.MyWorkContainer_Completed->FindChild("Level40");
+    ASSERT_NE(done, nullptr);
+    EXPECT_NE(done, all);
+    EXPECT_FALSE(done->FindChild("CompleteIco")->ActiveSelf());
+    EXPECT_FALSE(done->FindChild("Percentage")->ActiveSelf());
+    EXPECT_EQ(done->GetChild(0)->GetComponent<Grayscale>(), nullptr);
+
+    // In progress in My Work: the button itself moves to the completed list.
+    screen.Leave();
+    gm._levelCompleted = false;
+    screen.Open(Picture({"RB"}), "Level41");
+    app.Key(Key::F);
+    EXPECT_EQ(working->Parent(), gm.MyWorkContainer_Completed.Get());
+    EXPECT_EQ(working->GetChild(0)->GetComponent<RectTransform>()->sizeDelta, (Vec2{300, 300}));
 }
 
 class Replay : public ::testing::TestWithParam<int> {};
