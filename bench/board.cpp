@@ -140,8 +140,17 @@ public:
         Frames(2);
         drawing_ = true;
     }
+    // Empties the board and puts the play screen back, as the level flow does when a level
+    // is left, so every benchmark starts from the same screen.
     void Leave() {
         Game::Instance->ClearBoard();
+        GameManager& gm = *GameManager::Instance;
+        gm._levelCompleted = gm._saveThumbnail = false;
+        for (const ObjRef* o : {&gm.LevelCompletePanel, &gm.LevelCompleteParticles})
+            if (GameObject* obj = o->Get()) obj->SetActive(false);
+        for (const ObjRef* o : {&gm.ZoomBtns, &gm.SettingsButton, &gm.BackButton})
+            if (GameObject* obj = o->Get()) obj->SetActive(true);
+        if (GameObject* strip = gm.ColorsData.Get()) strip->SetLocalScale({1, 1, 1});
         Frame();
     }
     void ZoomIn(float size) {
@@ -271,7 +280,6 @@ void BM_FillAll(benchmark::State& state) {
         b.PressF();
         state.PauseTiming();
         b.Leave();
-        GameManager::Instance->_levelCompleted = false;
         state.ResumeTiming();
     }
 }

@@ -3,8 +3,10 @@
 // draw pass only visits the cells the camera sees; when the camera is so far out that a cell
 // covers fewer than kPictureBelowPixels screen pixels, the layer is switched off and one
 // picture of the board (one texel per cell, the cells' face colours, kept up to date as faces
-// change) is drawn instead. At that size numbers are too small to read and borders thinner
-// than a pixel, so both ways look the same.
+// change) is drawn instead. At that size numbers are too small to be drawn at all and borders
+// are under half a pixel wide; what the picture leaves out is that faint outline (and, for
+// round or pointed cell shapes, the gaps between cells), while it spares the frame drawing
+// tens of thousands of cells.
 #include <memory>
 
 #include "engine/core/Math.h"
@@ -20,7 +22,7 @@ class TileLayer;
 
 class BoardView {
 public:
-    static constexpr float kPictureBelowPixels = 6;
+    static constexpr float kPictureBelowPixels = 8;
 
     BoardView();
     // A copy (a cloned board) starts without cells of its own.

@@ -26,17 +26,6 @@ class ColorSwatch;
 class Pixel;
 class ScrollRect;
 
-// Colours compare exactly (all four channels) when numbering cells.
-struct ColorKey {
-    Color c;
-    bool operator<(const ColorKey& o) const {
-        if (c.r != o.c.r) return c.r < o.c.r;
-        if (c.g != o.c.g) return c.g < o.c.g;
-        if (c.b != o.c.b) return c.b < o.c.b;
-        return c.a < o.c.a;
-    }
-};
-
 class Game : public BehaviourT<Game> {
 public:
     static inline Game* Instance = nullptr;
@@ -71,7 +60,9 @@ public:
     Vec3 lastMousePos;
 
     Pixel* PixelAt(int x, int y) const;
-    int ColorNumber(Color c) const;  // 0 when the colour is not on the board
+    // The number of a colour, compared exactly (all four channels); 0 when it is not on the
+    // board.
+    int ColorNumber(Color c) const;
 
     void GenPixels();
     void CreatePixelMap();

@@ -67,6 +67,9 @@ TEST(Board, PaletteLabelsFollowNumberOrderAndCellKeysNameLevelColumnRow) {
         EXPECT_EQ(e.Text->text, std::to_string(k)) << "child " << k - 1 << " carries label k";
         EXPECT_EQ(e.PixelsCount, 2);
     }
+    EXPECT_EQ(screen.game().ColorNumber(Color::FromBytes(0, 0, 255)), 3);
+    EXPECT_EQ(screen.game().ColorNumber(Color::FromBytes(0, 0, 255, 254)), 0) << "exact alpha";
+    EXPECT_EQ(screen.game().ColorNumber({0.5f, 0.5f, 0.5f, 1}), 0);
     EXPECT_EQ(screen.cell(3, 1).PlayerPrefID, "Level12_3_1");
     EXPECT_EQ(screen.cell(3, 1).Text->text, "4");
     // Cells are the holder's children in scan order.
