@@ -31,9 +31,12 @@ std::vector<std::uint8_t> ReadFile(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The .png files of a test-data folder whose names start with prefix, sorted.
+// The .png files of a test-data folder whose names start with prefix, sorted. A missing folder
+// gives no cases here (test discovery must not throw); TestDataIsThere says what is wrong.
 std::vector<std::string> PngFiles(const std::string& folder, const std::string& prefix = "") {
     std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::is_directory(TestData(folder), ec)) return names;
     for (const auto& entry : fs::directory_iterator(TestData(folder))) {
         const std::string name = entry.path().filename().string();
         if (entry.path().extension() == ".png" && name.rfind(prefix, 0) == 0) names.push_back(name);
@@ -62,6 +65,12 @@ TEST_P(PngSuiteFile, Decodes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PngSuiteFile, testing::ValuesIn(PngFiles("pngsuite")), TestName);
+
+TEST(ImageTestData, TestDataIsThere) {
+    for (const char* folder : {"pngsuite", "png-crashers", "png-corrupt"})
+        EXPECT_FALSE(PngFiles(folder).empty())
+            << "no test pictures in " << TestData(folder) << " (shared/ must sit beside the repo)";
+}
 
 // The suite's bad_interlace_conversions.txt names the sub-byte gray and palette images whose
 // interlaced conversions go wrong when libpng undoes interlacing on pixels still packed below
