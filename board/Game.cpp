@@ -1,5 +1,6 @@
 #include "board/Game.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -397,7 +398,17 @@ void Game::StepCellsInView(float opacity) {
     if (cam && layer && !view_.ShowsPicture())
         range.valid =
             layer->CellRange(cam->VisibleWorldRect(), range.x0, range.y0, range.x1, range.y1);
+    // The layer keeps its old size while a left board's cells are going: the grid is the bound.
+    range.x1 = std::min(range.x1, width - 1);
+    range.y1 = std::min(range.y1, height - 1);
+    range.valid = range.valid && !cellGrid_.empty() && range.x0 <= range.x1 && range.y0 <= range.y1;
     if (!range.valid || (range == stepped_ && opacity == lastOpacity_)) return;
+    // The layer may still describe a board that was just emptied: step only cells that exist.
+    if (width <= 0 || height <= 0 || cellGrid_.size() != size_t(width) * size_t(height)) return;
+    range.x0 = std::max(range.x0, 0);
+    range.y0 = std::max(range.y0, 0);
+    range.x1 = std::min(range.x1, width - 1);
+    range.y1 = std::min(range.y1, height - 1);
     stepped_ = range;
     lastOpacity_ = opacity;
     // Column by column, the order the cells were made in and so lie in memory.
