@@ -23,6 +23,7 @@ bool Behaviour::IsActiveAndEnabled() const {
 void Behaviour::StartCoroutine(Task task) {
     // A disabled behaviour runs no sequences.
     if (!IsActiveAndEnabled()) return;
+    usedScheduler_ = true;
     gameObject()->GetWorld().GetScheduler().Start(this, std::move(task));
 }
 
@@ -36,12 +37,14 @@ int Behaviour::RunningCoroutines() const {
 
 void Behaviour::Invoke(std::string_view name, float delay, std::function<void()> fn) {
     if (!IsActiveAndEnabled()) return;
+    usedScheduler_ = true;
     gameObject()->GetWorld().GetScheduler().Invoke(this, name, delay, -1, std::move(fn));
 }
 
 void Behaviour::InvokeRepeating(std::string_view name, float delay, float interval,
                                 std::function<void()> fn) {
     if (!IsActiveAndEnabled()) return;
+    usedScheduler_ = true;
     gameObject()->GetWorld().GetScheduler().Invoke(this, name, delay, interval, std::move(fn));
 }
 

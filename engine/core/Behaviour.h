@@ -64,6 +64,7 @@ private:
     friend class GameObject;
     bool enabled_ = true;
     bool receivesUpdate_ = true;
+    bool usedScheduler_ = false;  // ever started a sequence or a delayed call
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool inStartQueue_ = false;

@@ -120,8 +120,10 @@ void World::Activate(Behaviour* b) {
 void World::Deactivate(Behaviour* b) {
     if (!b->enabledCalled_) return;
     b->enabledCalled_ = false;
-    scheduler_.StopAll(b);
-    scheduler_.Cancel(b, "");
+    if (b->usedScheduler_) {  // most behaviours (a board's cells) never schedule
+        scheduler_.StopAll(b);
+        scheduler_.Cancel(b, "");
+    }
     b->OnDisable();
 }
 
@@ -289,8 +291,10 @@ void World::FreeTree(GameObject* g) {
         next = c->next_;
         c->OnDetach();
         if (Behaviour* b = c->AsBehaviour()) {
-            scheduler_.StopAll(b);
-            scheduler_.Cancel(b, "");
+            if (b->usedScheduler_) {  // most behaviours (a board's cells) never schedule
+                scheduler_.StopAll(b);
+                scheduler_.Cancel(b, "");
+            }
             if (b->updateIndex_ >= 0) updateList_[b->updateIndex_] = nullptr;
         }
         components_.Remove(c->handle_);
@@ -309,8 +313,10 @@ void World::DestroyComponentNow(Component* c) {
     if (Behaviour* b = c->AsBehaviour()) {
         Deactivate(b);
         if (b->awoken_) b->OnDestroy();
-        scheduler_.StopAll(b);
-        scheduler_.Cancel(b, "");
+        if (b->usedScheduler_) {  // most behaviours (a board's cells) never schedule
+            scheduler_.StopAll(b);
+            scheduler_.Cancel(b, "");
+        }
         if (b->updateIndex_ >= 0) {
             updateList_[b->updateIndex_] = nullptr;
             if (!updating_) CompactUpdateList();
