@@ -11,6 +11,7 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeAtlas.h"
 #include "engine/render/TextRenderer.h"
+#include "support/ReferencePicture.h"
 
 namespace tv {
 namespace {
@@ -77,26 +78,6 @@ void DrawScene(RenderDevice& device, DrawBatcher& batcher) {
     batcher.Flush(device);
 }
 
-std::filesystem::path OutputDir() {
-    return std::filesystem::path(TILVANE_ASSET_DIR).parent_path() / "test-output";
-}
-
-std::vector<std::uint8_t> LoadRgba(const std::string& path, int& w, int& h) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return {};
-    w = rgba->w, h = rgba->h;
-    std::vector<std::uint8_t> out;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        out.insert(out.end(), row, row + w * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return out;
-}
-
 TEST(RenderReferenceTest, SceneMatchesTheReviewedPicture) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     auto made = RenderDevice::CreateHeadless(kWidth, kHeight);
@@ -105,33 +86,7 @@ TEST(RenderReferenceTest, SceneMatchesTheReviewedPicture) {
     DrawBatcher batcher;
     DrawScene(device, batcher);
 
-    const std::string reference = std::string(TILVANE_SOURCE_DIR) + "/tests/engine/refs/scene.png";
-    if (std::getenv("TILVANE_UPDATE_REFS")) {
-        ASSERT_TRUE(device.SaveScreenshotPng(reference).ok());
-    }
-
-    int w = 0, h = 0;
-    const std::vector<std::uint8_t> expected = LoadRgba(reference, w, h);
-    ASSERT_FALSE(expected.empty()) << "cannot read " << reference;
-    ASSERT_EQ(w, kWidth);
-    ASSERT_EQ(h, kHeight);
-    const std::vector<std::uint8_t> actual = device.ReadPixels({0, 0, kWidth, kHeight});
-    int different = 0;
-    for (std::size_t i = 0; i < actual.size(); i += 4) {
-        for (int c = 0; c < 4; ++c) {
-            if (std::abs(int(actual[i + c]) - int(expected[i + c])) > kTolerance) {
-                ++different;
-                break;
-            }
-        }
-    }
-    if (different > 0) {
-        std::filesystem::create_directories(OutputDir());
-        const std::string path = (OutputDir() / "scene-actual.png").string();
-        EXPECT_TRUE(device.SaveScreenshotPng(path).ok());
-        ADD_FAILURE() << different << " pixels differ from " << reference << "; actual picture in "
-                      << path;
-    }
+    EXPECT_TRUE(test::MatchesReference(device, "scene", kTolerance));
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "support/ReferencePicture.h"
 
 namespace tv {
 namespace {
@@ -200,26 +201,6 @@ protected:
     RectTransform* listRect = nullptr;
 };
 
-std::filesystem::path OutputDir() {
-    return std::filesystem::path(TILVANE_ASSET_DIR).parent_path() / "test-output";
-}
-
-std::vector<std::uint8_t> LoadRgba(const std::string& path, int& w, int& h) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (!loaded) return {};
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) return {};
-    w = rgba->w, h = rgba->h;
-    std::vector<std::uint8_t> out;
-    for (int y = 0; y < h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
-        out.insert(out.end(), row, row + w * 4);
-    }
-    SDL_FreeSurface(rgba);
-    return out;
-}
-
 TEST_F(UiRenderTest, WidgetsMatchTheReviewedPicture) {
     Build();
     Draw();
@@ -241,30 +222,7 @@ TEST_F(UiRenderTest, WidgetsMatchTheReviewedPicture) {
     EXPECT_EQ(At({list.Center().x, list.y - 3}), At({list.Center().x, list.y - 40}))
         << "nothing of the list shows below its view";
 
-    const std::string reference = std::string(TILVANE_SOURCE_DIR) + "/tests/engine/refs/ui.png";
-    if (std::getenv("TILVANE_UPDATE_REFS")) {
-        ASSERT_TRUE(device->SaveScreenshotPng(reference).ok());
-    }
-    int w = 0, h = 0;
-    const std::vector<std::uint8_t> expected = LoadRgba(reference, w, h);
-    ASSERT_FALSE(expected.empty()) << "cannot read " << reference;
-    ASSERT_EQ(w, kWidth);
-    ASSERT_EQ(h, kHeight);
-    const std::vector<std::uint8_t> actual = device->ReadPixels({0, 0, kWidth, kHeight});
-    int different = 0;
-    for (std::size_t i = 0; i < actual.size(); i += 4)
-        for (int ch = 0; ch < 4; ++ch)
-            if (std::abs(int(actual[i + ch]) - int(expected[i + ch])) > kTolerance) {
-                ++different;
-                break;
-            }
-    if (different > 0) {
-        std::filesystem::create_directories(OutputDir());
-        const std::string path = (OutputDir() / "ui-actual.png").string();
-        EXPECT_TRUE(device->SaveScreenshotPng(path).ok());
-        ADD_FAILURE() << different << " pixels differ from " << reference << "; actual picture in "
-                      << path;
-    }
+    EXPECT_TRUE(test::MatchesReference(*device, "ui", kTolerance));
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+// Compares what a headless device shows with a reviewed picture in tests/engine/refs/.
+// With TILVANE_UPDATE_REFS set the reference is written instead (look at it before committing).
+// On a difference the actual picture is saved to <build>/test-output/<name>-actual.png.
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace tv {
+class RenderDevice;
+}
+
+namespace tv::test {
+
+// `name` is the reference's file name without ".png"; `tolerance` is per channel.
+::testing::AssertionResult MatchesReference(RenderDevice& device, const std::string& name,
+                                            int tolerance);
+
+}  // namespace tv::test
