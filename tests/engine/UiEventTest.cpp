@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Ui.h"
+#include "support/UiFrame.h"
 
 namespace tv {
 namespace {
@@ -41,15 +42,7 @@ protected:
         World::SetCurrent(nullptr);
     }
 
-    void Frame(float dt = 1 / 60.0f) {
-        FrameHooks hooks;
-        hooks.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks.layout = [] { Canvas::ForceUpdateCanvases(); };
-        FrameSteps::Run(world, dt, hooks);
-    }
+    void Frame(float dt = 1 / 60.0f) { test::UiFrame(world, dt); }
     // Screen positions are canvas positions here (scale 1), from the bottom-left.
     void Press(Vec2 p) {
         Input::PointerDown(p);

@@ -15,6 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
+#include "support/UiFrame.h"
 
 namespace tv {
 namespace {
@@ -40,15 +41,7 @@ protected:
         EventSystem::Current().Reset();
         World::SetCurrent(nullptr);
     }
-    void Frame(float dt = 1 / 60.0f) {
-        FrameHooks hooks;
-        hooks.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks.layout = [] { Canvas::ForceUpdateCanvases(); };
-        FrameSteps::Run(world, dt, hooks);
-    }
+    void Frame(float dt = 1 / 60.0f) { test::UiFrame(world, dt); }
     void Frames(float seconds) {
         for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) Frame();
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
+#include "support/UiFrame.h"
 
 namespace tv {
 namespace {
@@ -45,15 +46,7 @@ protected:
         World::SetCurrent(nullptr);
     }
 
-    void Frame(float dt = 1 / 60.0f) {
-        FrameHooks hooks;
-        hooks.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks.layout = [] { Canvas::ForceUpdateCanvases(); };
-        FrameSteps::Run(world, dt, hooks);
-    }
+    void Frame(float dt = 1 / 60.0f) { test::UiFrame(world, dt); }
     // Presses at `from`, moves to `to` in `steps` frames, and lets go there.
     void Drag(Vec2 from, Vec2 to, int steps) {
         Input::PointerDown(from);
