@@ -2,6 +2,8 @@
 // Base of everything that can sit on a GameObject. Components are copied when their object is
 // cloned; a component that holds references to other objects or components remaps them in
 // RemapRefs so that a cloned template points at its own parts.
+#include <cstdint>
+
 #include "engine/core/Handle.h"
 #include "engine/core/Pool.h"
 
@@ -11,11 +13,13 @@ class GameObject;
 class CloneMap;
 class Behaviour;
 
-// One address per concrete component type, so GetComponent can match types without RTTI.
+// A dense number per component type, handed out on first use: GetComponent matches types by
+// it, and it indexes the tables that remember which types derive from which (ComponentKinds).
+std::uint32_t NextComponentTypeIndex();
 template <class T>
-const void* ComponentKey() {
-    static const char key = 0;
-    return &key;
+std::uint32_t ComponentTypeIndex() {
+    static const std::uint32_t index = NextComponentTypeIndex();
+    return index;
 }
 
 class Component {
@@ -31,7 +35,12 @@ public:
 
     // Makes a copy of this component for a cloned object (attached by the caller).
     virtual Component* CloneComponent() const = 0;
-    virtual const void* TypeKey() const = 0;
+    virtual std::uint32_t TypeIndex() const = 0;
+    // TypeIndex, asked once per component and kept (lookups ask it for every component).
+    std::uint32_t CachedTypeIndex() const {
+        if (typeIndex_ == kNoTypeIndex) typeIndex_ = TypeIndex();
+        return typeIndex_;
+    }
     virtual Behaviour* AsBehaviour() { return nullptr; }
     // Rewrites references that pointed into the cloned subtree to the clone's objects.
     virtual void RemapRefs(const CloneMap&) {}
@@ -47,6 +56,8 @@ private:
     GameObject* owner_ = nullptr;
     Component* next_ = nullptr;  // next component of the same object
     Handle handle_;
+    static constexpr std::uint32_t kNoTypeIndex = ~0u;
+    mutable std::uint32_t typeIndex_ = kNoTypeIndex;
     bool awoken_ = false;
 
 protected:
@@ -63,7 +74,7 @@ public:
     Component* CloneComponent() const override {
         return new Derived(static_cast<const Derived&>(*this));
     }
-    const void* TypeKey() const override { return ComponentKey<Derived>(); }
+    std::uint32_t TypeIndex() const override { return ComponentTypeIndex<Derived>(); }
 };
 
 }  // namespace tv

@@ -54,6 +54,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     assert(!parent || !parent->IsChildOf(this));
     Affine oldWorld = WorldMatrix();
+    ++structureVersion_;
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::find(sib.begin(), sib.end(), this));
@@ -152,6 +153,7 @@ void GameObject::SetPosition(Vec3 p) {
 }
 
 void GameObject::Attach(Component* c) {
+    ++structureVersion_;
     c->owner_ = this;
     c->next_ = nullptr;
     Component** tail = &firstComponent_;
@@ -162,6 +164,7 @@ void GameObject::Attach(Component* c) {
 
 void GameObject::RemoveComponent(Component* c) {
     if (!c || c->owner_ != this) return;
+    ++structureVersion_;
     world_->DestroyComponentNow(c);
 }
 

@@ -2,12 +2,14 @@
 // An object of a screen: name, tag, active flag, parent, ordered children, a transform and
 // components. Objects are created, cloned and destroyed through the World; destruction is
 // deferred to the end of the frame.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Affine.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentKinds.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 #include "engine/core/NameTable.h"
@@ -91,14 +93,16 @@ public:
         Attach(c);
         return c;
     }
-    // Exact type first (cheap), then subclasses.
+    // A component of exactly this type first, else the first of a subclass.
     template <class T>
     T* GetComponent() const {
-        for (Component* c = firstComponent_; c; c = c->next_)
-            if (c->TypeKey() == ComponentKey<T>()) return static_cast<T*>(c);
-        for (Component* c = firstComponent_; c; c = c->next_)
-            if (auto* t = dynamic_cast<T*>(c)) return t;
-        return nullptr;
+        const std::uint32_t exact = ComponentTypeIndex<T>();
+        Component* family = nullptr;
+        for (Component* c = firstComponent_; c; c = c->next_) {
+            if (c->CachedTypeIndex() == exact) return static_cast<T*>(c);
+            if (!family && ComponentKinds<T>::Is(c)) family = c;
+        }
+        return static_cast<T*>(family);
     }
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -112,7 +116,7 @@ public:
     template <class T>
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         for (Component* c = firstComponent_; c; c = c->next_)
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (ComponentKinds<T>::Is(c)) out.push_back(static_cast<T*>(c));
         for (GameObject* ch : children_)
             if (includeInactive || ch->activeSelf_)
                 ch->GetComponentsInChildren(out, includeInactive);
@@ -130,6 +134,10 @@ public:
     // Removes and deletes one component now (its OnDestroy runs first).
     void RemoveComponent(Component* c);
 
+    // Changes whenever an object changes parent or gains or loses a component, so a component
+    // may cache what it found on its parent for as long as the number stays the same.
+    static std::uint64_t StructureVersion() { return structureVersion_; }
+
     // Survives a reload of the screen (service objects). Only root objects can be kept.
     bool KeepOnLoad() const { return keepOnLoad_; }
 
@@ -141,6 +149,8 @@ private:
     void Attach(Component* c);
     void MarkDirty();
     void RefreshActive(bool parentActive);
+
+    static inline std::uint64_t structureVersion_ = 1;
 
     World* world_;
     Handle handle_;

@@ -240,6 +240,7 @@ void World::DestroyMany(std::span<const Handle> handles) {
         return false;
     });
     if (doomed.empty()) return;
+    ++GameObject::structureVersion_;  // their components go: caches of them must not survive
     std::vector<Handle> keep;
     keep.reserve(doomed.size());
     for (GameObject* o : doomed) keep.push_back(o->handle_);

@@ -5,6 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
+#include "engine/ui/MaskCulling.h"
 #include "engine/ui/PagedScrollView.h"
 
 namespace tv {
@@ -13,11 +14,12 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     if (!root || !root->gameObject()->ActiveInHierarchy()) return;
     ++pass_;
     // All widths first: wrapped text needs its width before it can say how tall it is.
-    Pass(root, 0);
-    Pass(root, 1);
+    Pass(root, 0, std::nullopt, false);
+    Pass(root, 1, std::nullopt, false);
 }
 
-void LayoutRebuilder::Pass(RectTransform* rt, int axis) {
+void LayoutRebuilder::Pass(RectTransform* rt, int axis, const std::optional<Rect>& clip,
+                           bool cullable) {
     GameObject* go = rt->gameObject();
     if (auto* fitter = go->GetComponent<ContentSizeFitter>()) {
         const auto mode = axis == 0 ? fitter->horizontalFit : fitter->verticalFit;
@@ -27,14 +29,31 @@ void LayoutRebuilder::Pass(RectTransform* rt, int axis) {
                 PreferredSize(rt, axis));
     }
     rt->ApplyToTransform();
+    // Placed, but a list entry its mask hides keeps its insides as they are (MaskCulling.h).
+    // The height pass decides with every position final. The width pass runs before this
+    // frame's heights are placed, so it skips only an entry the last height pass skipped too
+    // (a new entry, never placed, is laid out once).
+    if (cullable && clip) {
+        const bool outside = MaskCulling::Outside(*rt, *clip);
+        if (axis == 1) rt->layoutCulled = outside;
+        if (outside && rt->layoutCulled) return;
+    } else if (axis == 1) {
+        rt->layoutCulled = false;
+    }
     if (auto* group = go->GetComponent<LayoutGroup>())
         axis == 0 ? group->SetLayoutHorizontal() : group->SetLayoutVertical();
     if (auto* pager = go->GetComponent<PagedScrollView>())
         axis == 0 ? pager->SetLayoutHorizontal() : pager->SetLayoutVertical();
+    const std::optional<Rect> inner = MaskCulling::ClipOf(*go, clip);
+    const bool cull = inner && MaskCulling::CullsChildren(*go);
+    // Children size only themselves and their own children: this rectangle is final for the
+    // rest of the pass, so the subtree reads it without climbing to the canvas each time.
+    rt->FreezeRect();
     for (GameObject* child : go->Children()) {
         if (!child->ActiveSelf()) continue;
-        if (auto* crt = child->GetComponent<RectTransform>()) Pass(crt, axis);
+        if (auto* crt = child->GetComponent<RectTransform>()) Pass(crt, axis, inner, cull);
     }
+    rt->ThawRect();
 }
 
 float LayoutRebuilder::PreferredSize(RectTransform* rt, int axis) {

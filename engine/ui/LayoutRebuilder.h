@@ -2,6 +2,8 @@
 // The layout pass over one UI tree: places every RectTransform from its anchors, runs the
 // content size fitters and layout groups (all widths first, then all heights), and answers
 // preferred sizes for them.
+#include <optional>
+
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
@@ -23,7 +25,9 @@ public:
     static unsigned CurrentPass() { return pass_; }
 
 private:
-    static void Pass(RectTransform* rt, int axis);
+    // clip: the screen rectangle of the masks above (bottom-left pixels); cullable: rt is an
+    // entry of a layout group below a mask.
+    static void Pass(RectTransform* rt, int axis, const std::optional<Rect>& clip, bool cullable);
     static inline unsigned pass_ = 1;
 };
 

@@ -35,8 +35,12 @@ void RectTransform::SetOffsetMax(Vec2 value) {
 
 RectTransform* RectTransform::ParentRect() const {
     if (isRoot_) return nullptr;
+    // Every GetRect climbs to the canvas through here, many times a layout pass.
+    if (parentVersion_ == GameObject::StructureVersion()) return parent_;
     GameObject* parent = gameObject() ? gameObject()->Parent() : nullptr;
-    return parent ? parent->GetComponent<RectTransform>() : nullptr;
+    parent_ = parent ? parent->GetComponent<RectTransform>() : nullptr;
+    parentVersion_ = GameObject::StructureVersion();
+    return parent_;
 }
 
 Vec2 RectTransform::ParentSize() const {
@@ -53,6 +57,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
 }
 
 Rect RectTransform::GetRect() const {
+    if (frozen_) return frozenRect_;
     Vec2 size = rootSize_;
     if (!isRoot_) {
         const Vec2 parent = ParentSize();

@@ -8,6 +8,7 @@
 // Game code may also move a UI object with GameObject::SetLocalPosition: the next layout pass
 // takes the new position into anchoredPosition instead of overwriting it.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -62,9 +63,24 @@ public:
         float size[2] = {0, 0};
     };
     PreferredCache preferredCache;
+    // The last height pass left this list entry's insides alone (MaskCulling.h).
+    bool layoutCulled = false;
 
 private:
+    friend class LayoutRebuilder;
+    // While frozen, GetRect answers the rectangle it had when frozen (see LayoutRebuilder).
+    void FreezeRect() {
+        frozenRect_ = GetRect();
+        frozen_ = true;
+    }
+    void ThawRect() { frozen_ = false; }
+
     Vec2 ParentSize() const;
+    Rect frozenRect_;
+    bool frozen_ = false;
+    // ParentRect's answer, good while the object structure keeps this version.
+    mutable RectTransform* parent_ = nullptr;
+    mutable std::uint64_t parentVersion_ = 0;
     bool placed_ = false;
     Vec2 lastLocal_;  // the local position the last pass wrote
     bool isRoot_ = false;

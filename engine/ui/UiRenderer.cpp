@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Grayscale.h"
+#include "engine/ui/MaskCulling.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -52,11 +53,20 @@ void UiRenderer::DrawCanvas(DrawBatcher& batcher, Canvas& canvas) {
     UiPainter painter(*this, batcher, float(Screen::Height()));
     UiPainter::State root;
     root.canvasScale = canvas.scaleFactor();
-    DrawTree(painter, canvas.gameObject(), root);
+    DrawTree(painter, canvas.gameObject(), root, false);
 }
 
-void UiRenderer::DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::State& parent) {
+void UiRenderer::DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::State& parent,
+                          bool cullable) {
     if (!obj->ActiveSelf()) return;
+    if (cullable && parent.clip) {
+        // A list entry far outside its mask: nothing of it can show (MaskCulling.h).
+        const Rect& c = *parent.clip;  // top-left origin
+        const Rect clip{c.x, float(Screen::Height()) - c.yMax(), c.w, c.h};
+        if (const auto* rt = obj->GetComponent<RectTransform>();
+            rt && MaskCulling::Outside(*rt, clip))
+            return;
+    }
     UiPainter::State s = parent;
     s.object = obj;
     s.world = obj->WorldMatrix();
@@ -83,8 +93,9 @@ void UiRenderer::DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::
         graphic->Paint(painter);
     }
     s.grayscale = false;
+    const bool cull = s.clip && MaskCulling::CullsChildren(*obj);
     const auto& children = obj->Children();
-    for (std::size_t i = 0; i < children.size(); ++i) DrawTree(painter, children[i], s);
+    for (std::size_t i = 0; i < children.size(); ++i) DrawTree(painter, children[i], s, cull);
 }
 
 TextureId UiRenderer::GrayscaleOf(TextureId source, DrawBatcher& batcher) {

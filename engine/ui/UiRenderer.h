@@ -50,7 +50,9 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& k) const { return k.index * 31u + k.generation; }
     };
-    void DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::State& parent);
+    // cullable: obj is an entry of a layout group below a mask.
+    void DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::State& parent,
+                  bool cullable);
     TextureId MakeGray(TextureId source, DrawBatcher& batcher);
     void DropDeadCopies();
 

@@ -95,6 +95,37 @@ TEST_F(CoreTest, InactiveObjectWakesOnFirstActivation) {
                                                "Child:Update"}));
 }
 
+// Component families for lookups by base class.
+class Shape : public Component {};
+class Square : public ComponentT<Square, Shape> {};
+class Circle : public ComponentT<Circle, Shape> {};
+class Label : public ComponentT<Label> {};
+
+TEST_F(CoreTest, LookupByBaseClassFindsTheFirstComponentOfTheFamily) {
+    // Answers about one pair of types are remembered: asking about a type outside the family
+    // first must not change what is found for the family's members, in either order.
+    GameObject* plain = world.Create("Plain");
+    plain->AddComponent<Label>();
+    GameObject* mixed = world.Create("Mixed");
+    auto* label = mixed->AddComponent<Label>();
+    auto* circle = mixed->AddComponent<Circle>();
+    GameObject* both = world.Create("Both", mixed);
+    auto* square = both->AddComponent<Square>();
+    both->AddComponent<Circle>();
+
+    EXPECT_EQ(plain->GetComponent<Shape>(), nullptr);
+    EXPECT_EQ(mixed->GetComponent<Shape>(), circle);
+    EXPECT_EQ(both->GetComponent<Shape>(), square) << "the first one added";
+    EXPECT_EQ(mixed->GetComponent<Label>(), label);
+    EXPECT_EQ(both->GetComponent<Label>(), nullptr);
+    EXPECT_EQ(mixed->GetComponent<Component>(), label) << "every component is a Component";
+    std::vector<Shape*> shapes;
+    mixed->GetComponentsInChildren(shapes);
+    EXPECT_EQ(shapes.size(), 3u);
+    EXPECT_EQ(shapes[0], circle);
+    EXPECT_EQ(shapes[1], square);
+}
+
 TEST_F(CoreTest, CloneCopiesComponentsAndRemapsInnerReferences) {
     GameObject* outside = world.Create("Outside");
     GameObject* tpl = world.Create("Template");

@@ -151,6 +151,19 @@ TEST_F(UiLayoutTest, AMoveByTheTransformIsKeptAsAnAnchoredOffset) {
     rt->gameObject()->SetParent(other->gameObject(), true);
     Canvas::ForceUpdateCanvases();
     ExpectRect(rt->ScreenRect(), before, "reparented");
+
+    // A stretched child takes its size from whichever parent it has now.
+    RectTransform* fill = Child(parent->gameObject(), {0, 0});
+    fill->anchorMin = {0, 0};
+    fill->anchorMax = {1, 1};
+    EXPECT_EQ(fill->Size(), Vec2(400, 200));
+    fill->gameObject()->SetParent(other->gameObject());
+    EXPECT_EQ(fill->Size(), Vec2(100, 100));
+    GameObject* plain = world.Create("Plain", canvas);
+    fill->gameObject()->SetParent(plain);
+    EXPECT_EQ(fill->Size(), Vec2(0, 0)) << "a parent without a rectangle gives none";
+    plain->AddComponent<RectTransform>()->sizeDelta = {60, 30};
+    EXPECT_EQ(fill->Size(), Vec2(60, 30)) << "until it gets one";
 }
 
 TEST_F(UiLayoutTest, LinearGroupsPlaceChildrenInOrder) {

@@ -163,6 +163,28 @@ TEST_F(UiScrollTest, TheViewportIsClippedEvenWhenTheLayoutForgotTheMask) {
     EXPECT_EQ(bare.object->GetComponent<RectMask>(), nullptr) << "only the viewport clips";
 }
 
+TEST_F(UiScrollTest, RowsFarOutsideTheViewKeepTheirInsidesUntilTheyComeNear) {
+    // Rows are 200 high with 24 between them; the view shows rows 0 to 3 of ten.
+    auto label = [this](int row) {
+        return list.content->gameObject()->GetChild(size_t(row))->FindChild("Label");
+    };
+    for (int row : {3, 9}) label(row)->GetComponent<RectTransform>()->anchoredPosition = {40, 0};
+    Frame();
+    EXPECT_EQ(label(3)->LocalPosition().x, 40) << "a row at the view's edge is laid out";
+    EXPECT_EQ(label(9)->LocalPosition().x, 0) << "a row far below is not";
+    const Rect row9Before =
+        list.content->gameObject()->GetChild(9)->GetComponent<RectTransform>()->ScreenRect();
+
+    list.scroll->movementType = ScrollRect::MovementType::Clamped;
+    list.scroll->SetVerticalNormalizedPosition(0);  // the bottom of the list
+    Frame();
+    EXPECT_EQ(label(9)->LocalPosition().x, 40) << "scrolled into view, it catches up";
+    const Rect row9 =
+        list.content->gameObject()->GetChild(9)->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_GT(row9.y, row9Before.y) << "the row itself was placed all along";
+    EXPECT_GE(row9.y, 560) << "and is inside the view now";
+}
+
 TEST_F(UiScrollTest, TheWheelScrollsTheViewUnderThePointer) {
     list.scroll->movementType = ScrollRect::MovementType::Clamped;
     Input::PointerMove({540, 900});
