@@ -97,6 +97,25 @@ int Game::NumberFor(uint32_t rgba) {
     return it->second;
 }
 
+std::vector<int> Game::NumberPixels() {
+    std::vector<int> numbers(size_t(width) * size_t(height), 0);
+    int lastNumber = 0;
+    uint32_t lastColor = 0;
+    for (int x = 0; x < width; ++x) {
+        for (int y = 0; y < height; ++y) {
+            const std::uint8_t* px = Texture.Data() + Texture.Stride() * (height - 1 - y) + x * 4;
+            if (px[3] == 0) continue;
+            const uint32_t rgba = Pack(px);
+            // Runs of one colour are common in pixel art: skip the hash for them.
+            const int number = rgba == lastColor && lastNumber ? lastNumber : NumberFor(rgba);
+            lastColor = rgba;
+            lastNumber = number;
+            numbers[size_t(x) * size_t(height) + size_t(y)] = number;
+        }
+    }
+    return numbers;
+}
+
 void Game::CreatePixelMap() {
     GameObject* holder = PixelsHolder.Get();
     GameObject* tpl = PixelTemplate.Get();
@@ -115,28 +134,28 @@ void Game::CreatePixelMap() {
     const Sprite* shapeFace = gm && shape >= 0 ? gm->ShapeSprite(shape) : nullptr;
     const Sprite* shapeBorder = gm && shape >= 0 ? gm->ShapeBorderSprite(shape) : nullptr;
 
+    // Numbers first, in the scan order that decides them, so each colour's group is sized once.
+    const std::vector<int> numbers = NumberPixels();
+    std::vector<size_t> groupSizes(size_t(ID), 0);
+    for (int n : numbers) ++groupSizes[size_t(n)];
+    for (int n = 1; n < ID; ++n) PixelGroups[n].reserve(groupSizes[size_t(n)]);
+
     World& world = holder->GetWorld();
     std::string key;  // reused: only the cell's own copy of it is allocated
     key.reserve(level.size() + 16);
-    int lastNumber = 0;
-    uint32_t lastColor = 0;
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
+            const int number = numbers[size_t(x) * size_t(height) + size_t(y)];
+            if (number == 0) continue;
             const std::uint8_t* px = Texture.Data() + Texture.Stride() * (height - 1 - y) + x * 4;
-            if (px[3] == 0) continue;
             const uint32_t rgba = Pack(px);
-            // Runs of one colour are common in pixel art: skip the hash for them.
-            const int number = rgba == lastColor && lastNumber ? lastNumber : NumberFor(rgba);
-            lastColor = rgba;
-            lastNumber = number;
 
             GameObject* cellObj = world.Instantiate(tpl, holder, {float(x), float(y), 0});
             cellObj->SetActive(true);
             Pixel* cell = cellObj->GetComponent<Pixel>();
             if (!cell) continue;
             Pixels[size_t(x) + size_t(y) * size_t(width)] = cell;
-            cell->SetBoardPlace(x, y, int(cells_.size()));
-            cells_.push_back(cell);
+            cell->SetBoardPlace(x, y);
             cellGrid_[size_t(x) * size_t(height) + size_t(y)] = cell;
             cell->SetData(Unpack(rgba), number);
             PixelGroups[number].push_back(cell);
@@ -188,11 +207,10 @@ void Game::ClearBoard() {
     // quarter million cells does not shift the list once per cell.
     for (GameObject* holder : {PixelsHolder.Get(), ColorButtonsHolder.Get()}) {
         if (!holder) continue;
-        const std::vector<GameObject*>& children = holder->Children();
+        const std::span<GameObject* const> children = holder->Children();
         for (size_t i = children.size(); i-- > 0;) holder->GetWorld().Destroy(children[i]);
     }
     Pixels.clear();
-    cells_.clear();
     cellGrid_.clear();
     stepped_ = {};
     needsStep_.clear();
@@ -319,29 +337,35 @@ Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
 
 // --- what cells tell the board
 
+int Game::GridIndex(const Pixel& cell) const {
+    const int x = cell.BoardX(), y = cell.BoardY();
+    if (x < 0 || y < 0 || x >= width || y >= height) return -1;
+    const int at = x * height + y;
+    // A cell of a board that was left may outlive it until the end of its frame.
+    return size_t(at) < cellGrid_.size() && cellGrid_[size_t(at)] == &cell ? at : -1;
+}
+
 void Game::CellFaceChanged(const Pixel& cell, Color face) {
-    if (cell.BoardSlot() < 0) return;
+    if (GridIndex(cell) < 0) return;
     const GameObject* o = cell.gameObject();
     view_.SetFace(cell.BoardX(), cell.BoardY(),
                   o && o->ActiveInHierarchy() ? face : Color::Clear());
 }
 
 void Game::CellShown(const Pixel& cell, bool shown) {
-    if (cell.BoardSlot() < 0) return;
+    if (GridIndex(cell) < 0) return;
     const SpriteRenderer* face = cell.Background.Get();
     view_.SetFace(cell.BoardX(), cell.BoardY(), shown && face ? face->color : Color::Clear());
 }
 
 void Game::CellNeedsStep(const Pixel& cell) {
-    if (cell.BoardSlot() >= 0) needsStep_.push_back(cell.BoardSlot());
+    if (const int at = GridIndex(cell); at >= 0) needsStep_.push_back(at);
 }
 
 void Game::ForgetCell(const Pixel& cell) {
-    const int slot = cell.BoardSlot();
-    if (slot < 0 || size_t(slot) >= cells_.size() || cells_[size_t(slot)] != &cell) return;
-    cells_[size_t(slot)] = nullptr;
-    const size_t at = size_t(cell.BoardX()) * size_t(height) + size_t(cell.BoardY());
-    if (at < cellGrid_.size() && cellGrid_[at] == &cell) cellGrid_[at] = nullptr;
+    const int at = GridIndex(cell);
+    if (at < 0) return;
+    cellGrid_[size_t(at)] = nullptr;
     view_.SetFace(cell.BoardX(), cell.BoardY(), Color::Clear());
 }
 
@@ -360,7 +384,7 @@ void Game::CellFilled() {
 }
 
 void Game::StopHintPulses(const char* animation) {
-    for (Pixel* cell : cells_) {
+    for (Pixel* cell : cellGrid_) {
         if (!cell) continue;
         TextMesh* text = cell->Text.Get();
         if (!text || !Tweens::Has(text->gameObject(), animation)) continue;
@@ -377,15 +401,19 @@ void Game::StepCells() {
     if (Input::GetKeyDown(Key::F)) {
         // Every cell fills itself, in creation order; fills queue their next step themselves.
         needsStep_.clear();
-        for (size_t i = 0; i < cells_.size(); ++i)
-            if (Pixel* cell = cells_[i]) cell->FrameStep(opacity, true);
+        for (Pixel* cell : cellGrid_)
+            if (cell) cell->FrameStep(opacity, true);
         stepped_ = {};
     }
     if (!needsStep_.empty()) {
         stepScratch_.swap(needsStep_);
-        for (int slot : stepScratch_)
-            if (Pixel* cell = cells_[size_t(slot)]) cell->FrameStep(opacity, false);
+        for (int at : stepScratch_)
+            if (size_t(at) < cellGrid_.size())
+                if (Pixel* cell = cellGrid_[size_t(at)]) cell->FrameStep(opacity, false);
         stepScratch_.clear();
+        // A new board or F queues every cell once; that list is not kept for the odd cell.
+        if (stepScratch_.capacity() > kKeptStepList) stepScratch_ = {};
+        if (needsStep_.capacity() > kKeptStepList && needsStep_.empty()) needsStep_ = {};
     }
     StepCellsInView(opacity);
 }

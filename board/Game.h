@@ -107,6 +107,11 @@ private:
         bool operator==(const StepRange&) const = default;
     };
 
+    // Cells' step lists longer than this give their memory back once stepped.
+    static constexpr size_t kKeptStepList = 4096;
+
+    // The number of every pixel, [x * height + y], 0 where transparent; fills Colors.
+    std::vector<int> NumberPixels();
     void HandleInput();
     void StepCells();
     void StepCellsInView(float opacity);
@@ -114,12 +119,15 @@ private:
     void OtherNumberAction(Pixel* c);
     int NumberFor(uint32_t rgba);
     ScrollRect* StripScroller() const;
+    // The cell's index in cellGrid_, or -1 when it is not (or no longer) on this board.
+    int GridIndex(const Pixel& cell) const;
     const std::string& LevelKey(const char* suffix, std::string& cache);
 
     std::unordered_map<uint32_t, int> colorIndex_;  // packed RGBA8 -> number
-    std::vector<Pixel*> cells_;                     // creation order; null once destroyed
-    std::vector<Pixel*> cellGrid_;                  // [x * height + y]: a column at a time
-    std::vector<int> needsStep_;                    // slots in cells_
+    // [x * height + y]: a column at a time, the order cells are made in; null in holes and
+    // once a cell is destroyed.
+    std::vector<Pixel*> cellGrid_;
+    std::vector<int> needsStep_;  // indices in cellGrid_
     std::vector<int> stepScratch_;
     float lastOpacity_ = -1;
     StepRange stepped_;           // the cells the last in-view step covered

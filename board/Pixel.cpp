@@ -81,10 +81,9 @@ void Pixel::RemapRefs(const CloneMap& map) {
     Text.Remap(map);
 }
 
-void Pixel::SetBoardPlace(int x, int y, int slot) {
+void Pixel::SetBoardPlace(int x, int y) {
     x_ = x;
     y_ = y;
-    slot_ = slot;
 }
 
 void Pixel::SetFace(Color c) {

@@ -60,11 +60,10 @@ public:
     static Color GrayLook(Color c);
     static float Gray(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-    // Where the board keeps the cell: its grid coordinates and its slot in the board's list.
-    void SetBoardPlace(int x, int y, int slot);
+    // Where the board keeps the cell: its grid coordinates (-1 until it is placed).
+    void SetBoardPlace(int x, int y);
     int BoardX() const { return x_; }
     int BoardY() const { return y_; }
-    int BoardSlot() const { return slot_; }
 
     void Awake() override;
     void Start() override;
@@ -79,7 +78,7 @@ private:
     // The border or text colour was rewritten: the next frame step must apply its alpha again.
     void NeedsStep();
     int id_ = 0;
-    int x_ = -1, y_ = -1, slot_ = -1;
+    int x_ = -1, y_ = -1;
     float appliedOpacity_ = -1;  // last TextOpacity the frame step applied
 };
 

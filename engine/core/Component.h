@@ -38,7 +38,7 @@ public:
     virtual std::uint32_t TypeIndex() const = 0;
     // TypeIndex, asked once per component and kept (lookups ask it for every component).
     std::uint32_t CachedTypeIndex() const {
-        if (typeIndex_ == kNoTypeIndex) typeIndex_ = TypeIndex();
+        if (typeIndex_ == kNoTypeIndex) typeIndex_ = std::uint16_t(TypeIndex());
         return typeIndex_;
     }
     virtual Behaviour* AsBehaviour() { return nullptr; }
@@ -56,8 +56,9 @@ private:
     GameObject* owner_ = nullptr;
     Component* next_ = nullptr;  // next component of the same object
     Handle handle_;
-    static constexpr std::uint32_t kNoTypeIndex = ~0u;
-    mutable std::uint32_t typeIndex_ = kNoTypeIndex;
+    // Sixteen bits: derived classes pack their first fields right behind these two.
+    static constexpr std::uint16_t kNoTypeIndex = 0xffff;
+    mutable std::uint16_t typeIndex_ = kNoTypeIndex;
     bool awoken_ = false;
 
 protected:

@@ -8,14 +8,20 @@
 
 namespace tv {
 
+GameObject::GameObject(World* world) : worldId_(world->Id()) {}
+
 GameObject::~GameObject() = default;
+
+World& GameObject::GetWorld() const {
+    return *World::FromId(worldId_);
+}
 
 void GameObject::SetTag(std::string_view tag) {
     uint32_t id = NameTable::Intern(tag);
     if (id == tagId_) return;
     uint32_t old = tagId_;
     tagId_ = id;
-    world_->TagChanged(this, old);
+    GetWorld().TagChanged(this, old);
 }
 
 std::vector<Component*> GameObject::Components() const {
@@ -42,7 +48,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
-        world_->ActivationChanged(this);
+        GetWorld().ActivationChanged(this);
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
 }
@@ -56,16 +62,15 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     Affine oldWorld = WorldMatrix();
     ++structureVersion_;
     if (parent_) {
-        auto& sib = parent_->children_;
-        sib.erase(std::find(sib.begin(), sib.end(), this));
+        parent_->children_.Remove(this);
     } else {
-        world_->RemoveRoot(this);
+        GetWorld().RemoveRoot(this);
     }
     parent_ = parent;
     if (parent_)
         parent_->children_.push_back(this);
     else
-        world_->AddRoot(this);
+        GetWorld().AddRoot(this);
     if (worldPositionStays) {
         Affine local = parent_ ? parent_->WorldMatrix().Inverse() * oldWorld : oldWorld;
         localPos_ = {local.tx, local.ty, local.tz};
@@ -98,17 +103,18 @@ GameObject* GameObject::FindPath(std::string_view path) const {
 }
 
 int GameObject::GetSiblingIndex() const {
-    const auto& sib = parent_ ? parent_->children_ : world_->Roots();
+    const std::span<GameObject* const> sib =
+        parent_ ? parent_->children_.Span() : std::span<GameObject* const>(GetWorld().Roots());
     auto it = std::find(sib.begin(), sib.end(), this);
     return it == sib.end() ? -1 : int(it - sib.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
     if (!parent_) return;  // root order carries no meaning
-    auto& sib = parent_->children_;
-    sib.erase(std::find(sib.begin(), sib.end(), this));
+    ChildList& sib = parent_->children_;
+    sib.Remove(this);
     if (index < 0 || size_t(index) > sib.size()) index = int(sib.size());
-    sib.insert(sib.begin() + index, this);
+    sib.Insert(uint32_t(index), this);
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
@@ -159,13 +165,13 @@ void GameObject::Attach(Component* c) {
     Component** tail = &firstComponent_;
     while (*tail) tail = &(*tail)->next_;
     *tail = c;
-    world_->OnAttached(c);
+    GetWorld().OnAttached(c);
 }
 
 void GameObject::RemoveComponent(Component* c) {
     if (!c || c->owner_ != this) return;
     ++structureVersion_;
-    world_->DestroyComponentNow(c);
+    GetWorld().DestroyComponentNow(c);
 }
 
 }  // namespace tv

@@ -3,11 +3,13 @@
 // components. Objects are created, cloned and destroyed through the World; destruction is
 // deferred to the end of the frame.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Affine.h"
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
 #include "engine/core/ComponentKinds.h"
 #include "engine/core/Handle.h"
@@ -32,7 +34,7 @@ public:
     bool HasTag() const { return tagId_ != NameTable::kEmpty; }
     void SetTag(std::string_view tag);
     Handle GetHandle() const { return handle_; }
-    World& GetWorld() const { return *world_; }
+    World& GetWorld() const;
     bool IsDestroyed() const { return destroyed_; }
 
     // --- activity
@@ -49,7 +51,7 @@ public:
     GameObject* GetChild(size_t index) const {
         return index < children_.size() ? children_[index] : nullptr;
     }
-    const std::vector<GameObject*>& Children() const { return children_; }
+    std::span<GameObject* const> Children() const { return children_.Span(); }
     // For a parent about to receive many children (a board's cell holder).
     void ReserveChildren(size_t n) { children_.reserve(n); }
     GameObject* FindChild(std::string_view name) const;
@@ -143,7 +145,7 @@ public:
 
 private:
     friend class World;
-    explicit GameObject(World* world) : world_(world) {}
+    explicit GameObject(World* world);
     ~GameObject();
 
     void Attach(Component* c);
@@ -152,22 +154,23 @@ private:
 
     static inline std::uint64_t structureVersion_ = 1;
 
-    World* world_;
+    // A board has four of these per cell: the fields are ordered to pack into 104 bytes.
     Handle handle_;
+    GameObject* parent_ = nullptr;
+    Component* firstComponent_ = nullptr;  // intrusive list: most objects have one component
+    ChildList children_;
     uint32_t nameId_ = 0;
     uint32_t tagId_ = 0;
-    GameObject* parent_ = nullptr;
-    std::vector<GameObject*> children_;
-    Component* firstComponent_ = nullptr;  // intrusive list: most objects have one component
     Vec3 localPos_;
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
     mutable Affine worldMatrix_;
-    mutable bool worldDirty_ = true;
-    bool activeSelf_ = true;
-    bool activeInHierarchy_ = true;
-    bool destroyed_ = false;
-    bool keepOnLoad_ = false;
+    std::uint16_t worldId_;  // World::FromId
+    mutable bool worldDirty_ : 1 = true;
+    bool activeSelf_ : 1 = true;
+    bool activeInHierarchy_ : 1 = true;
+    bool destroyed_ : 1 = false;
+    bool keepOnLoad_ : 1 = false;
 };
 
 }  // namespace tv

@@ -18,10 +18,15 @@ public:
     }
 
     void* Alloc() {
-        if (!free_) Grow();
-        FreeBlock* b = free_;
-        free_ = b->next;
         ++live_;
+        if (free_) {
+            FreeBlock* b = free_;
+            free_ = b->next;
+            return b;
+        }
+        if (next_ == end_) Grow();
+        void* b = next_;
+        next_ += kBlock;
         return b;
     }
 
@@ -41,17 +46,17 @@ private:
     static constexpr size_t kBlock =
         ((Size < sizeof(FreeBlock) ? sizeof(FreeBlock) : Size) + Align - 1) / Align * Align;
 
+    // Blocks of a new chunk are handed out in address order as they are asked for, never
+    // threaded onto the free list up front: the chunk's untouched tail costs address space,
+    // not resident memory, and a big board does not fault in pages it will never use.
     void Grow() {
         size_t count = chunks_.empty() ? 256 : std::min<size_t>(chunkCount_ * 2, 65536);
         chunkCount_ = count;
         auto* chunk =
             static_cast<std::byte*>(::operator new(kBlock* count, std::align_val_t(Align)));
         chunks_.push_back(chunk);
-        for (size_t i = count; i-- > 0;) {
-            auto* b = reinterpret_cast<FreeBlock*>(chunk + i * kBlock);
-            b->next = free_;
-            free_ = b;
-        }
+        next_ = chunk;
+        end_ = chunk + kBlock * count;
     }
 
     ~BlockPool() {
@@ -60,6 +65,8 @@ private:
     }
 
     FreeBlock* free_ = nullptr;
+    std::byte* next_ = nullptr;  // the current chunk's first block never handed out
+    std::byte* end_ = nullptr;
     std::vector<std::byte*> chunks_;
     size_t chunkCount_ = 0;
     size_t live_ = 0;

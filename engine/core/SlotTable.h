@@ -42,7 +42,8 @@ public:
     void Reserve(size_t n) { slots_.reserve(n); }
 
 private:
-    struct Slot {
+    // Twelve bytes, not sixteen: a board has eight slots per cell.
+    struct __attribute__((packed, aligned(4))) Slot {
         T* ptr;
         uint32_t gen;
     };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <span>
+#include <stdexcept>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Time.h"
@@ -38,12 +39,20 @@ Component* CloneMap::Map(Component* original) const {
 
 World::World() {
     if (!current_) current_ = this;
+    auto free = std::find(worlds_.begin(), worlds_.end(), nullptr);
+    if (free == worlds_.end()) {
+        if (worlds_.size() > 0xffff) throw std::length_error("too many worlds at once");
+        free = worlds_.insert(worlds_.end(), nullptr);
+    }
+    *free = this;
+    id_ = std::uint16_t(free - worlds_.begin());
 }
 
 World::~World() {
     DestroyAll();
     scheduler_.Clear();
     if (current_ == this) current_ = nullptr;
+    worlds_[id_] = nullptr;
 }
 
 // ---------------------------------------------------------------- creation
@@ -273,7 +282,7 @@ void World::DestroyMany(std::span<const Handle> handles) {
     std::sort(parents.begin(), parents.end());
     parents.erase(std::unique(parents.begin(), parents.end()), parents.end());
     for (GameObject* p : parents)
-        std::erase_if(p->children_, [](GameObject* c) { return c->destroyed_; });
+        p->children_.RemoveIf([](GameObject* c) { return c->destroyed_; });
     if (roots) std::erase_if(roots_, [](GameObject* r) { return r->destroyed_; });
     for (GameObject* o : doomed) {
         o->parent_ = nullptr;
@@ -415,7 +424,7 @@ GameObject* World::Find(std::string_view nameOrPath) const {
         stack.pop_back();
         if (!o->activeInHierarchy_) continue;
         if (o->nameId_ == id) return o;
-        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(*it);
+        for (auto it = o->children_.end(); it != o->children_.begin();) stack.push_back(*--it);
     }
     return nullptr;
 }

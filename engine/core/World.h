@@ -47,6 +47,9 @@ public:
     World& operator=(const World&) = delete;
 
     static World* Current() { return current_; }
+    // Objects name their world by a small id instead of a pointer (see GameObject).
+    std::uint16_t Id() const { return id_; }
+    static World* FromId(std::uint16_t id) { return worlds_[id]; }
     static void SetCurrent(World* w) { current_ = w; }
 
     // --- objects
@@ -117,6 +120,8 @@ private:
     void CompactUpdateList();
 
     static inline World* current_ = nullptr;
+    static inline std::vector<World*> worlds_;  // by id; null where a world has gone
+    std::uint16_t id_ = 0;
 
     SlotTable<GameObject> objects_;
     SlotTable<Component> components_;

@@ -1,8 +1,10 @@
 #pragma once
 // Where content sits inside a box: text in its rectangle, children in a layout group.
+#include <cstdint>
+
 namespace tv {
 
-enum class TextAnchor {
+enum class TextAnchor : std::uint8_t {
     UpperLeft,
     UpperCenter,
     UpperRight,

@@ -18,18 +18,22 @@ class TileLayer;
 struct WorldView;
 
 class Renderer : public Component {
+    // First, so they pack behind Component's last fields: a board has three renderers a cell.
+    bool enabled_ = true;
+    bool attached_ = false;  // OnAttach ran and OnDetach has not
+
 public:
     Renderer() : serial_(nextSerial_++) {}
     // A copy (a clone's part) is a new renderer: it registers on its own, outside any layer,
     // and sorts after everything made before it.
     Renderer(const Renderer& o)
         : Component(o),
-          sortingOrder(o.sortingOrder),
           enabled_(o.enabled_),
+          sortingOrder(o.sortingOrder),
           serial_(nextSerial_++) {}
     ~Renderer() override;
 
-    int sortingOrder = 0;
+    std::int16_t sortingOrder = 0;  // -32768 to 32767
 
     // Hidden renderers cost one flag test a frame.
     void SetEnabled(bool enabled) { enabled_ = enabled; }
@@ -57,8 +61,6 @@ private:
     static inline std::vector<Renderer*> registered_;
     static inline std::uint32_t nextSerial_ = 1;
 
-    bool enabled_ = true;
-    bool attached_ = false;   // OnAttach ran and OnDetach has not
     std::int32_t slot_ = -1;  // index in registered_ or in the layer's slots
     std::uint32_t serial_ = 0;
     TileLayer* layer_ = nullptr;

@@ -37,7 +37,7 @@ struct WorldView;
 
 class TileLayer : public ComponentT<TileLayer> {
 public:
-    static constexpr int kSlotsPerCell = 4;
+    static constexpr int kSlotsPerCell = 3;  // a board cell: face, border, number
     int margin = 1;
 
     TileLayer();
