@@ -134,31 +134,38 @@ void Game::CreatePixelMap() {
     const Sprite* shapeFace = gm && shape >= 0 ? gm->ShapeSprite(shape) : nullptr;
     const Sprite* shapeBorder = gm && shape >= 0 ? gm->ShapeBorderSprite(shape) : nullptr;
 
-    // Numbers first, in the scan order that decides them, so each colour's group is sized once.
+    // Numbers first, in the scan order that decides them, so each colour's group is sized once
+    // and the loop below reads neither the picture nor the map.
     const std::vector<int> numbers = NumberPixels();
-    std::vector<size_t> groupSizes(size_t(ID), 0);
-    for (int n : numbers) ++groupSizes[size_t(n)];
-    for (int n = 1; n < ID; ++n) PixelGroups[n].reserve(groupSizes[size_t(n)]);
+    std::vector<Color> colorOf(static_cast<size_t>(ID));
+    std::vector<std::vector<Ref<Pixel>>*> groupOf(size_t(ID), nullptr);
+    {
+        std::vector<size_t> groupSizes(static_cast<size_t>(ID), 0);
+        for (int n : numbers) ++groupSizes[size_t(n)];
+        for (const auto& [color, n] : Colors) {
+            colorOf[size_t(n)] = color;
+            groupOf[size_t(n)] = &PixelGroups[n];
+            groupOf[size_t(n)]->reserve(groupSizes[size_t(n)]);
+        }
+    }
 
     World& world = holder->GetWorld();
+    world.ReserveCopies(tpl,
+                        numbers.size() - size_t(std::count(numbers.begin(), numbers.end(), 0)));
     std::string key;  // reused: only the cell's own copy of it is allocated
     key.reserve(level.size() + 16);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             const int number = numbers[size_t(x) * size_t(height) + size_t(y)];
             if (number == 0) continue;
-            const std::uint8_t* px = Texture.Data() + Texture.Stride() * (height - 1 - y) + x * 4;
-            const uint32_t rgba = Pack(px);
-
             GameObject* cellObj = world.Instantiate(tpl, holder, {float(x), float(y), 0});
             cellObj->SetActive(true);
             Pixel* cell = cellObj->GetComponent<Pixel>();
             if (!cell) continue;
-            Pixels[size_t(x) + size_t(y) * size_t(width)] = cell;
             cell->SetBoardPlace(x, y);
             cellGrid_[size_t(x) * size_t(height) + size_t(y)] = cell;
-            cell->SetData(Unpack(rgba), number);
-            PixelGroups[number].push_back(cell);
+            cell->SetData(colorOf[size_t(number)], number);
+            groupOf[size_t(number)]->push_back(cell);
             key.assign(level);
             key += '_';
             AppendInt(key, x);
@@ -169,7 +176,20 @@ void Game::CreatePixelMap() {
             view_.AddCell(x, y, cellObj);
         }
     }
+    FillPixelsFromGrid();
     if (gm && shape >= 0) gm->ShowShapeMarkers(shape);
+}
+
+// Pixels is row by row, the cells were made column by column: copied over in square tiles,
+// so neither side jumps a whole row in memory for every cell.
+void Game::FillPixelsFromGrid() {
+    constexpr int kTile = 32;
+    for (int x0 = 0; x0 < width; x0 += kTile)
+        for (int y0 = 0; y0 < height; y0 += kTile)
+            for (int y = y0; y < std::min(height, y0 + kTile); ++y)
+                for (int x = x0; x < std::min(width, x0 + kTile); ++x)
+                    if (Pixel* cell = cellGrid_[size_t(x) * size_t(height) + size_t(y)])
+                        Pixels[size_t(x) + size_t(y) * size_t(width)] = cell;
 }
 
 void Game::CreateColorSwatches() {

@@ -112,6 +112,7 @@ private:
 
     // The number of every pixel, [x * height + y], 0 where transparent; fills Colors.
     std::vector<int> NumberPixels();
+    void FillPixelsFromGrid();
     void HandleInput();
     void StepCells();
     void StepCellsInView(float opacity);

@@ -39,7 +39,10 @@ public:
     }
 
     size_t LiveCount() const { return slots_.size() - free_.size(); }
-    void Reserve(size_t n) { slots_.reserve(n); }
+    // Room for n more handles than are live now.
+    void ReserveMore(size_t n) {
+        if (n > free_.size()) slots_.reserve(slots_.size() + (n - free_.size()));
+    }
 
 private:
     // Twelve bytes, not sixteen: a board has eight slots per cell.

@@ -171,6 +171,21 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent, V
     return copy;
 }
 
+void World::ReserveCopies(const GameObject* original, size_t copies) {
+    if (!original || copies == 0) return;
+    size_t objects = 0, components = 0;
+    std::vector<const GameObject*> stack{original};
+    while (!stack.empty()) {
+        const GameObject* o = stack.back();
+        stack.pop_back();
+        ++objects;
+        for (const Component* c = o->firstComponent_; c; c = c->next_) ++components;
+        for (const GameObject* ch : o->children_) stack.push_back(ch);
+    }
+    objects_.ReserveMore(objects * copies);
+    components_.ReserveMore(components * copies);
+}
+
 GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap& map) {
     GameObject* o = Create({}, parent);
     o->nameId_ = src->nameId_;

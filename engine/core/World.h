@@ -89,6 +89,9 @@ public:
     // While building a screen or cloning, Awake/OnEnable wait until the whole tree exists and
     // its fields are wired; then they run in creation order.
     void BeginBatch() { ++batchDepth_; }
+    // Makes room for `copies` clones of `original` (its objects' and components' handles), so
+    // a board's quarter million cells do not regrow the tables as they come.
+    void ReserveCopies(const GameObject* original, size_t copies);
     void EndBatch();
 
     // Destroys every object not kept on load, at once (screen change).

@@ -56,8 +56,7 @@ void TileLayer::SetCell(int x, int y, GameObject* cell) {
     static std::vector<Renderer*> found;  // reused: a board adopts its cells in one go
     found.clear();
     cell->GetComponentsInChildren(found, true);
-    const std::size_t base =
-        (std::size_t(y) * std::size_t(width_) + std::size_t(x)) * kSlotsPerCell;
+    const std::size_t base = SlotBase(x, y);
     int k = 0;
     for (Renderer* r : found) {
         if (k == kSlotsPerCell) {
@@ -77,8 +76,7 @@ void TileLayer::SetCell(int x, int y, GameObject* cell) {
 
 void TileLayer::ClearCell(int x, int y) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    const std::size_t base =
-        (std::size_t(y) * std::size_t(width_) + std::size_t(x)) * kSlotsPerCell;
+    const std::size_t base = SlotBase(x, y);
     for (std::size_t k = 0; k < kSlotsPerCell; ++k)
         if (Renderer* r = slots_[base + k]) Release(r);
 }
@@ -128,10 +126,9 @@ std::size_t TileLayer::Submit(const WorldView& view, DrawList& list) const {
     if (!CellRange(view.visible, x0, y0, x1, y1)) return 0;
     std::size_t drawn = 0;
     list.BeginGroup(serial_);
-    for (int y = y0; y <= y1; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(width_);
-        for (int x = x0; x <= x1; ++x) {
-            const std::size_t base = (row + std::size_t(x)) * kSlotsPerCell;
+    for (int x = x0; x <= x1; ++x) {
+        for (int y = y0; y <= y1; ++y) {
+            const std::size_t base = SlotBase(x, y);
             for (std::size_t k = 0; k < kSlotsPerCell; ++k) {
                 const Renderer* r = slots_[base + k];
                 if (r && r->IsShown() && r->Submit(view, list)) ++drawn;

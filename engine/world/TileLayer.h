@@ -16,7 +16,9 @@
 // layer again when zooming back in. Destroying a cell object removes it from the layer.
 //
 // Draw order: by sortingOrder as everywhere; within one order the layer's cells draw together,
-// in row order from the bottom, placed where the layer was created among other renderers.
+// column by column from the left, each from the bottom (the order a board makes its cells in,
+// so adopting them walks the slots in memory order), placed where the layer was created among
+// other renderers.
 //
 // Cells are found from the camera's rectangle through the inverse of the holder's transform,
 // so the holder may be moved and scaled. A renderer bigger than a cell may be cut at the view's
@@ -78,7 +80,10 @@ private:
     std::uint32_t serial_;  // the layer's place in the draw order
     int width_ = 0, height_ = 0;
     Vec2 origin_{0, 0}, cellSize_{1, 1};
-    std::vector<Renderer*> slots_;  // kSlotsPerCell per cell, row by row from the bottom
+    std::size_t SlotBase(int x, int y) const {
+        return (std::size_t(x) * std::size_t(height_) + std::size_t(y)) * kSlotsPerCell;
+    }
+    std::vector<Renderer*> slots_;  // kSlotsPerCell per cell, column by column from the left
     int adopted_ = 0;
     bool enabled_ = true;
     bool registered_ = false;
