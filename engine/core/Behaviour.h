@@ -62,12 +62,13 @@ public:
 private:
     friend class World;
     friend class GameObject;
-    bool enabled_ = true;
-    bool receivesUpdate_ = true;
-    bool usedScheduler_ = false;  // ever started a sequence or a delayed call
-    bool started_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran without a matching OnDisable
-    bool inStartQueue_ = false;
+    // One byte of flags behind Component's fields: a board has a behaviour per cell.
+    bool enabled_ : 1 = true;
+    bool receivesUpdate_ : 1 = true;
+    bool usedScheduler_ : 1 = false;  // ever started a sequence or a delayed call
+    bool started_ : 1 = false;
+    bool enabledCalled_ : 1 = false;  // OnEnable ran without a matching OnDisable
+    bool inStartQueue_ : 1 = false;
     int updateIndex_ = -1;
 };
 
