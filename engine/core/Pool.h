@@ -22,6 +22,9 @@ public:
         if (free_) {
             FreeBlock* b = free_;
             free_ = b->next;
+            // Reading a freed block's link is a cache miss, and each pop waits for the last:
+            // fetch the next block now, while the caller fills this one.
+            if (free_) __builtin_prefetch(free_, 1);
             return b;
         }
         if (next_ == end_) Grow();
