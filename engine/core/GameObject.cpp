@@ -8,9 +8,16 @@
 
 namespace tv {
 
+// Four per cell of a board: growing this costs megabytes on the biggest boards.
+static_assert(sizeof(GameObject) <= 96);
+
 GameObject::GameObject(World* world) : worldId_(world->Id()) {}
 
 GameObject::~GameObject() = default;
+
+Handle GameObject::GetHandle() const {
+    return GetWorld().HandleOf(this);
+}
 
 World& GameObject::GetWorld() const {
     return *World::FromId(worldId_);

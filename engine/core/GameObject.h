@@ -26,6 +26,9 @@ public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
 
+    // How many worlds can exist at once (see World::Id).
+    static constexpr int kWorldIdBits = 8;
+
     // --- identity
     const std::string& Name() const { return NameTable::Get(nameId_); }
     void SetName(std::string_view name) { nameId_ = NameTable::Intern(name); }
@@ -33,7 +36,7 @@ public:
     const std::string& Tag() const { return NameTable::Get(tagId_); }
     bool HasTag() const { return tagId_ != NameTable::kEmpty; }
     void SetTag(std::string_view tag);
-    Handle GetHandle() const { return handle_; }
+    Handle GetHandle() const;
     World& GetWorld() const;
     bool IsDestroyed() const { return destroyed_; }
 
@@ -154,18 +157,19 @@ private:
 
     static inline std::uint64_t structureVersion_ = 1;
 
-    // A board has four of these per cell: the fields are ordered to pack into 104 bytes.
-    Handle handle_;
+    // A board has four of these per cell: the fields are ordered to pack into 96 bytes, with
+    // the interned name and tag, the world id and the flags sharing one 64-bit word.
     GameObject* parent_ = nullptr;
     Component* firstComponent_ = nullptr;  // intrusive list: most objects have one component
     ChildList children_;
-    uint32_t nameId_ = 0;
-    uint32_t tagId_ = 0;
+    std::uint32_t slot_ = 0;  // index in the world's object table; the generation lives there
     Vec3 localPos_;
     float localRot_ = 0;
     Vec3 localScale_{1, 1, 1};
     mutable Affine worldMatrix_;
-    std::uint16_t worldId_;  // World::FromId
+    std::uint64_t nameId_ : NameTable::kIdBits = 0;
+    std::uint64_t tagId_ : NameTable::kIdBits = 0;
+    std::uint64_t worldId_ : kWorldIdBits;  // World::FromId
     mutable bool worldDirty_ : 1 = true;
     bool activeSelf_ : 1 = true;
     bool activeInHierarchy_ : 1 = true;

@@ -1,5 +1,7 @@
 #include "engine/core/NameTable.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 
 namespace tv {
@@ -21,6 +23,11 @@ uint32_t NameTable::Intern(std::string_view s) {
     Table& t = T();
     auto it = t.ids.find(s);
     if (it != t.ids.end()) return it->second;
+    if (t.strings.size() >= (size_t(1) << kIdBits)) {
+        // Names come from code and layouts, never from player data: this is a runaway loop.
+        std::fprintf(stderr, "NameTable: more than %zu distinct names\n", t.strings.size());
+        std::abort();
+    }
     t.strings.emplace_back(s);
     auto id = uint32_t(t.strings.size() - 1);
     t.ids.emplace(std::string_view(t.strings.back()), id);

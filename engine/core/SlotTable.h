@@ -38,6 +38,12 @@ public:
         return s.gen == h.gen ? s.ptr : nullptr;
     }
 
+    // The handle of a live slot.
+    Handle HandleAt(uint32_t index) const {
+        assert(index < slots_.size() && slots_[index].ptr);
+        return {index, slots_[index].gen};
+    }
+
     size_t LiveCount() const { return slots_.size() - free_.size(); }
     // Room for n more handles than are live now.
     void ReserveMore(size_t n) {

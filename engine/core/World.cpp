@@ -41,7 +41,8 @@ World::World() {
     if (!current_) current_ = this;
     auto free = std::find(worlds_.begin(), worlds_.end(), nullptr);
     if (free == worlds_.end()) {
-        if (worlds_.size() > 0xffff) throw std::length_error("too many worlds at once");
+        if (worlds_.size() >= (1u << GameObject::kWorldIdBits))
+            throw std::length_error("too many worlds at once");
         free = worlds_.insert(worlds_.end(), nullptr);
     }
     *free = this;
@@ -72,7 +73,7 @@ GameObject* World::Create(std::string_view name, GameObject* parent) {
 }
 
 void World::Register(GameObject* o) {
-    o->handle_ = objects_.Add(o);
+    o->slot_ = objects_.Add(o).index;
 }
 
 void World::OnAttached(Component* c) {
@@ -218,7 +219,7 @@ void World::CollectComponents(GameObject* o, std::vector<Component*>& out) {
 
 void World::Destroy(GameObject* obj, float delay) {
     if (!obj || obj->destroyed_) return;
-    pendingDestroy_.push_back({obj->handle_, Time::ScaledTime() + std::max(0.0f, delay)});
+    pendingDestroy_.push_back({HandleOf(obj), Time::ScaledTime() + std::max(0.0f, delay)});
 }
 
 void World::DestroyImmediate(GameObject* obj) {
@@ -242,7 +243,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(GameObject* o) {
-    Handle h = o->handle_;
+    Handle h = HandleOf(o);
     DestroyMany({&h, 1});
 }
 
@@ -267,7 +268,7 @@ void World::DestroyMany(std::span<const Handle> handles) {
     ++GameObject::structureVersion_;  // their components go: caches of them must not survive
     std::vector<Handle> keep;
     keep.reserve(doomed.size());
-    for (GameObject* o : doomed) keep.push_back(o->handle_);
+    for (GameObject* o : doomed) keep.push_back(HandleOf(o));
 
     const bool holding = updating_;
     updating_ = true;  // hooks may destroy more; the update list is compacted once at the end
@@ -329,7 +330,7 @@ void World::FreeTree(GameObject* g) {
         auto& v = tagged_[g->tagId_];
         v.erase(std::find(v.begin(), v.end(), g));
     }
-    objects_.Remove(g->handle_);
+    objects_.Remove(HandleOf(g));
     delete g;
 }
 
@@ -366,7 +367,7 @@ void World::KeepOnLoad(GameObject* root) {
 void World::DestroyScreenObjects() {
     std::vector<Handle> doomed;
     for (GameObject* r : roots_)
-        if (!r->keepOnLoad_) doomed.push_back(r->handle_);
+        if (!r->keepOnLoad_) doomed.push_back(HandleOf(r));
     DestroyMany(doomed);
     pendingDestroy_.erase(
         std::remove_if(pendingDestroy_.begin(), pendingDestroy_.end(),
@@ -377,7 +378,7 @@ void World::DestroyScreenObjects() {
 void World::DestroyAll() {
     while (!roots_.empty()) {
         std::vector<Handle> all;
-        for (GameObject* r : roots_) all.push_back(r->handle_);
+        for (GameObject* r : roots_) all.push_back(HandleOf(r));
         DestroyMany(all);
     }
     pendingDestroy_.clear();

@@ -63,6 +63,7 @@ public:
     void KeepOnLoad(GameObject* root);
 
     GameObject* Get(Handle h) const { return objects_.Get(h); }
+    Handle HandleOf(const GameObject* o) const { return objects_.HandleAt(o->slot_); }
     Component* GetComponent(Handle h) const { return components_.Get(h); }
 
     // --- lookup
