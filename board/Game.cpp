@@ -1,7 +1,6 @@
 #include "board/Game.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "board/ColorSwatch.h"
@@ -35,12 +34,6 @@ uint32_t Pack(const std::uint8_t* px) {
 Color Unpack(uint32_t v) {
     return {Rgba8::Unit(v & 0xff), Rgba8::Unit((v >> 8) & 0xff), Rgba8::Unit((v >> 16) & 0xff),
             Rgba8::Unit(v >> 24)};
-}
-
-void AppendInt(std::string& s, int v) {
-    char buf[12];
-    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
-    s.append(buf, end);
 }
 
 bool Shown(const ObjRef& ref) {
@@ -152,8 +145,7 @@ void Game::CreatePixelMap() {
     World& world = holder->GetWorld();
     world.ReserveCopies(tpl,
                         numbers.size() - size_t(std::count(numbers.begin(), numbers.end(), 0)));
-    std::string key;  // reused: only the cell's own copy of it is allocated
-    key.reserve(level.size() + 16);
+    const uint32_t levelNameId = NameTable::Intern(level);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
             const int number = numbers[size_t(x) * size_t(height) + size_t(y)];
@@ -162,16 +154,10 @@ void Game::CreatePixelMap() {
             cellObj->SetActive(true);
             Pixel* cell = cellObj->GetComponent<Pixel>();
             if (!cell) continue;
-            cell->SetBoardPlace(x, y);
+            cell->SetBoardPlace(x, y, levelNameId);
             cellGrid_[size_t(x) * size_t(height) + size_t(y)] = cell;
             cell->SetData(colorOf[size_t(number)], number);
             groupOf[size_t(number)]->push_back(cell);
-            key.assign(level);
-            key += '_';
-            AppendInt(key, x);
-            key += '_';
-            AppendInt(key, y);
-            cell->PlayerPrefID = key;
             if (shapeFace || shapeBorder) cell->changePixelShapeInGameplay(shapeFace, shapeBorder);
             view_.AddCell(x, y, cellObj);
         }

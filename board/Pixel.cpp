@@ -1,5 +1,6 @@
 #include "board/Pixel.h"
 
+#include <charconv>
 #include <random>
 
 #include "board/ColorSwatch.h"
@@ -19,6 +20,12 @@ namespace {
 
 // The pulse the hint puts on a cell's number.
 constexpr const char* kHintPulse = "PixelPulseAnim";
+
+void AppendInt(std::string& s, int v) {
+    char buf[12];
+    auto end = std::to_chars(buf, buf + sizeof buf, v).ptr;
+    s.append(buf, end);
+}
 
 std::string NumberText(int id) {
     return std::to_string(id);
@@ -59,7 +66,7 @@ void Pixel::Start() {
     FindParts();
     // A cell stored as filled comes back filled, quietly: no effect, no sound. The palette
     // entry is not set yet, so the palette check counts it later.
-    if (Prefs::GetInt(PlayerPrefID) == 5) Fill();
+    if (Prefs::GetInt(KeyView()) == 5) Fill();
 }
 
 void Pixel::OnEnable() {
@@ -81,9 +88,22 @@ void Pixel::RemapRefs(const CloneMap& map) {
     Text.Remap(map);
 }
 
-void Pixel::SetBoardPlace(int x, int y) {
+void Pixel::SetBoardPlace(int x, int y, uint32_t levelNameId) {
     x_ = x;
     y_ = y;
+    levelNameId_ = levelNameId;
+}
+
+std::string_view Pixel::KeyView() const {
+    static std::string key;  // main thread only, like the preference store
+    key.clear();
+    if (x_ < 0) return key;
+    key += NameTable::Get(levelNameId_);
+    key += '_';
+    AppendInt(key, x_);
+    key += '_';
+    AppendInt(key, y_);
+    return key;
 }
 
 void Pixel::SetFace(Color c) {
@@ -122,7 +142,7 @@ void Pixel::Fill() {
     SetFace(PixelColor);
     if (TextMesh* t = Text.Get()) t->text.clear();
     NeedsStep();
-    Prefs::SetInt(PlayerPrefID, 5);
+    Prefs::SetInt(KeyView(), 5);
 
     // May finish the entry, move the selection and complete the level before the rest runs.
     if (ColorSwatch* swatch = myColorSwatch.Get()) {
@@ -204,7 +224,7 @@ void Pixel::fillGray() {
 
 void Pixel::checkFilledPixelsCount() {
     ColorSwatch* swatch = myColorSwatch.Get();
-    if (!swatch || Prefs::GetInt(PlayerPrefID) != 5) return;
+    if (!swatch || Prefs::GetInt(KeyView()) != 5) return;
     ++swatch->ColoredPixels;
     swatch->addFillAmount();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // One cell of the board: one non-transparent pixel of the level picture. Shows its number on
 // a gray face until filled, then its own colour. Its filled state lives in the preference
-// store under PlayerPrefID (5 = filled).
+// store under PlayerPrefID() (5 = filled).
 //
 // The face colour is the cell's state on screen (IsFilledIn reads it), so every change of it
 // goes through this class, which also tells the board's zoomed-out picture.
@@ -33,7 +33,10 @@ public:
     // --- fields
     int ID() const { return id_; }
     Color PixelColor;
-    std::string PlayerPrefID;
+    // The cell's storage key: the level name, "_", x, "_", y ("" until the board places the
+    // cell). Made from the interned level name and the place when asked, not kept as a string
+    // per cell: a 512 x 512 board has 262,144 cells.
+    std::string PlayerPrefID() const { return std::string(KeyView()); }
     Ref<ColorSwatch> myColorSwatch;
     Ref<SpriteRenderer> Background;  // part "Background": the face
     Ref<SpriteRenderer> Border;      // part "Border": the outline over the face
@@ -60,8 +63,9 @@ public:
     static Color GrayLook(Color c);
     static float Gray(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
 
-    // Where the board keeps the cell: its grid coordinates (-1 until it is placed).
-    void SetBoardPlace(int x, int y);
+    // Where the board keeps the cell: its grid coordinates (-1 until it is placed) and the
+    // level it belongs to (a NameTable id, which names its storage key).
+    void SetBoardPlace(int x, int y, uint32_t levelNameId);
     int BoardX() const { return x_; }
     int BoardY() const { return y_; }
 
@@ -77,9 +81,12 @@ private:
     void SetFace(Color c);
     // The border or text colour was rewritten: the next frame step must apply its alpha again.
     void NeedsStep();
+    // PlayerPrefID() in a buffer shared by all cells: valid until the next call.
+    std::string_view KeyView() const;
     int id_ = 0;
     int x_ = -1, y_ = -1;
     float appliedOpacity_ = -1;  // last TextOpacity the frame step applied
+    uint32_t levelNameId_ = NameTable::kEmpty;
 };
 
 }  // namespace tv

@@ -70,7 +70,7 @@ TEST(Board, PaletteLabelsFollowNumberOrderAndCellKeysNameLevelColumnRow) {
     EXPECT_EQ(screen.game().ColorNumber(Color::FromBytes(0, 0, 255)), 3);
     EXPECT_EQ(screen.game().ColorNumber(Color::FromBytes(0, 0, 255, 254)), 0) << "exact alpha";
     EXPECT_EQ(screen.game().ColorNumber({0.5f, 0.5f, 0.5f, 1}), 0);
-    EXPECT_EQ(screen.cell(3, 1).PlayerPrefID, "Level12_3_1");
+    EXPECT_EQ(screen.cell(3, 1).PlayerPrefID(), "Level12_3_1");
     EXPECT_EQ(screen.cell(3, 1).Text->text, "4");
     // Cells are the holder's children in scan order.
     GameObject* holder = screen.game().PixelsHolder.Get();
@@ -108,7 +108,7 @@ TEST(Board, EmptyLevelNameGivesKeysStartingWithUnderscore) {
     TestApp app;
     BoardTestScreen screen(app);
     screen.Open(Picture({"RR", "RR"}), "");
-    EXPECT_EQ(screen.cell(1, 0).PlayerPrefID, "_1_0");
+    EXPECT_EQ(screen.cell(1, 0).PlayerPrefID(), "_1_0");
     screen.cell(1, 0).Fill();
     EXPECT_EQ(app.Prefs().GetInt("_1_0"), 5);
     EXPECT_FLOAT_EQ(app.Prefs().GetFloat("_fillPercentage"), 25);

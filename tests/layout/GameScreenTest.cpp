@@ -239,8 +239,8 @@ TEST(GameScreenTest, PlayerColoursLevel1FromFirstTapToReplay) {
     for (Pixel* cell : twos) {
         Vec2 at = CellOnScreen(*cell);
         app.Tap(at.x, at.y);
-        EXPECT_TRUE(cell->IsFilledIn()) << cell->PlayerPrefID;
-        EXPECT_EQ(app.Prefs().GetInt(cell->PlayerPrefID), 5) << cell->PlayerPrefID;
+        EXPECT_TRUE(cell->IsFilledIn()) << cell->PlayerPrefID();
+        EXPECT_EQ(app.Prefs().GetInt(cell->PlayerPrefID()), 5) << cell->PlayerPrefID();
     }
     Pixel* other = game->PixelGroups[1].front().Get();
     Vec2 at = CellOnScreen(*other);
