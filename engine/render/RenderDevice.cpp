@@ -223,7 +223,11 @@ TextureId RenderDevice::CreateTexture(int width, int height, std::span<const std
         zeros.assign(bytes, 0);
         rgba = zeros;
     }
-    if (!UpdateTexture(id, {0, 0, width, height}, rgba)) {
+    const bool filled = UpdateTexture(id, {0, 0, width, height}, rgba);
+    // A new texture's first upload (a glyph atlas page is 4 MB) is rare: do not keep its
+    // buffer. The updates of every frame keep reusing theirs.
+    if (scratch_.capacity() > kKeptScratchBytes) std::vector<std::uint8_t>().swap(scratch_);
+    if (!filled) {
         textures_.Remove(id);
         return {};
     }

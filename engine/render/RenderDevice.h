@@ -122,7 +122,9 @@ private:
     TextureId white_;
     int drawCalls_ = 0;
     float drawScale_ = 1.0f;
-    std::vector<std::uint8_t> scratch_;  // pixel conversion buffer, reused
+    // The pixel conversion buffer, reused; a texture's creation keeps it only up to this size.
+    static constexpr std::size_t kKeptScratchBytes = 256 * 1024;
+    std::vector<std::uint8_t> scratch_;
     SoftwareGeometry softwareGeometry_;
 };
 
