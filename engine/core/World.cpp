@@ -210,6 +210,18 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
     return o;
 }
 
+size_t World::CountComponents(const GameObject* o) {
+    size_t n = 0;
+    for (const Component* c = o->firstComponent_; c; c = c->next_) ++n;
+    for (const GameObject* ch : o->children_) n += CountComponents(ch);
+    return n;
+}
+
+void World::CollectComponentHandles(const GameObject* o, std::vector<Handle>& out) {
+    for (const Component* c = o->firstComponent_; c; c = c->next_) out.push_back(c->handle_);
+    for (const GameObject* ch : o->children_) CollectComponentHandles(ch, out);
+}
+
 void World::CollectComponents(GameObject* o, std::vector<Component*>& out) {
     for (Component* c = o->firstComponent_; c; c = c->next_) out.push_back(c);
     for (GameObject* ch : o->children_) CollectComponents(ch, out);
@@ -272,11 +284,13 @@ void World::DestroyMany(std::span<const Handle> handles) {
 
     const bool holding = updating_;
     updating_ = true;  // hooks may destroy more; the update list is compacted once at the end
-    std::vector<Component*> comps;
-    for (GameObject* o : doomed) CollectComponents(o, comps);
+    // Handles, not pointers: a hook may destroy a component of another doomed object. Sized
+    // first, so leaving a big board does not briefly hold two growing lists of a million.
+    size_t count = 0;
+    for (GameObject* o : doomed) count += CountComponents(o);
     std::vector<Handle> compHandles;
-    compHandles.reserve(comps.size());
-    for (Component* c : comps) compHandles.push_back(c->handle_);
+    compHandles.reserve(count);
+    for (GameObject* o : doomed) CollectComponentHandles(o, compHandles);
     for (Handle h : compHandles)
         if (Component* c = components_.Get(h); c && c->AsBehaviour()) Deactivate(c->AsBehaviour());
     for (Handle h : compHandles)

@@ -121,6 +121,8 @@ private:
     void DestroyComponentNow(Component* c);
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map);
     void CollectComponents(GameObject* o, std::vector<Component*>& out);
+    static size_t CountComponents(const GameObject* o);
+    static void CollectComponentHandles(const GameObject* o, std::vector<Handle>& out);
     void CompactUpdateList();
 
     static inline World* current_ = nullptr;
