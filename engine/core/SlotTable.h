@@ -45,9 +45,14 @@ public:
     }
 
     size_t LiveCount() const { return slots_.size() - free_.size(); }
-    // Room for n more handles than are live now.
+    // Room for n more handles than are live now, and some to spare: what comes after a big
+    // batch (a board's palette after its cells) must not double a table of a million slots.
+    // Untouched capacity costs address space, not memory.
     void ReserveMore(size_t n) {
-        if (n > free_.size()) slots_.reserve(slots_.size() + (n - free_.size()));
+        if (n > free_.size()) {
+            const size_t more = n - free_.size();
+            slots_.reserve(slots_.size() + more + more / 8);
+        }
     }
 
 private:
