@@ -1,9 +1,13 @@
 // Preference store costs that shape a frame: a burst of writes committed at the end of one frame
-// (a power-up filling a whole board), and loading a well-used store at launch. The memory-only
-// runs are the baseline: the difference is what the SQLite file costs.
+// (a power-up filling a whole board), loading a well-used store at launch, reading a filled
+// board back, and what a 512 x 512 board of cell keys costs in memory. The memory-only runs are
+// the baseline: the difference is what the SQLite file costs.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -41,6 +45,95 @@ std::vector<std::string> CellKeys(const std::string& level, int side) {
             keys.push_back(level + "_" + std::to_string(x) + "_" + std::to_string(y));
     return keys;
 }
+
+// All cell keys of a board in one buffer, so reading them back measures the store and not the
+// scattered heap blocks of a vector of strings.
+class PackedKeys {
+public:
+    PackedKeys(const std::string& level, int side) {
+        for (const auto& key : CellKeys(level, side)) {
+            ends_.push_back(bytes_.size() + key.size());
+            bytes_ += key;
+        }
+    }
+    size_t Count() const { return ends_.size(); }
+    std::string_view operator[](size_t i) const {
+        const size_t begin = i == 0 ? 0 : ends_[i - 1];
+        return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+    }
+
+private:
+    std::string bytes_;
+    std::vector<size_t> ends_;
+};
+
+// Resident bytes of the whole process, as the system counts them.
+size_t ResidentBytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
+}
+
+// Bytes handed out by malloc and not yet freed, including blocks it mapped on their own.
+size_t HeapBytes() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// A filled 512 x 512 board in a memory-only store: every cell key written once, as the game does
+// while the board is coloured. Registered first so the resident figure is taken before other
+// runs leave freed but still resident heap behind. Keys are formatted into one reused buffer so
+// that only the store's own memory is counted.
+void BM_BoardOfCellKeysMemory(benchmark::State& state) {
+    constexpr int kSide = 512;
+    double residentMb = 0;
+    double heapPerKey = 0;
+    for (auto _ : state) {
+        const size_t residentBefore = ResidentBytes();
+        const size_t heapBefore = HeapBytes();
+        auto store = std::make_unique<PreferenceStore>();
+        char key[64];
+        for (int x = 0; x < kSide; ++x) {
+            for (int y = 0; y < kSide; ++y) {
+                const int n = std::snprintf(key, sizeof key, "Image_big512_%d_%d", x, y);
+                store->SetInt(std::string_view(key, static_cast<size_t>(n)), 5);
+            }
+        }
+        const double keys = static_cast<double>(store->Size());
+        residentMb = static_cast<double>(ResidentBytes() - residentBefore) / (1024.0 * 1024.0);
+        heapPerKey = static_cast<double>(HeapBytes() - heapBefore) / keys;
+        benchmark::DoNotOptimize(store->GetInt("Image_big512_1_1"));
+        state.PauseTiming();
+        store.reset();
+        state.ResumeTiming();
+    }
+    state.counters["resident_MB"] = residentMb;
+    state.counters["heap_bytes_per_key"] = heapPerKey;
+}
+BENCHMARK(BM_BoardOfCellKeysMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Rebuilding a filled board reads every cell key back; 64 x 64 fits in cache, 512 x 512 does not.
+void BM_GetIntOfExistingCellKeys(benchmark::State& state) {
+    const int side = static_cast<int>(state.range(0));
+    const PackedKeys keys("Image_big512", side);
+    PreferenceStore store;
+    for (size_t i = 0; i < keys.Count(); ++i) store.SetInt(keys[i], static_cast<int32_t>(i % 7));
+    store.EndFrame();
+    int64_t sum = 0;
+    for (auto _ : state) {
+        for (size_t i = 0; i < keys.Count(); ++i) sum += store.GetInt(keys[i], -1);
+        benchmark::DoNotOptimize(sum);
+    }
+    const auto count = static_cast<double>(keys.Count());
+    state.counters["keys"] = count;
+    state.counters["ns_per_key"] = benchmark::Counter(
+        count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_GetIntOfExistingCellKeys)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond);
 
 void WriteFrame(benchmark::State& state, PreferenceStore& store) {
     const auto keys = CellKeys("Server12Level", 100);  // 10,000 keys
