@@ -1,7 +1,7 @@
 #include "platform/PreferenceStore.h"
 
 #include <algorithm>
-#include <cstring>
+#include <utility>
 
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -9,16 +9,6 @@
 
 namespace tv {
 namespace {
-
-// Bitwise for floats, so rewriting a NaN is also recognised as no change.
-bool SameValue(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
-    if (a.index() != b.index()) return false;
-    if (const auto* fa = std::get_if<float>(&a)) {
-        const float fb = std::get<float>(b);
-        return std::memcmp(fa, &fb, sizeof fb) == 0;
-    }
-    return a == b;
-}
 
 const char* TypeName(PreferenceStore::Type type) {
     switch (type) {
@@ -48,16 +38,14 @@ Status PreferenceStore::Open(const std::string& path) {
     CommitNow();
     db_.reset();
     auto db = std::make_unique<PrefsDatabase>(path);
-    // Rows land in a side map first, so rows read before damage is found never mix with a
+    // Rows land in a side table first, so rows read before damage is found never mix with a
     // fresh start.
-    Map loaded;
-    auto onRow = [&loaded](std::string_view key, Value&& value) {
-        loaded.try_emplace(std::string(key), Entry{std::move(value), false});
-    };
+    PrefsTable loaded;
+    auto onRow = [&loaded](const PrefsDatabase::Row& row) { loaded.Add(row.key, row.value); };
     Status status = db->OpenAndLoad(onRow);
     if (!status && !db->Busy()) {
         Log::Error("Preferences: cannot read " + path + " (" + status.error() + ")");
-        loaded.clear();
+        loaded = PrefsTable();
         Result<std::string> aside = db->MoveAside();
         if (aside) {
             Log::Error("Preferences: moved the unreadable store to " + *aside + "; starting empty");
@@ -72,52 +60,32 @@ Status PreferenceStore::Open(const std::string& path) {
     }
     // Values written before the file was opened are newer than the file's: they stay and are
     // queued unless the file already holds them.
-    const size_t loadedCount = loaded.size();
-    pending_.clear();
-    for (auto& item : entries_) {
-        auto found = loaded.find(item.first);
-        item.second.pending =
-            found == loaded.end() || !SameValue(found->second.value, item.second.value);
-        if (item.second.pending) pending_.push_back(&item);
-    }
-    if (entries_.empty()) {
-        entries_.swap(loaded);
+    const size_t loadedCount = loaded.Size();
+    if (table_.Size() == 0) {
+        table_.Swap(loaded);
     } else {
-        for (auto& [key, entry] : loaded) entries_.try_emplace(key, std::move(entry));
+        table_.ClearPending();
+        table_.ForEach([this, &loaded](PrefsTable::Ref ref) {
+            const std::optional<PrefValue> there = loaded.Get(table_.Key(ref));
+            if (!there || *there != table_.Value(ref)) table_.MarkPending(ref);
+        });
+        loaded.ForEach([this, &loaded](PrefsTable::Ref ref) {
+            table_.Add(loaded.Key(ref), loaded.Value(ref));
+        });
     }
     db_ = std::move(db);
     Log::Info("Preferences: loaded " + std::to_string(loadedCount) + " key(s) from " + path);
     return Status::Ok();
 }
 
-void PreferenceStore::Set(std::string_view key, Value value) {
-    auto it = entries_.find(key);
-    if (it == entries_.end()) {
-        it = entries_.try_emplace(std::string(key), Entry{std::move(value), false}).first;
-    } else if (SameValue(it->second.value, value)) {
-        return;
-    } else {
-        it->second.value = std::move(value);
-    }
-    if (!it->second.pending) {
-        it->second.pending = true;
-        pending_.push_back(&*it);
-    }
-}
-
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
-    Set(key, value);
+    table_.Set(key, PrefValue::Int(value));
 }
 void PreferenceStore::SetFloat(std::string_view key, float value) {
-    Set(key, value);
+    table_.Set(key, PrefValue::Float(value));
 }
 void PreferenceStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value));
-}
-
-const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
-    auto it = entries_.find(key);
-    return it == entries_.end() ? nullptr : &it->second.value;
+    table_.Set(key, PrefValue::String(value));
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key) const {
@@ -125,64 +93,83 @@ int32_t PreferenceStore::GetInt(std::string_view key) const {
 }
 
 int32_t PreferenceStore::GetInt(std::string_view key, int32_t fallback) const {
-    const Value* v = Find(key);
-    const int32_t* i = v ? std::get_if<int32_t>(v) : nullptr;
-    return i ? *i : fallback;
+    const std::optional<PrefValue> v = table_.Get(key);
+    return v && v->type == Type::Int ? v->AsInt() : fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key) const {
-    const Value* v = Find(key);
-    const float* f = v ? std::get_if<float>(v) : nullptr;
-    return f ? *f : 0.0f;
+    const std::optional<PrefValue> v = table_.Get(key);
+    return v && v->type == Type::Float ? v->AsFloat() : 0.0f;
 }
 
 std::string PreferenceStore::GetString(std::string_view key) const {
-    const Value* v = Find(key);
-    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
-    return s ? *s : std::string();
+    const std::optional<PrefValue> v = table_.Get(key);
+    return v && v->type == Type::String ? std::string(v->text) : std::string();
 }
 
 bool PreferenceStore::HasKey(std::string_view key) const {
-    return Find(key) != nullptr;
+    return table_.Find(key) != PrefsTable::kNone;
 }
 
 std::optional<PreferenceStore::Type> PreferenceStore::TypeOf(std::string_view key) const {
-    const Value* v = Find(key);
+    const std::optional<PrefValue> v = table_.Get(key);
     if (!v) return std::nullopt;
-    return static_cast<Type>(v->index());
+    return v->type;
+}
+
+std::vector<PrefsTable::Ref> PreferenceStore::SortedRefs() const {
+    std::vector<std::pair<std::string_view, PrefsTable::Ref>> byKey;
+    byKey.reserve(table_.Size());
+    table_.ForEach(
+        [this, &byKey](PrefsTable::Ref ref) { byKey.emplace_back(table_.Key(ref), ref); });
+    // string_view compares bytes as unsigned char, the same order std::string sorts in.
+    std::sort(byKey.begin(), byKey.end());
+    std::vector<PrefsTable::Ref> refs;
+    refs.reserve(byKey.size());
+    for (const auto& item : byKey) refs.push_back(item.second);
+    return refs;
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {
     std::vector<std::string> keys;
-    keys.reserve(entries_.size());
-    for (const auto& item : entries_) keys.push_back(item.first);
-    std::sort(keys.begin(), keys.end());
+    keys.reserve(table_.Size());
+    for (const PrefsTable::Ref ref : SortedRefs()) keys.emplace_back(table_.Key(ref));
     return keys;
 }
 
 std::string PreferenceStore::DumpJson() const {
     nlohmann::ordered_json out = nlohmann::ordered_json::array();
-    for (const std::string& key : Keys()) {
-        const Value& value = entries_.find(key)->second.value;
-        nlohmann::ordered_json item = {{"key", key},
-                                       {"type", TypeName(static_cast<Type>(value.index()))}};
-        std::visit([&item](const auto& v) { item["value"] = v; }, value);
+    for (const PrefsTable::Ref ref : SortedRefs()) {
+        const PrefValue value = table_.Value(ref);
+        nlohmann::ordered_json item = {{"key", std::string(table_.Key(ref))},
+                                       {"type", TypeName(value.type)}};
+        switch (value.type) {
+            case Type::Int:
+                item["value"] = value.AsInt();
+                break;
+            case Type::Float:
+                item["value"] = value.AsFloat();
+                break;
+            case Type::String:
+                item["value"] = std::string(value.text);
+                break;
+        }
         out.push_back(std::move(item));
     }
     return Json::Dump(out);
 }
 
 bool PreferenceStore::Commit() {
-    if (pending_.empty()) return true;
+    const std::vector<PrefsTable::Ref>& pending = table_.Pending();
+    if (pending.empty()) return true;
     if (!db_) {
         // Memory only: nothing to write to, so the queue would only grow.
-        for (auto* item : pending_) item->second.pending = false;
-        pending_.clear();
+        table_.ClearPending();
         return false;
     }
-    rows_.clear();
-    for (auto* item : pending_) rows_.push_back({item->first, &item->second.value});
-    Status status = db_->WriteAll(rows_);
+    Status status = db_->WriteAll(pending.size(), [this, &pending](size_t i) {
+        return PrefsDatabase::Row{table_.Key(pending[i]), table_.Value(pending[i])};
+    });
     if (!status) {
         // Keep the writes queued: the values are still right in memory and the next frame tries
         // again. Log once per run of failures rather than every frame.
@@ -192,8 +179,7 @@ bool PreferenceStore::Commit() {
     }
     if (commitFailing_) Log::Info("Preferences: commits work again");
     commitFailing_ = false;
-    for (auto* item : pending_) item->second.pending = false;
-    pending_.clear();
+    table_.ClearPending();
     return true;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The persistent key-value store: int32, float and string values under exactly compared keys.
 //
-// Reads and writes go to an in-memory map. Writes are also queued; EndFrame(), which the engine
-// calls at the end of every frame, commits the frame's writes to the SQLite file in ONE
+// Reads and writes go to an in-memory table (PrefsTable). Writes are also queued; EndFrame(), which
+// the engine calls at the end of every frame, commits the frame's writes to the SQLite file in ONE
 // transaction, so a crash loses at most the last frame and never half of one. CommitNow() also
 // syncs the file; the engine calls it on pause, focus loss, screen reload and quit.
 //
@@ -20,16 +20,15 @@
 // Main thread only.
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <utility>
 #include <variant>
 #include <vector>
 
+#include "platform/PrefValue.h"
+#include "platform/PrefsTable.h"
 #include "platform/Result.h"
 
 namespace tv {
@@ -38,7 +37,7 @@ class PrefsDatabase;
 
 class PreferenceStore {
 public:
-    enum class Type : uint8_t { Int = 0, Float = 1, String = 2 };
+    using Type = PrefType;  // Int = 0, Float = 1, String = 2
     // The alternative's index is the Type.
     using Value = std::variant<int32_t, float, std::string>;
 
@@ -72,7 +71,7 @@ public:
     std::optional<Type> TypeOf(std::string_view key) const;
     // Every key, sorted bytewise.
     std::vector<std::string> Keys() const;
-    size_t Size() const { return entries_.size(); }
+    size_t Size() const { return table_.Size(); }
     // [{"key":..., "type":"int"|"float"|"string", "value":...}, ...] sorted by key.
     std::string DumpJson() const;
 
@@ -80,29 +79,16 @@ public:
     void EndFrame();
     // Commits and makes everything committed so far durable on disk.
     void CommitNow();
-    size_t PendingCount() const { return pending_.size(); }
+    size_t PendingCount() const { return table_.Pending().size(); }
 
 private:
-    struct Entry {
-        Value value;
-        bool pending = false;
-    };
-    struct KeyHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
-    };
-    using Map = std::unordered_map<std::string, Entry, KeyHash, std::equal_to<>>;
-
-    void Set(std::string_view key, Value value);
-    const Value* Find(std::string_view key) const;
+    // Every entry, sorted bytewise by key.
+    std::vector<PrefsTable::Ref> SortedRefs() const;
     bool Commit();
 
-    Map entries_;
-    // Entries written since the last commit. Map nodes never move and keys are never removed,
-    // so the pointers stay valid.
-    std::vector<Map::value_type*> pending_;
+    // Its queue holds the entries written since the last commit.
+    PrefsTable table_;
     std::unique_ptr<PrefsDatabase> db_;
-    std::vector<std::pair<std::string_view, const Value*>> rows_;  // reused by every commit
     bool commitFailing_ = false;
 };
 

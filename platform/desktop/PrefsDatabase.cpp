@@ -33,18 +33,25 @@ std::string UpsertSql(size_t rows) {
     return sql + kUpsertTail;
 }
 
-// Binds one row at parameters first and first + 1.
-void BindRow(sqlite3_stmt* stmt, int first, std::string_view key,
-             const PreferenceStore::Value& value) {
+// Binds one row at parameters first and first + 1. An empty view may have no data pointer, and
+// SQLite binds a null pointer as NULL, which would read back as a NaN float: hence the "".
+void BindRow(sqlite3_stmt* stmt, int first, const PrefsDatabase::Row& row) {
+    const std::string_view key = row.key;
     sqlite3_bind_text(stmt, first, key.data() ? key.data() : "", static_cast<int>(key.size()),
                       SQLITE_STATIC);
-    if (const auto* i = std::get_if<int32_t>(&value)) {
-        sqlite3_bind_int(stmt, first + 1, *i);
-    } else if (const auto* f = std::get_if<float>(&value)) {
-        sqlite3_bind_double(stmt, first + 1, *f);
-    } else {
-        const std::string& s = std::get<std::string>(value);
-        sqlite3_bind_text(stmt, first + 1, s.data(), static_cast<int>(s.size()), SQLITE_STATIC);
+    switch (row.value.type) {
+        case PrefType::Int:
+            sqlite3_bind_int(stmt, first + 1, row.value.AsInt());
+            break;
+        case PrefType::Float:
+            sqlite3_bind_double(stmt, first + 1, row.value.AsFloat());
+            break;
+        case PrefType::String: {
+            const std::string_view text = row.value.text;
+            sqlite3_bind_text(stmt, first + 1, text.data() ? text.data() : "",
+                              static_cast<int>(text.size()), SQLITE_STATIC);
+            break;
+        }
     }
 }
 
@@ -144,19 +151,20 @@ Status PrefsDatabase::Load(const RowFn& onRow) {
                     v > std::numeric_limits<int32_t>::max())
                     ++skipped;
                 else
-                    onRow(key, static_cast<int32_t>(v));
+                    onRow({key, PrefValue::Int(static_cast<int32_t>(v))});
                 break;
             }
             case SQLITE_FLOAT:
-                onRow(key, static_cast<float>(sqlite3_column_double(select, 1)));
+                onRow(
+                    {key, PrefValue::Float(static_cast<float>(sqlite3_column_double(select, 1)))});
                 break;
             case SQLITE_NULL:
-                onRow(key, std::nanf(""));
+                onRow({key, PrefValue::Float(std::nanf(""))});
                 break;
             case SQLITE_TEXT: {
                 const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-                onRow(key, std::string(text ? text : "",
-                                       static_cast<size_t>(sqlite3_column_bytes(select, 1))));
+                const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(select, 1));
+                onRow({key, PrefValue::String(std::string_view(text ? text : "", bytes))});
                 break;
             }
             default:
@@ -184,26 +192,24 @@ Result<std::string> PrefsDatabase::MoveAside() {
     return aside;
 }
 
-Status PrefsDatabase::WriteAll(const std::vector<Row>& rows) {
+Status PrefsDatabase::WriteAll(size_t count, const RowAt& rowAt) {
     if (!db_) return Status::Fail("store file not open");
     Status status = StepDone(begin_);
-    if (status) status = WriteRows(rows);
+    if (status) status = WriteRows(count, rowAt);
     if (status) status = StepDone(commit_);
     if (!status) Rollback();
     return status;
 }
 
-Status PrefsDatabase::WriteRows(const std::vector<Row>& rows) {
+Status PrefsDatabase::WriteRows(size_t count, const RowAt& rowAt) {
     size_t next = 0;
-    for (; next + kBatchRows <= rows.size(); next += kBatchRows) {
-        for (size_t i = 0; i < kBatchRows; ++i) {
-            const Row& row = rows[next + i];
-            BindRow(upsertBatch_, static_cast<int>(2 * i + 1), row.first, *row.second);
-        }
+    for (; next + kBatchRows <= count; next += kBatchRows) {
+        for (size_t i = 0; i < kBatchRows; ++i)
+            BindRow(upsertBatch_, static_cast<int>(2 * i + 1), rowAt(next + i));
         if (Status status = StepDone(upsertBatch_); !status) return status;
     }
-    for (; next < rows.size(); ++next) {
-        BindRow(upsert_, 1, rows[next].first, *rows[next].second);
+    for (; next < count; ++next) {
+        BindRow(upsert_, 1, rowAt(next));
         if (Status status = StepDone(upsert_); !status) return status;
     }
     return Status::Ok();

@@ -1,13 +1,12 @@
 #pragma once
 // The SQLite file behind PreferenceStore: one table of (key, value), WAL journal. Every
 // statement is prepared once when the file is opened and only ever bound with parameters.
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "platform/PreferenceStore.h"
+#include "platform/PrefValue.h"
 #include "platform/Result.h"
 
 struct sqlite3;
@@ -17,7 +16,15 @@ namespace tv {
 
 class PrefsDatabase {
 public:
-    using RowFn = std::function<void(std::string_view key, PreferenceStore::Value&& value)>;
+    // A key and its value, both views of bytes owned by whoever made the row.
+    struct Row {
+        std::string_view key;
+        PrefValue value;
+    };
+    // Given each stored row, whose bytes are valid only during the call.
+    using RowFn = std::function<void(const Row& row)>;
+    // The i-th row to write; its bytes must stay valid until WriteAll() returns.
+    using RowAt = std::function<Row(size_t i)>;
 
     explicit PrefsDatabase(std::string path);
     ~PrefsDatabase();
@@ -34,10 +41,9 @@ public:
     // fresh store can be made and the old bytes are kept for inspection. Returns the new name.
     Result<std::string> MoveAside();
 
-    // A key and its value.
-    using Row = std::pair<std::string_view, const PreferenceStore::Value*>;
-    // Writes the rows (distinct keys) in one transaction: all of them or, on failure, none.
-    Status WriteAll(const std::vector<Row>& rows);
+    // Writes rows 0 to count - 1 (distinct keys) in one transaction: all of them or, on
+    // failure, none. Rows are asked for one at a time, so a big frame needs no copy of them.
+    Status WriteAll(size_t count, const RowAt& rowAt);
     // Flushes the journal into the database file and syncs both.
     Status Sync();
 
@@ -51,7 +57,7 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
-    Status WriteRows(const std::vector<Row>& rows);
+    Status WriteRows(size_t count, const RowAt& rowAt);
     void Rollback();
 
     sqlite3_stmt* upsert_ = nullptr;       // one row

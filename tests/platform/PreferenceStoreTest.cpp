@@ -252,6 +252,102 @@ TEST_F(PreferenceStoreTest, WritesBeforeOpenWinOverTheFileAndArePersisted) {
     EXPECT_EQ(OnDisk("MusicNumber"), "2");
 }
 
+// Many keys on both sides: the file's rows and the earlier writes are merged key by key.
+TEST_F(PreferenceStoreTest, OpenMergesManyEarlierWritesWithALargeFile) {
+    const auto key = [](int i) { return "Level9_" + std::to_string(i); };
+    {
+        auto store = OpenStore();
+        for (int i = 0; i < 20000; ++i) store->SetInt(key(i), i);
+        store->SetString("Username", "from the file");
+        store->SetString("Music", "OFF");
+    }
+    PreferenceStore store;
+    // 10000-14999 as in the file, 15000-19999 different, 20000-29999 new.
+    for (int i = 10000; i < 30000; ++i) store.SetInt(key(i), i >= 15000 && i < 20000 ? -i : i);
+    store.SetString("Username", "written first");
+    store.SetString("Music", "OFF");
+    ASSERT_TRUE(store.Open(StorePath()).ok());
+    EXPECT_EQ(store.Size(), 30002u);
+    EXPECT_EQ(store.PendingCount(), 5000u + 10000u + 1u);
+    store.EndFrame();
+
+    auto reopened = OpenStore();
+    for (PreferenceStore* s : {&store, reopened.get()}) {
+        for (int i = 0; i < 30000; ++i)
+            ASSERT_EQ(s->GetInt(key(i), 1), i >= 15000 && i < 20000 ? -i : i) << key(i);
+        EXPECT_EQ(s->GetString("Username"), "written first");
+        EXPECT_EQ(s->GetString("Music"), "OFF");
+        EXPECT_EQ(s->Size(), 30002u);
+    }
+}
+
+// A board filled in one frame, then repainted: each key whose value changed is queued once
+// however often it was written, and every value reaches the file.
+TEST_F(PreferenceStoreTest, BigFramesQueueEachChangedKeyOnceAndAllReachTheFile) {
+    constexpr int kSide = 200;
+    const auto cell = [](int i) {
+        return "Image_big200_" + std::to_string(i / kSide) + "_" + std::to_string(i % kSide);
+    };
+    const auto finalColour = [](int i) { return i / kSide == 1 ? 8 : i % 7 == 0 ? 3 : 5; };
+    {
+        auto store = OpenStore();
+        for (int i = 0; i < kSide * kSide; ++i) store->SetInt(cell(i), 5);
+        store->SetString("Image_big200_InProgress", "Yes");
+        EXPECT_EQ(store->PendingCount(), kSide * kSide + 1u);
+        store->EndFrame();
+        EXPECT_EQ(store->PendingCount(), 0u);
+
+        size_t changed = 0;
+        for (int i = 0; i < kSide * kSide; ++i) {
+            store->SetInt(cell(i), i % 7 == 0 ? 3 : 5);
+            if (i / kSide == 1) {  // column 1 twice more, ending on a new colour
+                store->SetInt(cell(i), 9);
+                store->SetInt(cell(i), 8);
+            }
+            if (finalColour(i) != 5) ++changed;
+        }
+        store->SetString("Image_big200_InProgress", "");
+        store->SetFloat("Image_big200_fillPercentage", 100.0f);
+        EXPECT_EQ(store->PendingCount(), changed + 2);
+        store->EndFrame();
+        EXPECT_EQ(store->PendingCount(), 0u);
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->Size(), kSide * kSide + 2u);
+    for (int i = 0; i < kSide * kSide; ++i) ASSERT_EQ(store->GetInt(cell(i)), finalColour(i));
+    EXPECT_EQ(store->TypeOf("Image_big200_InProgress"), PreferenceStore::Type::String);
+    EXPECT_EQ(store->GetString("Image_big200_InProgress"), "");
+    EXPECT_EQ(store->GetFloat("Image_big200_fillPercentage"), 100.0f);
+}
+
+TEST_F(PreferenceStoreTest, KeysSortBytewiseAfterReopen) {
+    // Bytes compare as unsigned: 0x7f, 0x80 and 0xff sort after every letter, and a key sorts
+    // right before the keys it is a prefix of.
+    const std::vector<std::string> sorted = {
+        "",
+        std::string(1, '\0'),
+        "A",
+        "a",
+        std::string("a\0", 2),
+        "ab",
+        "a\xff",
+        "b",
+        "\x7f",
+        "\x80",
+        "\xff",
+    };
+    {
+        auto store = OpenStore();
+        for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) store->SetInt(*it, 1);
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->Keys(), sorted);
+    const auto dump = nlohmann::json::parse(store->DumpJson());
+    ASSERT_EQ(dump.size(), sorted.size());
+    EXPECT_EQ(dump[1]["key"], std::string(1, '\0'));
+    EXPECT_EQ(dump[5]["key"], "ab");
+}
+
 TEST_F(PreferenceStoreTest, MissingDirectoryKeepsWorkingInMemory) {
     LogCapture log;
     PreferenceStore store;
