@@ -78,16 +78,18 @@ size_t ResidentBytes() {
     return static_cast<size_t>(resident) * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
-// Bytes handed out by malloc and not yet freed, including blocks it mapped on their own.
+// Bytes handed out by malloc and not yet freed, including blocks it mapped on their own. Small
+// blocks parked in malloc's per-thread cache count as in use, so this is for big totals only.
 size_t HeapBytes() {
     const struct mallinfo2 info = mallinfo2();
     return info.uordblks + info.hblkhd;
 }
 
 // A filled 512 x 512 board in a memory-only store: every cell key written once, as the game does
-// while the board is coloured. Registered first so the resident figure is taken before other
-// runs leave freed but still resident heap behind. Keys are formatted into one reused buffer so
-// that only the store's own memory is counted.
+// while the board is coloured, and still queued, as at the end of the frame that filled it. Keys
+// are formatted into one reused buffer so that only the store's own memory is counted. The
+// resident figure means something only in a fresh process, before other runs leave freed but
+// still resident heap behind: this runs first and once, so run it without repetitions.
 void BM_BoardOfCellKeysMemory(benchmark::State& state) {
     constexpr int kSide = 512;
     double residentMb = 0;
