@@ -179,6 +179,7 @@ INSTANTIATE_TEST_SUITE_P(All, CorruptFile, testing::ValuesIn(PngFiles("png-corru
 TEST(PngBomb, IsRefusedFromTheHeaderAlone) {
     for (const char* name : {"xbomb-5000x5000.png", "xbomb-60000x60000.png"}) {
         const std::vector<std::uint8_t> bytes = ReadFile(TestData("png-corrupt") / name);
+        ASSERT_GE(bytes.size(), 33u) << name << " is missing or short";
         const std::vector<std::uint8_t> header(bytes.begin(), bytes.begin() + 33);
         Result<Bitmap> whole = DecodePng(bytes);
         Result<Bitmap> cut = DecodePng(header);
