@@ -24,7 +24,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/PrefValue.h"
@@ -38,8 +37,6 @@ class PrefsDatabase;
 class PreferenceStore {
 public:
     using Type = PrefType;  // Int = 0, Float = 1, String = 2
-    // The alternative's index is the Type.
-    using Value = std::variant<int32_t, float, std::string>;
 
     // File name of the store inside the data directory.
     static constexpr std::string_view kFileName = "prefs.sqlite";
