@@ -165,7 +165,7 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent, V
     map.Seal();
     std::vector<Component*>& comps = scratchComponents_;
     comps.clear();
-    CollectComponents(copy, comps);
+    ForEachComponent(copy, [&comps](Component* c) { comps.push_back(c); });
     for (Component* c : comps) c->RemapRefs(map);
     comps.clear();
     EndBatch();
@@ -208,23 +208,6 @@ GameObject* World::CloneTree(const GameObject* src, GameObject* parent, CloneMap
     o->children_.reserve(src->children_.size());
     for (GameObject* ch : src->children_) CloneTree(ch, o, map);
     return o;
-}
-
-size_t World::CountComponents(const GameObject* o) {
-    size_t n = 0;
-    for (const Component* c = o->firstComponent_; c; c = c->next_) ++n;
-    for (const GameObject* ch : o->children_) n += CountComponents(ch);
-    return n;
-}
-
-void World::CollectComponentHandles(const GameObject* o, std::vector<Handle>& out) {
-    for (const Component* c = o->firstComponent_; c; c = c->next_) out.push_back(c->handle_);
-    for (const GameObject* ch : o->children_) CollectComponentHandles(ch, out);
-}
-
-void World::CollectComponents(GameObject* o, std::vector<Component*>& out) {
-    for (Component* c = o->firstComponent_; c; c = c->next_) out.push_back(c);
-    for (GameObject* ch : o->children_) CollectComponents(ch, out);
 }
 
 // ---------------------------------------------------------------- destruction
@@ -287,10 +270,11 @@ void World::DestroyMany(std::span<const Handle> handles) {
     // Handles, not pointers: a hook may destroy a component of another doomed object. Sized
     // first, so leaving a big board does not briefly hold two growing lists of a million.
     size_t count = 0;
-    for (GameObject* o : doomed) count += CountComponents(o);
+    for (GameObject* o : doomed) ForEachComponent(o, [&count](Component*) { ++count; });
     std::vector<Handle> compHandles;
     compHandles.reserve(count);
-    for (GameObject* o : doomed) CollectComponentHandles(o, compHandles);
+    for (GameObject* o : doomed)
+        ForEachComponent(o, [&compHandles](Component* c) { compHandles.push_back(c->handle_); });
     for (Handle h : compHandles)
         if (Component* c = components_.Get(h); c && c->AsBehaviour()) Deactivate(c->AsBehaviour());
     for (Handle h : compHandles)

@@ -120,9 +120,12 @@ private:
     void FreeTree(GameObject* g);
     void DestroyComponentNow(Component* c);
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map);
-    void CollectComponents(GameObject* o, std::vector<Component*>& out);
-    static size_t CountComponents(const GameObject* o);
-    static void CollectComponentHandles(const GameObject* o, std::vector<Handle>& out);
+    // Calls fn for every component of the subtree, parents first.
+    template <class Fn>
+    static void ForEachComponent(GameObject* o, Fn&& fn) {
+        for (Component* c = o->firstComponent_; c; c = c->next_) fn(c);
+        for (GameObject* ch : o->children_) ForEachComponent(ch, fn);
+    }
     void CompactUpdateList();
 
     static inline World* current_ = nullptr;
