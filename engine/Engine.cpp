@@ -107,8 +107,8 @@ Status Engine::Start() {
         Log::Warning("Audio unavailable, running silent: " + s.error());
     Assets::BindAudio(audio_.get());
 
-    if (Status s = store_.Open(dataDir_->Path(PreferenceStore::kFileName)); !s)
-        Log::Error("Preference store kept in memory only: " + s.error());
+    // A store that cannot be saved logs its own line and plays on in memory.
+    (void)store_.Open(dataDir_->Path(PreferenceStore::kFileName));
     Prefs::Bind(&store_);
     Screens::SetBeforeUnload([this] { store_.CommitNow(); });
 

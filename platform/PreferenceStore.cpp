@@ -1,5 +1,8 @@
 #include "platform/PreferenceStore.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -22,6 +25,38 @@ const char* TypeName(PreferenceStore::Type type) {
     return "int";
 }
 
+constexpr auto kFirstRetry = std::chrono::seconds(1);
+constexpr auto kLastRetry = std::chrono::seconds(60);
+
+// Which of the store's three files exist before an open, so that a failed open can take away
+// exactly what it made: SQLite creates an empty file before it finds it cannot write it, and an
+// empty prefs.sqlite left behind would look like a store that holds nothing.
+struct StoreFiles {
+    bool main = false, mainIsFile = false, wal = false, shm = false;
+
+    static bool Exists(const std::string& path, bool* isFile = nullptr) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0) return false;
+        if (isFile) *isFile = S_ISREG(st.st_mode);
+        return true;
+    }
+    static StoreFiles At(const std::string& path) {
+        StoreFiles files;
+        files.main = Exists(path, &files.mainIsFile);
+        files.wal = Exists(path + "-wal");
+        files.shm = Exists(path + "-shm");
+        return files;
+    }
+    void RemoveWhatAFailedOpenMade(const std::string& path) const {
+        if (main) return;  // the file was there before: it and its journal are SQLite's
+        struct stat st {};
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0)
+            unlink(path.c_str());
+        if (!wal) unlink((path + "-wal").c_str());
+        if (!shm) unlink((path + "-shm").c_str());
+    }
+};
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -31,19 +66,25 @@ PreferenceStore::~PreferenceStore() {
 }
 
 bool PreferenceStore::IsPersistent() const {
-    return db_ != nullptr;
+    return db_ != nullptr && failures_ == 0;
 }
 
 Status PreferenceStore::Open(const std::string& path) {
     CommitNow();
     db_.reset();
+    path_ = path;
+    failures_ = 0;
+    const StoreFiles before = StoreFiles::At(path);
     auto db = std::make_unique<PrefsDatabase>(path);
     // Rows land in a side table first, so rows read before damage is found never mix with a
     // fresh start.
     PrefsTable loaded;
     auto onRow = [&loaded](const PrefsDatabase::Row& row) { loaded.Add(row.key, row.value); };
-    Status status = db->OpenAndLoad(onRow);
-    if (!status && !db->Busy()) {
+    // A folder or a device where the file should be is not anyone's progress.
+    const bool inTheWay = before.main && !before.mainIsFile;
+    Status status = inTheWay ? Status::Fail("something other than a file is in its place")
+                             : db->OpenAndLoad(onRow);
+    if (inTheWay || (!status && db->LastProblem() == PrefsDatabase::Problem::Damaged)) {
         Log::Error("Preferences: cannot read " + path + " (" + status.error() + ")");
         loaded = PrefsTable();
         Result<std::string> aside = db->MoveAside();
@@ -53,29 +94,66 @@ Status PreferenceStore::Open(const std::string& path) {
         } else {
             status = Status::Fail(aside.error());
         }
+    } else if (!status) {
+        // The file is fine as far as anyone knows; the disk or the folder is not. Leave it
+        // exactly as it was and read what can be read without writing anything.
+        before.RemoveWhatAFailedOpenMade(path);
+        loaded = PrefsTable();
+        PrefsDatabase reader(path);
+        if (!reader.OpenAndLoad(onRow, PrefsDatabase::Mode::ReadOnly)) loaded = PrefsTable();
     }
-    if (!status) {
-        Log::Error("Preferences: no store file (" + status.error() + "); keeping values in memory");
-        return status;
-    }
-    // Values written before the file was opened are newer than the file's: they stay and are
-    // queued unless the file already holds them.
     const size_t loadedCount = loaded.Size();
-    if (table_.Size() == 0) {
-        table_.Swap(loaded);
-    } else {
-        table_.ClearPending();
-        table_.ForEach([this, &loaded](PrefsTable::Ref ref) {
-            const std::optional<PrefValue> there = loaded.Get(table_.Key(ref));
-            if (!there || *there != table_.Value(ref)) table_.MarkPending(ref);
-        });
-        loaded.ForEach([this, &loaded](PrefsTable::Ref ref) {
-            table_.Add(loaded.Key(ref), loaded.Value(ref));
-        });
+    MergeLoaded(loaded);
+    if (!status) {
+        Log::Error("Preferences: progress cannot be saved: " + status.error() +
+                   "; playing on in memory with " + std::to_string(loadedCount) +
+                   " key(s) read from " + path);
+        failures_ = 1;
+        retryAt_ = now_() + std::chrono::seconds(1);
+        return status;
     }
     db_ = std::move(db);
     Log::Info("Preferences: loaded " + std::to_string(loadedCount) + " key(s) from " + path);
     return Status::Ok();
+}
+
+void PreferenceStore::MergeLoaded(PrefsTable& loaded) {
+    // Values written before the file was opened are newer than the file's: they stay and are
+    // queued unless the file already holds them.
+    if (table_.Size() == 0) {
+        table_.Swap(loaded);
+        return;
+    }
+    table_.ClearPending();
+    table_.ForEach([this, &loaded](PrefsTable::Ref ref) {
+        const std::optional<PrefValue> there = loaded.Get(table_.Key(ref));
+        if (!there || *there != table_.Value(ref)) table_.MarkPending(ref);
+    });
+    loaded.ForEach(
+        [this, &loaded](PrefsTable::Ref ref) { table_.Add(loaded.Key(ref), loaded.Value(ref)); });
+}
+
+bool PreferenceStore::Reconnect() {
+    const StoreFiles before = StoreFiles::At(path_);
+    auto db = std::make_unique<PrefsDatabase>(path_);
+    // Nothing is loaded again: memory holds what was readable at start and every write since.
+    if (Status status = db->OpenAndLoad({}); !status) {
+        before.RemoveWhatAFailedOpenMade(path_);
+        lastError_ = status.error();
+        return false;
+    }
+    db_ = std::move(db);
+    return true;
+}
+
+void PreferenceStore::BackOff(const std::string& reason) {
+    if (failures_ == 0)
+        Log::Error("Preferences: progress cannot be saved: " + reason + "; keeping " +
+                   std::to_string(table_.Pending().size()) +
+                   " change(s) in memory and trying again");
+    ++failures_;
+    const int doublings = std::min(failures_ - 1, 6);
+    retryAt_ = now_() + std::min(kFirstRetry * (1 << doublings), kLastRetry);
 }
 
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
@@ -159,36 +237,43 @@ std::string PreferenceStore::DumpJson() const {
     return Json::Dump(out);
 }
 
-bool PreferenceStore::Commit() {
+bool PreferenceStore::Commit(bool force) {
     const std::vector<PrefsTable::Ref>& pending = table_.Pending();
     if (pending.empty()) return true;
-    if (!db_) {
-        // Memory only: nothing to write to, so the queue would only grow.
+    if (path_.empty()) {
+        // Memory only by design: nothing to write to, so the queue would only grow.
         table_.ClearPending();
+        return false;
+    }
+    // After a failure the next attempts wait: rewriting a big board's every key each frame
+    // against a full disk costs a frame's time and saves nothing.
+    if (failures_ > 0 && !force && now_() < retryAt_) return false;
+    if (!db_ && !Reconnect()) {
+        BackOff(lastError_);
         return false;
     }
     Status status = db_->WriteAll(pending.size(), [this, &pending](size_t i) {
         return PrefsDatabase::Row{table_.Key(pending[i]), table_.Value(pending[i])};
     });
     if (!status) {
-        // Keep the writes queued: the values are still right in memory and the next frame tries
-        // again. Log once per run of failures rather than every frame.
-        if (!commitFailing_) Log::Error("Preferences: commit failed (" + status.error() + ")");
-        commitFailing_ = true;
+        // Keep the writes queued: the values are still right in memory.
+        BackOff(status.error());
         return false;
     }
-    if (commitFailing_) Log::Info("Preferences: commits work again");
-    commitFailing_ = false;
+    if (failures_ > 0)
+        Log::Info("Preferences: progress is saved again (" + std::to_string(pending.size()) +
+                  " change(s) written)");
+    failures_ = 0;
     table_.ClearPending();
     return true;
 }
 
 void PreferenceStore::EndFrame() {
-    Commit();
+    Commit(false);
 }
 
 void PreferenceStore::CommitNow() {
-    if (!Commit() || !db_) return;
+    if (!Commit(true) || !db_) return;
     if (Status synced = db_->Sync(); !synced)
         Log::Error("Preferences: sync failed (" + synced.error() + ")");
 }

@@ -12,14 +12,21 @@
 //   it had never been written (0, 0.0f, "", or the fallback), with no conversion: "5" is not 5.
 //   HasKey() still reports it. Writing a key with another type replaces its type.
 //
-// A store file that cannot be read (corrupt, truncated, not a database) is logged, moved aside
-// as <file>.corrupt-<time> and replaced by an empty one; SQLite failures at run time are logged
-// and the writes stay queued for the next commit. Nothing here throws or reports to the caller
-// beyond Open(), and the in-memory store keeps working whatever the file does.
+// Only a damaged file (SQLite finds it malformed or not a database, or something other than a
+// file is in its place) is moved aside as <file>.corrupt-<time> and replaced by an empty one.
+// A file that cannot be opened for any other reason (a full disk, no permission, a read-only
+// folder, another program holding it) is the player's progress and stays where it is: what can
+// be read is loaded, read-only if need be, the game plays on in memory, and one log line says
+// that progress cannot be saved. Writes that cannot be committed stay queued in memory and are
+// tried again after a back-off (1 s, doubling up to a minute), not every frame; the first
+// commit that works again saves them all. Nothing here throws, and the in-memory store keeps
+// working whatever the file does.
 //
 // Main thread only.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -48,11 +55,17 @@ public:
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
 
+    using SteadyClock = std::chrono::steady_clock;
+
     // Opens (or creates) the store file and loads every key. Values already written in memory
-    // win over the file's and are queued for the next commit. Fails only when no file could be
-    // used at all; the store then stays in memory only.
+    // win over the file's and are queued for the next commit. Fails, with the reason, when the
+    // file cannot be written; whatever could be read is loaded all the same, and commits keep
+    // trying to reach the file after a back-off.
     Status Open(const std::string& path);
+    // True while commits reach the file.
     bool IsPersistent() const;
+    // The clock the commit back-off is measured on; tests step it by hand.
+    void SetClock(std::function<SteadyClock::time_point()> now) { now_ = std::move(now); }
 
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -81,12 +94,23 @@ public:
 private:
     // Every entry, sorted bytewise by key.
     std::vector<PrefsTable::Ref> SortedRefs() const;
-    bool Commit();
+    // force: ignore the back-off (pause, focus loss and quit try once more whatever it says).
+    bool Commit(bool force);
+    // Loads `loaded` under the values already in memory, queueing those the file lacks.
+    void MergeLoaded(PrefsTable& loaded);
+    // Opens the file for writing again after a failure; false while it still cannot be.
+    bool Reconnect();
+    // Records a failed attempt to save and when to try again.
+    void BackOff(const std::string& reason);
 
     // Its queue holds the entries written since the last commit.
     PrefsTable table_;
     std::unique_ptr<PrefsDatabase> db_;
-    bool commitFailing_ = false;
+    std::string lastError_;  // why the last Reconnect() failed
+    std::string path_;       // the file Open() was given; "" while in memory only by design
+    int failures_ = 0;       // failed attempts in a row
+    SteadyClock::time_point retryAt_{};
+    std::function<SteadyClock::time_point()> now_ = [] { return SteadyClock::now(); };
 };
 
 }  // namespace tv

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <limits>
 
@@ -55,6 +56,22 @@ void BindRow(sqlite3_stmt* stmt, int first, const PrefsDatabase::Row& row) {
     }
 }
 
+// file:<path>?immutable=1, with the characters a URI gives meaning to escaped.
+std::string ImmutableUri(const std::string& path) {
+    std::string uri = "file:";
+    for (const unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x21 || c > 0x7e) {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        } else {
+            uri += static_cast<char>(c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
 std::string AsideName(const std::string& path) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -84,60 +101,149 @@ void PrefsDatabase::Close() {
     db_ = nullptr;
 }
 
-Status PrefsDatabase::Fail(int rc, std::string_view what) {
-    busy_ = (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-    std::string reason =
-        std::string(what) + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
-    return Status::Fail(std::move(reason));
+// What went wrong, in words a player or a maintainer reads in the log. SQLite's own message
+// follows in brackets; the statement's text never does (a batch upsert is a kilobyte of SQL).
+std::string PrefsDatabase::Describe(int rc, int systemErrno) {
+    std::string sentence;
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            sentence = "the disk is full";
+            break;
+        case SQLITE_READONLY:
+            sentence = "the store file or its folder is read-only";
+            break;
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            sentence = "permission to use the store file was denied";
+            break;
+        case SQLITE_CANTOPEN:
+            sentence = "the store file cannot be opened";
+            break;
+        case SQLITE_IOERR:
+            sentence = "the disk reported an error";
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            sentence = "another program is using the store file";
+            break;
+        case SQLITE_CORRUPT:
+            sentence = "the store file is damaged";
+            break;
+        case SQLITE_NOTADB:
+            sentence = "the file is not a preference store";
+            break;
+        case SQLITE_NOMEM:
+            sentence = "there is not enough memory";
+            break;
+        default:
+            sentence = "the store reported a problem";
+            break;
+    }
+    if (systemErrno != 0) sentence += std::string(": ") + std::strerror(systemErrno);
+    return sentence;
 }
 
-Status PrefsDatabase::Exec(const char* sql) {
+Status PrefsDatabase::Fail(int rc, std::string_view doing) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            problem_ = Problem::Busy;
+            break;
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            problem_ = Problem::Damaged;
+            break;
+        default:
+            problem_ = Problem::Unavailable;
+            break;
+    }
+    const int systemErrno = db_ ? sqlite3_system_errno(db_) : 0;
+    return Status::Fail(Describe(rc, systemErrno) + " (" + std::string(doing) + ": " +
+                        sqlite3_errstr(rc) + ")");
+}
+
+Status PrefsDatabase::Exec(const char* sql, std::string_view doing) {
     const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
-    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, sql);
+    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, doing);
 }
 
-Status PrefsDatabase::Prepare(const char* sql, sqlite3_stmt** stmt) {
+Status PrefsDatabase::Prepare(const char* sql, sqlite3_stmt** stmt, std::string_view doing) {
     const int rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, sql);
+    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, doing);
 }
 
-Status PrefsDatabase::StepDone(sqlite3_stmt* stmt) {
+Status PrefsDatabase::StepDone(sqlite3_stmt* stmt, std::string_view doing) {
     const int rc = sqlite3_step(stmt);
     sqlite3_reset(stmt);
-    return rc == SQLITE_DONE ? Status::Ok() : Fail(rc, sqlite3_sql(stmt));
+    return rc == SQLITE_DONE ? Status::Ok() : Fail(rc, doing);
 }
 
-Status PrefsDatabase::OpenAndLoad(const RowFn& onRow) {
-    Close();
-    busy_ = false;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
-    int rc = sqlite3_open_v2(path_.c_str(), &db_, flags, nullptr);
-    Status status = rc == SQLITE_OK ? Status::Ok() : Fail(rc, "open " + path_);
-    if (status) {
+Status PrefsDatabase::OpenFile(Mode mode) {
+    const bool readOnly = mode == Mode::ReadOnly;
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    int rc = sqlite3_open_v2(path_.c_str(), &db_, access | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
         sqlite3_busy_timeout(db_, 2000);
+        if (readOnly) {
+            // A write-ahead journal needs its shared-memory file next to the store; in a folder
+            // where that cannot be made, reading the file as immutable is the one way in.
+            rc = sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr);
+            if ((rc & 0xff) == SQLITE_CANTOPEN || (rc & 0xff) == SQLITE_READONLY ||
+                (rc & 0xff) == SQLITE_IOERR) {
+                Close();
+                rc = sqlite3_open_v2(ImmutableUri(path_).c_str(), &db_,
+                                     SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                                     nullptr);
+            }
+            return rc == SQLITE_OK ? Status::Ok() : Fail(rc, "opening the store to read");
+        }
         // NORMAL in WAL mode: a commit is safe against a crash of the process; only a power
         // loss can undo the last commits, and Sync() closes that window at pause and quit.
         for (const char* sql :
              {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL", kCreateTable}) {
-            if (!(status = Exec(sql))) break;
+            if (Status status = Exec(sql, "setting up the store"); !status) return status;
+        }
+        return Status::Ok();
+    }
+    return Fail(rc, "opening the store");
+}
+
+Status PrefsDatabase::PrepareWrites() {
+    constexpr std::string_view doing = "preparing the store's statements";
+    Status status = Prepare(UpsertSql(1).c_str(), &upsert_, doing);
+    if (status) status = Prepare(UpsertSql(kBatchRows).c_str(), &upsertBatch_, doing);
+    if (status) status = Prepare("BEGIN IMMEDIATE", &begin_, doing);
+    if (status) status = Prepare("COMMIT", &commit_, doing);
+    if (status) status = Prepare("ROLLBACK", &rollback_, doing);
+    return status;
+}
+
+Status PrefsDatabase::OpenAndLoad(const RowFn& onRow, Mode mode) {
+    Close();
+    problem_ = Problem::None;
+    Status status = OpenFile(mode);
+    if (status && onRow) status = Load(onRow);
+    if (status && mode == Mode::ReadWrite) {
+        if (sqlite3_db_readonly(db_, "main") == 1) {
+            problem_ = Problem::Unavailable;
+            status = Status::Fail("the store file or its folder is read-only");
+        } else {
+            status = PrepareWrites();
         }
     }
-    if (status) status = Load(onRow);
-    if (status && sqlite3_db_readonly(db_, "main") == 1)
-        Log::Warning("Preferences: " + path_ + " is read-only; changes will not be saved");
-    if (status) status = Prepare(UpsertSql(1).c_str(), &upsert_);
-    if (status) status = Prepare(UpsertSql(kBatchRows).c_str(), &upsertBatch_);
-    if (status) status = Prepare("BEGIN IMMEDIATE", &begin_);
-    if (status) status = Prepare("COMMIT", &commit_);
-    if (status) status = Prepare("ROLLBACK", &rollback_);
     if (!status) Close();
     return status;
 }
 
 Status PrefsDatabase::Load(const RowFn& onRow) {
     sqlite3_stmt* select = nullptr;
-    if (Status status = Prepare(kSelectAll, &select); !status) return status;
+    if (Status status = Prepare(kSelectAll, &select, "reading the store"); !status) {
+        // A file made by a read-write open that failed before the table was created has no
+        // table; reading it read-only finds nothing, which is what it holds.
+        if (sqlite3_errcode(db_) == SQLITE_ERROR) return Status::Ok();
+        return status;
+    }
     int skipped = 0;
     int rc;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -172,7 +278,7 @@ Status PrefsDatabase::Load(const RowFn& onRow) {
                 break;  // a BLOB was never written by this store
         }
     }
-    Status status = rc == SQLITE_DONE ? Status::Ok() : Fail(rc, "read " + path_);
+    Status status = rc == SQLITE_DONE ? Status::Ok() : Fail(rc, "reading the store");
     sqlite3_finalize(select);
     if (skipped > 0)
         Log::Warning("Preferences: skipped " + std::to_string(skipped) + " unreadable row(s)");
@@ -194,9 +300,9 @@ Result<std::string> PrefsDatabase::MoveAside() {
 
 Status PrefsDatabase::WriteAll(size_t count, const RowAt& rowAt) {
     if (!db_) return Status::Fail("store file not open");
-    Status status = StepDone(begin_);
+    Status status = StepDone(begin_, "starting a save");
     if (status) status = WriteRows(count, rowAt);
-    if (status) status = StepDone(commit_);
+    if (status) status = StepDone(commit_, "saving");
     if (!status) Rollback();
     return status;
 }
@@ -206,25 +312,25 @@ Status PrefsDatabase::WriteRows(size_t count, const RowAt& rowAt) {
     for (; next + kBatchRows <= count; next += kBatchRows) {
         for (size_t i = 0; i < kBatchRows; ++i)
             BindRow(upsertBatch_, static_cast<int>(2 * i + 1), rowAt(next + i));
-        if (Status status = StepDone(upsertBatch_); !status) return status;
+        if (Status status = StepDone(upsertBatch_, "saving"); !status) return status;
     }
     for (; next < count; ++next) {
         BindRow(upsert_, 1, rowAt(next));
-        if (Status status = StepDone(upsert_); !status) return status;
+        if (Status status = StepDone(upsert_, "saving"); !status) return status;
     }
     return Status::Ok();
 }
 
 void PrefsDatabase::Rollback() {
     // SQLite may already have rolled back on its own after some errors.
-    if (db_ && !sqlite3_get_autocommit(db_)) StepDone(rollback_);
+    if (db_ && !sqlite3_get_autocommit(db_)) (void)StepDone(rollback_, "undoing a save");
 }
 
 Status PrefsDatabase::Sync() {
     if (!db_) return Status::Fail("store file not open");
     const int rc =
         sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_FULL, nullptr, nullptr);
-    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, "sync " + path_);
+    return rc == SQLITE_OK ? Status::Ok() : Fail(rc, "syncing the store");
 }
 
 }  // namespace tv

@@ -26,15 +26,23 @@ public:
     // The i-th row to write; its bytes must stay valid until WriteAll() returns.
     using RowAt = std::function<Row(size_t i)>;
 
+    // How OpenAndLoad opens the file. ReadOnly never creates or changes anything, not even the
+    // journal, so it can read a store in a read-only folder or on a full disk.
+    enum class Mode { ReadWrite, ReadOnly };
+    // Why the last OpenAndLoad failed. Only Damaged means the bytes are bad: every other
+    // problem is the disk's or the folder's, and the file must be left as it is.
+    enum class Problem { None, Busy, Damaged, Unavailable };
+
     explicit PrefsDatabase(std::string path);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
-    // Opens or creates the file and hands every stored row to onRow. On failure the database is
-    // closed; Busy() then tells a file locked by another process from a file that is unusable.
-    Status OpenAndLoad(const RowFn& onRow);
-    bool Busy() const { return busy_; }
+    // Opens the file (ReadWrite creates it when absent) and hands every stored row to onRow,
+    // unless onRow is empty. On failure the database is closed and LastProblem() says why; the
+    // reason is a sentence naming the error, never the SQL text.
+    Status OpenAndLoad(const RowFn& onRow, Mode mode = Mode::ReadWrite);
+    Problem LastProblem() const { return problem_; }
     const std::string& Path() const { return path_; }
 
     // Moves the (closed) file and its journal aside as <path>.corrupt-<YYYYMMDD-HHMMSS>, so a
@@ -48,10 +56,13 @@ public:
     Status Sync();
 
 private:
-    Status Exec(const char* sql);
-    Status Prepare(const char* sql, sqlite3_stmt** stmt);
-    Status StepDone(sqlite3_stmt* stmt);
-    Status Fail(int rc, std::string_view what);
+    static std::string Describe(int rc, int systemErrno);
+    Status Exec(const char* sql, std::string_view doing);
+    Status Prepare(const char* sql, sqlite3_stmt** stmt, std::string_view doing);
+    Status StepDone(sqlite3_stmt* stmt, std::string_view doing);
+    Status Fail(int rc, std::string_view doing);
+    Status OpenFile(Mode mode);
+    Status PrepareWrites();
     Status Load(const RowFn& onRow);
     void Close();
 
@@ -65,7 +76,7 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
-    bool busy_ = false;
+    Problem problem_ = Problem::None;
 };
 
 }  // namespace tv

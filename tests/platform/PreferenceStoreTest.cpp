@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -190,10 +191,13 @@ TEST_F(PreferenceStoreTest, WritesReachTheFileOnlyAtEndOfFrame) {
     EXPECT_EQ(store->PendingCount(), 0u);
 }
 
-// A frame whose commit fails halfway leaves none of its writes in the file, keeps them in
-// memory, and lands all of them once commits work again.
-TEST_F(PreferenceStoreTest, FrameCommitIsAllOrNothing) {
+// A frame whose commit fails halfway leaves none of its writes in the file and keeps them in
+// memory. Later frames do not rewrite the whole queue every time: attempts back off (1 s, then
+// 2 s, ...), and the first attempt that works lands everything.
+TEST_F(PreferenceStoreTest, FailedCommitsKeepTheWritesAndBackOff) {
     auto store = OpenStore();
+    auto now = PreferenceStore::SteadyClock::time_point{};
+    store->SetClock([&now] { return now; });
     store->SetInt("before", 1);
     store->EndFrame();
     ExecOnFile(
@@ -201,27 +205,43 @@ TEST_F(PreferenceStoreTest, FrameCommitIsAllOrNothing) {
         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
 
     LogCapture log;
+    for (int i = 0; i < 250; ++i) store->SetInt("cell" + std::to_string(i), i);  // a batch
     store->SetInt("a", 1);
     store->SetInt("poison", 2);
-    store->SetInt("b", 3);
     store->EndFrame();
     EXPECT_EQ(OnDisk("a"), std::nullopt);
-    EXPECT_EQ(OnDisk("b"), std::nullopt);
+    EXPECT_EQ(OnDisk("cell0"), std::nullopt);
     EXPECT_EQ(OnDisk("before"), "1");
     EXPECT_EQ(store->GetInt("a"), 1);
-    EXPECT_EQ(store->PendingCount(), 3u);
-    EXPECT_TRUE(log.Contains("commit failed"));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
-
-    store->EndFrame();  // still failing: no second error line for the same run of failures
-    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_EQ(store->PendingCount(), 252u);
+    EXPECT_FALSE(store->IsPersistent());
+    ASSERT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("progress cannot be saved"));
+    EXPECT_FALSE(log.Contains("INSERT")) << "the reason is a sentence, not the statement";
 
     ExecOnFile("DROP TRIGGER poison");
+    now += std::chrono::milliseconds(900);
+    store->EndFrame();  // not yet due
+    EXPECT_EQ(OnDisk("a"), std::nullopt);
+    ExecOnFile(
+        "CREATE TRIGGER poison BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
+        "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    now += std::chrono::milliseconds(200);
+    store->EndFrame();  // due after 1 s, fails again: the next wait is 2 s
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "one line for a run of failures";
+
+    ExecOnFile("DROP TRIGGER poison");
+    now += std::chrono::milliseconds(1500);
+    store->EndFrame();
+    EXPECT_EQ(OnDisk("a"), std::nullopt) << "2 s have not passed";
+    now += std::chrono::milliseconds(600);
     store->EndFrame();
     EXPECT_EQ(store->PendingCount(), 0u);
+    EXPECT_TRUE(store->IsPersistent());
     EXPECT_EQ(OnDisk("a"), "1");
     EXPECT_EQ(OnDisk("poison"), "2");
-    EXPECT_EQ(OnDisk("b"), "3");
+    EXPECT_EQ(OnDisk("cell249"), "249");
+    EXPECT_TRUE(log.Contains("progress is saved again"));
 }
 
 TEST_F(PreferenceStoreTest, CommitNowSyncsIntoTheDatabaseFileItself) {
