@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <mutex>
 
+#include "platform/AppendFile.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 
@@ -61,8 +62,11 @@ void Analytics::SetFile(const std::string& path) {
     s.file = nullptr;
     s.path = path;
     if (path.empty()) return;
-    s.file = std::fopen(path.c_str(), "ae");
-    if (!s.file) Log::Error("Analytics: cannot open " + path);
+    Result<FILE*> opened = AppendFile::Open(path);
+    if (opened)
+        s.file = *opened;
+    else
+        Log::Error("Analytics: cannot open " + path + ": " + opened.error());
 }
 
 AnalyticsCapture::AnalyticsCapture() {

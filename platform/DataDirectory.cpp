@@ -16,8 +16,28 @@
 namespace tv {
 namespace {
 
-// Temporary files of interrupted writes carry this in their name; see WriteAllBytes.
+// Temporary files of interrupted writes are named "." + name + ".tmp-" + pid + "-" + count; see
+// WriteAllBytes.
 constexpr std::string_view kTempMarker = ".tmp-";
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Exactly the names WriteAllBytes makes, so that housekeeping never takes a player's file (or
+// anything else) that merely looks like one.
+bool IsOwnTempFile(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    const size_t marker = name.rfind(kTempMarker);
+    if (marker == std::string_view::npos || marker < 2) return false;
+    const std::string_view tail = name.substr(marker + kTempMarker.size());
+    const size_t dash = tail.find('-');
+    return dash != std::string_view::npos && AllDigits(tail.substr(0, dash)) &&
+           AllDigits(tail.substr(dash + 1));
+}
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
@@ -75,8 +95,12 @@ void RemoveStaleTempFiles(const std::string& dir) {
     int removed = 0;
     while (dirent* entry = readdir(d)) {
         const std::string_view name = entry->d_name;
-        if (name.size() > 1 && name[0] == '.' && name.find(kTempMarker) != std::string_view::npos)
-            removed += unlink((dir + "/" + std::string(name)).c_str()) == 0;
+        if (!IsOwnTempFile(name)) continue;
+        // Only regular files: a folder or a link with such a name is not one of ours.
+        struct stat st {};
+        const std::string path = dir + "/" + std::string(name);
+        if (lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            removed += unlink(path.c_str()) == 0;
     }
     closedir(d);
     if (removed > 0)

@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "platform/AppendFile.h"
+
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -58,9 +60,15 @@ void Log::Write(LogLevel level, std::string_view line) {
 
 void Log::SetFile(const std::string& path) {
     LogState& s = State();
-    std::lock_guard lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    Result<FILE*> opened = Result<FILE*>::Fail("");
+    if (!path.empty()) opened = AppendFile::Open(path);
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.file) std::fclose(s.file);
+        s.file = opened ? *opened : nullptr;
+    }
+    // Said after the swap, so the line reaches stderr and the sinks, not the refused file.
+    if (!path.empty() && !opened) Warning("Log: not writing to " + path + ": " + opened.error());
 }
 
 void Log::SetStderr(bool on) {

@@ -188,11 +188,22 @@ TEST_F(DataDirectoryTest, MissingDirectoryFailsEveryWrite) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
 }
 
+// Housekeeping takes exactly the names the writer makes, and nothing that only resembles them.
 TEST_F(DataDirectoryTest, OpeningRemovesTemporaryFilesOfInterruptedWrites) {
     ScratchDir::Write(dir_->Path(".Level2.png.tmp-123-0"), "half");
+    ScratchDir::Write(dir_->Path(".N2.jpg.tmp-9-41"), "half");
     ScratchDir::Write(dir_->Path("Level2.png"), "whole");
+    const std::vector<std::string> lookAlikes = {
+        ".notes.tmp-draft", ".a.tmp-1-x", ".a.tmp-12", "..tmp-1-2", "a.tmp-1-2", ".a.tmp-1-2.bak",
+    };
+    for (const std::string& name : lookAlikes) ScratchDir::Write(dir_->Path(name), "mine");
+    fs::create_directory(dir_->Path(".folder.tmp-1-2"));
     ASSERT_TRUE(DataDirectory::Open(dir_->Directory()).ok());
-    EXPECT_EQ(FileNames(dir_->Directory()), std::vector<std::string>{"Level2.png"});
+    std::vector<std::string> expected = lookAlikes;
+    expected.push_back(".folder.tmp-1-2");
+    expected.push_back("Level2.png");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FileNames(dir_->Directory()), expected);
 }
 
 TEST(DataDirectoryOpenTest, CreatesMissingFoldersAndRefusesAFile) {
