@@ -4,6 +4,7 @@
 // the baseline: the difference is what the SQLite file costs.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -176,6 +177,29 @@ void BM_TenThousandNewKeysInOneFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(keys.size()));
 }
 BENCHMARK(BM_TenThousandNewKeysInOneFrame)->Unit(benchmark::kMillisecond);
+
+// A 512 x 512 board's keys waiting while every commit fails (a full disk): the frames after the
+// first failure should cost no more than a frame with nothing to save, not a rewrite of all
+// 262,144 rows each. The first, failing attempt happens before the timed frames.
+void BM_FrameWhileSavingFails(benchmark::State& state) {
+    tv::Log::SetStderr(false);
+    BenchDir dir;
+    PreferenceStore store;
+    if (!store.Open(dir.Store()).ok()) state.SkipWithError("cannot open the store");
+    sqlite3* db = nullptr;
+    sqlite3_open(dir.Store().c_str(), &db);
+    sqlite3_exec(db,
+                 "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'full'); "
+                 "END",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    for (const auto& key : CellKeys("Image_big_1a2b3c4d", 512)) store.SetInt(key, 1);
+    store.EndFrame();
+    for (auto _ : state) store.EndFrame();
+    state.counters["pending"] = static_cast<double>(store.PendingCount());
+    tv::Log::SetStderr(true);
+}
+BENCHMARK(BM_FrameWhileSavingFails)->Unit(benchmark::kMicrosecond);
 
 void BM_TenThousandWritesInOneFrame_MemoryOnly(benchmark::State& state) {
     PreferenceStore store;
