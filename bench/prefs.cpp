@@ -186,14 +186,16 @@ void BM_FrameWhileSavingFails(benchmark::State& state) {
     BenchDir dir;
     PreferenceStore store;
     if (!store.Open(dir.Store()).ok()) state.SkipWithError("cannot open the store");
+    const auto keys = CellKeys("Image_big_1a2b3c4d", 512);
+    // The last row of the batch is refused, so each attempt writes all the others first and
+    // then rolls back, as a commit that runs out of disk does.
+    const std::string refuse = "CREATE TRIGGER full BEFORE INSERT ON prefs WHEN NEW.key = '" +
+                               keys.back() + "' BEGIN SELECT RAISE(ABORT, 'full'); END";
     sqlite3* db = nullptr;
     sqlite3_open(dir.Store().c_str(), &db);
-    sqlite3_exec(db,
-                 "CREATE TRIGGER full BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'full'); "
-                 "END",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, refuse.c_str(), nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    for (const auto& key : CellKeys("Image_big_1a2b3c4d", 512)) store.SetInt(key, 1);
+    for (const auto& key : keys) store.SetInt(key, 1);
     store.EndFrame();
     for (auto _ : state) store.EndFrame();
     state.counters["pending"] = static_cast<double>(store.PendingCount());
