@@ -5,6 +5,7 @@
 #include "board/Game.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
 #include "shell/SoundFX.h"
@@ -90,7 +91,7 @@ void ColorSwatch::SetCompleted() {
 
     GameManager* gm = GameManager::Instance;
     const std::string level = gm ? gm->imgName : std::string();
-    if (Prefs::GetString(level + "_Completed") != "Yes" && SoundFX::Instance)
+    if (!LevelKeys::IsCompleted(level) && SoundFX::Instance)
         SoundFX::Instance->playColorSwatchComplete();
 
     Game* game = Game::Instance;

@@ -18,6 +18,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "engine/world/TileLayer.h"
+#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
@@ -123,7 +124,7 @@ void Game::CreatePixelMap() {
 
     GameManager* gm = GameManager::Instance;
     const std::string level = gm ? gm->imgName : std::string();
-    const int shape = GameManager::ShapeIndex(Prefs::GetString(level + "_CurrentShapeGP"));
+    const int shape = GameManager::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(level)));
     const Sprite* shapeFace = gm && shape >= 0 ? gm->ShapeSprite(shape) : nullptr;
     const Sprite* shapeBorder = gm && shape >= 0 ? gm->ShapeBorderSprite(shape) : nullptr;
 
@@ -381,12 +382,12 @@ void Game::CellFilled() {
     const std::string& level = gm ? gm->imgName : keyLevel_;
     if (level != keyLevel_ || percentKey_.empty()) {
         keyLevel_ = level;
-        percentKey_ = level + "_fillPercentage";
-        progressKey_ = level + "_InProgress";
+        percentKey_ = LevelKeys::FillPercentage(level);
+        progressKey_ = LevelKeys::InProgress(level);
     }
     const int cells = CellCount();
     if (cells > 0) Prefs::SetFloat(percentKey_, float(FilledPixelsCount) / float(cells) * 100);
-    if (Prefs::GetString(progressKey_) != "Yes") Prefs::SetString(progressKey_, "Yes");
+    if (!LevelKeys::IsYes(progressKey_)) Prefs::SetString(progressKey_, LevelKeys::kYes);
 }
 
 void Game::StopHintPulses(const char* animation) {

@@ -10,8 +10,10 @@
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
+#include "shell/Settings.h"
 #include "shell/SoundFX.h"
 
 namespace tv {
@@ -66,7 +68,7 @@ void Pixel::Start() {
     FindParts();
     // A cell stored as filled comes back filled, quietly: no effect, no sound. The palette
     // entry is not set yet, so the palette check counts it later.
-    if (Prefs::GetInt(KeyView()) == 5) Fill();
+    if (LevelKeys::IsDone(KeyView())) Fill();
 }
 
 void Pixel::OnEnable() {
@@ -142,7 +144,7 @@ void Pixel::Fill() {
     SetFace(PixelColor);
     if (TextMesh* t = Text.Get()) t->text.clear();
     NeedsStep();
-    Prefs::SetInt(KeyView(), 5);
+    Prefs::SetInt(KeyView(), LevelKeys::kDone);
 
     // May finish the entry, move the selection and complete the level before the rest runs.
     if (ColorSwatch* swatch = myColorSwatch.Get()) {
@@ -188,9 +190,9 @@ void Pixel::ShowFX() {
     if (gm)
         if (GameObject* panel = gm->LevelCompletePanel.Get(); panel && panel->ActiveInHierarchy())
             return;
-    if (Prefs::GetString("Effects") != "OFF" && gm) {
+    if (Settings::IsOn(Settings::Switch::Effects) && gm) {
         const std::string level = gm->imgName;
-        int shape = GameManager::ShapeIndex(Prefs::GetString(level + "_CurrentShapeGP"));
+        int shape = GameManager::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(level)));
         if (GameObject* tpl = gm->ColorBlastTemplate(shape)) {
             // The burst belongs where the cell is drawn: its face's centre.
             GameObject* face = Background.gameObject();
@@ -224,7 +226,7 @@ void Pixel::fillGray() {
 
 void Pixel::checkFilledPixelsCount() {
     ColorSwatch* swatch = myColorSwatch.Get();
-    if (!swatch || Prefs::GetInt(KeyView()) != 5) return;
+    if (!swatch || !LevelKeys::IsDone(KeyView())) return;
     ++swatch->ColoredPixels;
     swatch->addFillAmount();
 }

@@ -8,6 +8,8 @@
 #include "board/ShowCompleteAnimation.h"
 #include "engine/assets/Assets.h"
 #include "layout/BoardLaunch.h"
+#include "library/LevelKeys.h"
+#include "library/LevelKind.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -100,11 +102,11 @@ Task BoardOpener::Opening(BoardPicture board) {
     if (PanZoom* camera = PanZoom::Instance) camera->GenDefaultPos();
 
     const std::string& level = gm->imgName;
-    if (!Prefs::HasKey(level + "_CurrentShapeGP"))
-        Prefs::SetString(level + "_CurrentShapeGP", "Square");
-    if (Prefs::GetString(level + "_Completed") != "Yes")
+    if (!Prefs::HasKey(LevelKeys::CurrentShape(level)))
+        Prefs::SetString(LevelKeys::CurrentShape(level), "Square");
+    if (!LevelKeys::IsCompleted(level))
         Analytics::Event(
-            GameManager::AnalyticsPrefix(level) + GameManager::AnalyticsCore(level) + "_Started",
+            LevelKind::AnalyticsPrefix(level) + LevelKind::AnalyticsCore(level) + "_Started",
             "type", "Level_Start");
     busy_ = false;
 }

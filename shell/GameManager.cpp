@@ -11,12 +11,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tweens.h"
+#include "library/LevelKeys.h"
+#include "library/LevelKind.h"
 #include "platform/Analytics.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/services/Services.h"
+#include "shell/Settings.h"
 #include "shell/SoundFX.h"
 
 namespace tv {
@@ -25,11 +28,6 @@ namespace {
 
 void SetShown(const ObjRef& ref, bool shown) {
     if (GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
-void ReplaceAll(std::string& s, std::string_view what) {
-    for (size_t at = s.find(what); at != std::string::npos; at = s.find(what, at))
-        s.erase(at, what.size());
 }
 
 }  // namespace
@@ -81,17 +79,6 @@ void GameManager::RemapRefs(const CloneMap& map) {
 
 // --- names
 
-std::string GameManager::AnalyticsCore(const std::string& level) {
-    std::string core = level;
-    ReplaceAll(core, "Level");
-    ReplaceAll(core, "Server");
-    return core;
-}
-
-std::string GameManager::AnalyticsPrefix(const std::string& level) {
-    return level.find("Server") != std::string::npos ? "Server_Level_" : "Level_";
-}
-
 // --- powers
 
 void GameManager::DisarmPowers() {
@@ -116,7 +103,7 @@ void GameManager::DisableTimerFill() {
 namespace {
 
 void Haptic(Haptics::Kind kind, const char* what) {
-    if (Prefs::GetString("Vibration") == "OFF") return;
+    if (!Settings::IsOn(Settings::Switch::Vibration)) return;
     if (Haptics* h = Services::Current().haptics) {
         h->Play(kind);
         return;
@@ -190,14 +177,14 @@ void GameManager::levelComplete() {
     _levelCompleted = true;
     if (GameObject* strip = ColorsData.Get()) strip->SetLocalScale({0, 0, 0});
     SetShown(LevelCompletePanel, true);
-    const std::string completedKey = imgName + "_Completed";
-    if (Prefs::GetString(completedKey) != "Yes") FirstCompletion();
-    Prefs::SetString(completedKey, "Yes");
+    if (!LevelKeys::IsCompleted(imgName)) FirstCompletion();
+    Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kYes);
 }
 
 void GameManager::FirstCompletion() {
-    Analytics::Event(AnalyticsPrefix(imgName) + AnalyticsCore(imgName) + "_Completed", "type",
-                     "Level_Complete");
+    Analytics::Event(
+        LevelKind::AnalyticsPrefix(imgName) + LevelKind::AnalyticsCore(imgName) + "_Completed",
+        "type", "Level_Complete");
     if (SoundFX::Instance) SoundFX::Instance->playLevelComplete();
     VibrationBig();
 
@@ -222,10 +209,10 @@ void GameManager::FirstCompletion() {
 
 const Sprite* GameManager::CompletedPicture() const {
     const std::string name = "CompletedPicture/" + imgName;
-    if (imgName.find("Server") != std::string::npos) {
+    if (LevelKind(imgName).IsDownloaded()) {
         // A downloaded level's picture lives in the data directory; without it the buttons keep
         // their old picture.
-        const std::string path = DataDir::Path(imgName + ".png");
+        const std::string path = DataDir::Path(LevelKeys::PictureFile(imgName));
         if (path.empty() || !DataDir::FileExists(path)) return nullptr;
         Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(path);
         if (!bytes) return nullptr;
@@ -300,10 +287,7 @@ void GameManager::UpdateLevelButtons(const Sprite* picture) {
 
 Task GameManager::SaveThumbnailOnComplete() {
     _saveThumbnail = true;
-    const bool captured =
-        imgName.find("Level") != std::string::npos || imgName.find("Custom") != std::string::npos ||
-        imgName.find("Story") != std::string::npos || imgName.find("Event") != std::string::npos;
-    if (captured && saveThumbnailNow) {
+    if (LevelKind(imgName).HasThumbnail() && saveThumbnailNow) {
         saveThumbnailNow(false);
     } else {
         // No capture to wait for: celebrate now, as the capture would once it is written.

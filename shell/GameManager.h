@@ -86,10 +86,6 @@ public:
     Task SaveThumbnailOnComplete();
     void ShowMessage(const std::string& text);
 
-    // Analytics name parts built from a level name.
-    static std::string AnalyticsCore(const std::string& level);
-    static std::string AnalyticsPrefix(const std::string& level);
-
     // 0..3 for "Square", "Circle", "Triangle", "Polygon"; -1 for anything else.
     static int ShapeIndex(std::string_view name);
     const Sprite* ShapeSprite(int shape) const;

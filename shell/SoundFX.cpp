@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "platform/Prefs.h"
+#include "shell/Settings.h"
 
 namespace tv {
 
@@ -18,7 +19,7 @@ const std::string& PickOne(const std::vector<std::string>& clips) {
 }  // namespace
 
 bool SoundFX::Enabled() {
-    return Prefs::GetString("SFX") != "OFF";
+    return Settings::IsOn(Settings::Switch::SFX);
 }
 
 void SoundFX::Awake() {

@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleBurst.h"
+#include "library/LevelKind.h"
 
 namespace tv::test {
 namespace {
@@ -50,7 +51,7 @@ TEST(Completion, DownloadedLevelNamesUseTheServerPrefix) {
     screen.cell(0, 0).Fill();
     EXPECT_TRUE(app.Analytics().Contains("Server_Level_7_Completed", "Level_Complete"));
     EXPECT_EQ(app.Analytics().Count("Level_Completed_Server7"), 1);
-    EXPECT_EQ(GameManager::AnalyticsCore("ServerLevel12"), "12");
+    EXPECT_EQ(LevelKind::AnalyticsCore("ServerLevel12"), "12");
 }
 
 TEST(Completion, FKeyFillsEveryCellAndCompletes) {

@@ -1,0 +1,58 @@
+#include "library/LevelKeys.h"
+
+#include "library/LevelKind.h"
+#include "platform/Prefs.h"
+
+namespace tv {
+namespace {
+
+std::string Join(std::string_view level, std::string_view suffix) {
+    std::string key;
+    key.reserve(level.size() + suffix.size());
+    key.append(level).append(suffix);
+    return key;
+}
+
+}  // namespace
+
+std::string LevelKeys::InProgress(std::string_view level) {
+    return Join(level, "_InProgress");
+}
+std::string LevelKeys::Completed(std::string_view level) {
+    return Join(level, "_Completed");
+}
+std::string LevelKeys::FillPercentage(std::string_view level) {
+    return Join(level, "_fillPercentage");
+}
+std::string LevelKeys::CurrentShape(std::string_view level) {
+    return Join(level, "_CurrentShapeGP");
+}
+std::string LevelKeys::Saved(std::string_view level) {
+    return Join(level, "_Saved");
+}
+
+std::string LevelKeys::Cell(std::string_view level, int x, int y) {
+    return Join(level, "_" + std::to_string(x) + "_" + std::to_string(y));
+}
+
+bool LevelKeys::IsYes(std::string_view key) {
+    return Prefs::GetString(key) == kYes;
+}
+
+bool LevelKeys::IsDone(std::string_view key) {
+    return Prefs::GetInt(key) == kDone;
+}
+
+std::string LevelKeys::ThumbnailFile(std::string_view level) {
+    return Join(level, LevelKind(level).ThumbnailIsEditCopy() ? "_Edit.png" : ".png");
+}
+
+std::string LevelKeys::PictureFile(std::string_view level) {
+    return Join(level, ".png");
+}
+
+std::string LevelKeys::CustomArtName(int index) {
+    return "CustomArt_" + std::to_string(index);
+}
+
+}  // namespace tv
