@@ -47,12 +47,7 @@ bool Shown(const ObjRef& ref) {
 // --- lifecycle
 
 void Game::Awake() {
-    Instance = this;
     if (!camera) camera = Camera::Main();
-}
-
-void Game::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void Game::RemapRefs(const CloneMap& map) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "board/BoardView.h"
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingletonBehaviour.h"
 #include "platform/Bitmap.h"
 
 namespace tv {
@@ -26,10 +26,8 @@ class ColorSwatch;
 class Pixel;
 class ScrollRect;
 
-class Game : public BehaviourT<Game> {
+class Game : public SingletonBehaviour<Game> {
 public:
-    static inline Game* Instance = nullptr;
-
     static constexpr float kPaletteCheckDelay = 0.01f;
     static constexpr float kLongPressSeconds = 0.15f;
     static constexpr float kTapRadius = 100;   // pixels between press and release
@@ -96,7 +94,6 @@ public:
     void SyncView();
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
     void RemapRefs(const CloneMap& map) override;
 

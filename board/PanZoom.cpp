@@ -39,16 +39,11 @@ Camera* PanZoom::Cam() const {
 }
 
 void PanZoom::Awake() {
-    Instance = this;
     if (Camera* cam = Cam()) {
         zoomOutMax = kCreatedSize;
         cam->orthographicSize = kCreatedSize;
         camStartPos = gameObject()->Position();
     }
-}
-
-void PanZoom::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void PanZoom::RemapRefs(const CloneMap& map) {

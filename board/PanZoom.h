@@ -1,18 +1,16 @@
 #pragma once
 // Pan, pinch, wheel and the zoom glides of the main camera; also where the camera sits for a
 // new board. TextOpacity (0 fully zoomed out) drives the visibility of numbers and borders.
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingletonBehaviour.h"
 
 namespace tv {
 
 class Camera;
 class Image;
 
-class PanZoom : public BehaviourT<PanZoom> {
+class PanZoom : public SingletonBehaviour<PanZoom> {
 public:
-    static inline PanZoom* Instance = nullptr;
-
     static constexpr float kPinchFactor = 0.05f;
     static constexpr float kWheelFactor = 5;
     static constexpr float kClampInset = 0.001f;
@@ -45,7 +43,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     void RemapRefs(const CloneMap& map) override;
 
 private:

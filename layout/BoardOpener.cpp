@@ -26,12 +26,7 @@ void SetShown(const ObjRef& ref, bool shown) {
 }  // namespace
 
 void BoardOpener::Awake() {
-    Instance = this;
     SetReceivesUpdate(false);
-}
-
-void BoardOpener::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void BoardOpener::Start() {

@@ -8,14 +8,13 @@
 // OpenNext leaves it the way the level flow does and opens the next shipped level.
 #include <string>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/SingletonBehaviour.h"
 #include "layout/BoardSource.h"
 
 namespace tv {
 
-class BoardOpener : public BehaviourT<BoardOpener> {
+class BoardOpener : public SingletonBehaviour<BoardOpener> {
 public:
-    static inline BoardOpener* Instance = nullptr;
     static constexpr float kStepWait = 0.5f;  // seconds between the opener's steps
 
     // Ignored while a board is being opened or is open (the controller holds a picture).
@@ -30,7 +29,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     Task Opening(BoardPicture board);

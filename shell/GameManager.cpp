@@ -33,7 +33,6 @@ void SetShown(const ObjRef& ref, bool shown) {
 }  // namespace
 
 void GameManager::Awake() {
-    Instance = this;
     // The cell shapes the asset registry draws, unless the layout gave others.
     const Sprite** faces[] = {&ShapeSqaure, &ShapeCircle, &ShapeTriangle, &ShapePolygon};
     const Sprite** borders[] = {&ShapeBorderSquare, &ShapeBorderCircle, &ShapeBorderTriangle,
@@ -43,10 +42,6 @@ void GameManager::Awake() {
         if (!*faces[i]) *faces[i] = Assets::Sprite(name);
         if (!*borders[i]) *borders[i] = Assets::Sprite(name + "Border");
     }
-}
-
-void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void GameManager::RemapRefs(const CloneMap& map) {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingletonBehaviour.h"
 #include "platform/Bitmap.h"
 
 namespace tv {
@@ -17,10 +17,8 @@ class Image;
 class CanvasGroup;
 struct Sprite;
 
-class GameManager : public BehaviourT<GameManager> {
+class GameManager : public SingletonBehaviour<GameManager> {
 public:
-    static inline GameManager* Instance = nullptr;
-
     static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kIconAlphaAfterPlay = 0.66f;
     static constexpr float kButtonPictureSide = 300;
@@ -95,7 +93,6 @@ public:
     void ShowShapeMarkers(int shape);
 
     void Awake() override;
-    void OnDestroy() override;
     void RemapRefs(const CloneMap& map) override;
 
 private:

@@ -22,14 +22,6 @@ bool SoundFX::Enabled() {
     return Settings::IsOn(Settings::Switch::SFX);
 }
 
-void SoundFX::Awake() {
-    Instance = this;
-}
-
-void SoundFX::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
-}
-
 void SoundFX::RemapRefs(const CloneMap& map) {
     for (Ref<AudioSource>* r :
          {&ButtonClickAS, &DailyRewardClaimAS, &PowerExpAS, &PowerMagicAS, &PowerAutoAS,

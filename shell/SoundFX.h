@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/SingletonBehaviour.h"
 
 namespace tv {
 
 class AudioSource;
 
-class SoundFX : public BehaviourT<SoundFX> {
+class SoundFX : public SingletonBehaviour<SoundFX> {
 public:
-    static inline SoundFX* Instance = nullptr;
-
     Ref<AudioSource> ButtonClickAS, DailyRewardClaimAS, PowerExpAS, PowerMagicAS, PowerAutoAS,
         PowerTimerAS, ColorSwatchCompleteAS, LevelCompleteAS, WrongFillAS;
     std::vector<std::string> LevelComplete;  // clip names, one picked at random
@@ -31,8 +29,6 @@ public:
     void playWrongFill();
     static bool Enabled();  // "SFX" is not "OFF"
 
-    void Awake() override;
-    void OnDestroy() override;
     void RemapRefs(const CloneMap& map) override;
 
 private:

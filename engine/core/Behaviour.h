@@ -29,6 +29,12 @@ public:
     virtual void OnDestroy() {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationPause(bool /*paused*/) {}
+    // Run by the world right before Awake and right after OnDestroy, for bases that must do
+    // their part whatever the derived class does (SingletonBehaviour takes and clears its slot).
+    // A behaviour whose BeforeAwake returns false is on its way out: it gets no hook at all,
+    // not Awake, Start, Update nor OnDestroy.
+    virtual bool BeforeAwake() { return true; }
+    virtual void AfterDestroy() {}
 
     Behaviour* AsBehaviour() override { return this; }
     bool Enabled() const { return enabled_; }
@@ -69,6 +75,7 @@ private:
     bool started_ : 1 = false;
     bool enabledCalled_ : 1 = false;  // OnEnable ran without a matching OnDisable
     bool inStartQueue_ : 1 = false;
+    bool awakeSkipped_ : 1 = false;  // BeforeAwake said no
     int updateIndex_ = -1;
 };
 

@@ -111,6 +111,11 @@ void World::Awaken(Component* c) {
     Handle h = c->handle_;
     c->OnAttach();
     if (Behaviour* b = c->AsBehaviour()) {
+        if (!b->BeforeAwake()) {
+            b->awakeSkipped_ = true;
+            b->enabled_ = false;
+            return;
+        }
         b->Awake();
         // Awake may destroy or deactivate its own object.
         if (components_.Get(h) && b->IsActiveAndEnabled()) Activate(b);
@@ -279,7 +284,10 @@ void World::DestroyMany(std::span<const Handle> handles) {
         if (Component* c = components_.Get(h); c && c->AsBehaviour()) Deactivate(c->AsBehaviour());
     for (Handle h : compHandles)
         if (Component* c = components_.Get(h))
-            if (Behaviour* b = c->AsBehaviour(); b && b->awoken_) b->OnDestroy();
+            if (Behaviour* b = c->AsBehaviour(); b && b->awoken_ && !b->awakeSkipped_) {
+                b->OnDestroy();
+                b->AfterDestroy();
+            }
 
     // A hook may have destroyed some of them at once (DestroyImmediate): look them up again.
     doomed.clear();
@@ -336,7 +344,10 @@ void World::DestroyComponentNow(Component* c) {
     GameObject* o = c->owner_;
     if (Behaviour* b = c->AsBehaviour()) {
         Deactivate(b);
-        if (b->awoken_) b->OnDestroy();
+        if (b->awoken_ && !b->awakeSkipped_) {
+            b->OnDestroy();
+            b->AfterDestroy();
+        }
         if (b->usedScheduler_) {  // most behaviours (a board's cells) never schedule
             scheduler_.StopAll(b);
             scheduler_.Cancel(b, "");
