@@ -6,38 +6,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
 namespace tv {
 namespace {
-
-// Temporary files of interrupted writes are named "." + name + ".tmp-" + pid + "-" + count; see
-// WriteAllBytes.
-constexpr std::string_view kTempMarker = ".tmp-";
-
-bool AllDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-// Exactly the names WriteAllBytes makes, so that housekeeping never takes a player's file (or
-// anything else) that merely looks like one.
-bool IsOwnTempFile(std::string_view name) {
-    if (name.size() < 2 || name[0] != '.') return false;
-    const size_t marker = name.rfind(kTempMarker);
-    if (marker == std::string_view::npos || marker < 2) return false;
-    const std::string_view tail = name.substr(marker + kTempMarker.size());
-    const size_t dash = tail.find('-');
-    return dash != std::string_view::npos && AllDigits(tail.substr(0, dash)) &&
-           AllDigits(tail.substr(dash + 1));
-}
 
 std::string ErrnoText(int error) {
     return std::strerror(error);
@@ -47,12 +24,6 @@ Status Failed(const std::string& what, const std::string& path, int error) {
     std::string reason = what + " " + path + ": " + ErrnoText(error);
     Log::Error("DataDirectory: " + reason);
     return Status::Fail(std::move(reason));
-}
-
-std::string ParentOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
 }
 
 std::string NameOf(const std::string& path) {
@@ -73,20 +44,6 @@ bool MakeDirectories(const std::string& dir, int& error) {
     return true;
 }
 
-bool WriteFully(int fd, const uint8_t* data, size_t size, int& error) {
-    while (size > 0) {
-        const ssize_t n = write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            return false;
-        }
-        data += n;
-        size -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
 // A crash between creating and renaming a temporary file leaves it behind; nothing else will
 // ever look at it, so it is removed the next time the directory is opened.
 void RemoveStaleTempFiles(const std::string& dir) {
@@ -95,7 +52,7 @@ void RemoveStaleTempFiles(const std::string& dir) {
     int removed = 0;
     while (dirent* entry = readdir(d)) {
         const std::string_view name = entry->d_name;
-        if (!IsOwnTempFile(name)) continue;
+        if (!AtomicFile::IsTemporaryName(name)) continue;
         // Only regular files: a folder or a link with such a name is not one of ours.
         struct stat st {};
         const std::string path = dir + "/" + std::string(name);
@@ -200,40 +157,9 @@ Status DataDirectory::WriteAllBytes(const std::string& path, std::string_view by
         Log::Error("DataDirectory: cannot write to an empty file name");
         return Status::Fail("empty path");
     }
-    static std::atomic<unsigned> counter{0};
-    const std::string parent = ParentOf(path);
-    const std::string temp = parent + "/." + NameOf(path) + std::string(kTempMarker) +
-                             std::to_string(getpid()) + "-" + std::to_string(counter++);
-
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) return Failed("cannot write", path, errno);
-    int error = 0;
-    const auto* data = reinterpret_cast<const uint8_t*>(bytes.data());
-    bool ok = WriteFully(fd, data, bytes.size(), error);
-    if (ok && fsync(fd) != 0) {
-        error = errno;
-        ok = false;
-    }
-    if (close(fd) != 0 && ok) {
-        error = errno;
-        ok = false;
-    }
-    if (!ok) {
-        unlink(temp.c_str());
-        return Failed("cannot write", path, error);
-    }
-    if (rename(temp.c_str(), path.c_str()) != 0) {
-        error = errno;
-        unlink(temp.c_str());
-        return Failed("cannot replace", path, error);
-    }
-    // The rename is only durable once the directory entry itself is on disk.
-    const int dirFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    return Status::Ok();
+    Status written = AtomicFile::Write(path, bytes);
+    if (!written) Log::Error("DataDirectory: " + written.error());
+    return written;
 }
 
 Status DataDirectory::Delete(const std::string& path) const {

@@ -6,6 +6,7 @@
 
 #include "engine/automation/ObjectQuery.h"
 #include "engine/ui/Text.h"
+#include "platform/AtomicFile.h"
 
 namespace tv {
 namespace {
@@ -169,11 +170,7 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
 }
 
 Status ScriptRunner::WriteFile(const std::string& path, const std::string& text) {
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return Status::Fail("cannot write " + path);
-    const bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    if (std::fclose(f) != 0 || !ok) return Status::Fail("cannot write " + path);
-    return Status::Ok();
+    return AtomicFile::Write(path, text);
 }
 
 }  // namespace tv

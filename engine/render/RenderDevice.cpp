@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "engine/render/SoftwareGeometry.h"
+#include "platform/AtomicFile.h"
 #include "platform/Log.h"
 
 namespace tv {
@@ -18,6 +19,32 @@ namespace {
 // Textures keep the renderer's native layout; callers hand in RGBA bytes, converted on upload.
 constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kCallerFormat = SDL_PIXELFORMAT_RGBA32;
+
+// An SDL stream that appends whatever is written to it to `out`, so an encoder's output can go
+// through the atomic file writer instead of straight to a file.
+SDL_RWops* MemoryWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* ctx) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    return rw;
+}
 constexpr int kMaxSide = 16384;
 
 std::string SdlError(const char* what) {
@@ -175,18 +202,11 @@ Status RenderDevice::SaveScreenshotPng(const std::string& path) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.w, size.h, 32,
                                                               size.w * 4, kCallerFormat);
     if (!surface) return Status::Fail(SdlError("screenshot surface"));
-    const std::string temporary = path + ".tmp";
-    const bool saved = IMG_SavePNG(surface, temporary.c_str()) == 0;
+    std::string png;
+    const bool saved = IMG_SavePNG_RW(surface, MemoryWriter(png), 1) == 0;
     SDL_FreeSurface(surface);
-    if (!saved) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return Status::Fail(SdlError("saving a PNG"));
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) return Status::Fail("saving " + path + ": " + error.message());
-    return Status::Ok();
+    if (!saved) return Status::Fail(SdlError("saving a PNG"));
+    return AtomicFile::Write(path, png);
 }
 
 TextureId RenderDevice::MakeTexture(int width, int height, bool target, Filter filter) {

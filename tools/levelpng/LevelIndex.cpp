@@ -5,6 +5,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "platform/AtomicFile.h"
+
 namespace tv {
 
 std::optional<int> LevelIndex::NumberOf(std::string_view name) {
@@ -46,15 +48,8 @@ std::string LevelIndex::ToJson() const {
 }
 
 Status LevelIndex::Write(const std::string& path) const {
-    const std::string temporary = path + ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << ToJson();
-        if (!out.flush()) return Status::Fail(path + ": cannot write the level index");
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) return Status::Fail(path + ": cannot replace the level index: " + error.message());
+    if (Status written = AtomicFile::Write(path, ToJson()); !written)
+        return Status::Fail(path + ": cannot write the level index: " + written.error());
     return Status::Ok();
 }
 

@@ -2,8 +2,7 @@
 
 #include <png.h>
 
-#include <cstdio>
-#include <filesystem>
+#include "platform/AtomicFile.h"
 
 namespace tv {
 
@@ -14,18 +13,23 @@ Status PngWriter::Write(const std::string& path, const LevelSource& level) {
     image.height = static_cast<png_uint_32>(level.height);
     image.format = PNG_FORMAT_RGBA;
 
-    const std::string temporary = path + ".tmp";
-    const int ok = png_image_write_to_file(&image, temporary.c_str(), 0, level.rgba.data(),
-                                           level.width * 4, nullptr);
-    if (!ok) {
+    png_alloc_size_t size = 0;
+    if (!png_image_write_get_memory_size(image, size, 0, level.rgba.data(), level.width * 4,
+                                         nullptr)) {
         const std::string reason = image.message;
         png_image_free(&image);
-        std::remove(temporary.c_str());
-        return Status::Fail(path + ": cannot write the PNG: " + reason);
+        return Status::Fail(path + ": cannot encode the PNG: " + reason);
     }
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    if (error) return Status::Fail(path + ": cannot replace the PNG: " + error.message());
+    std::string bytes(size, '\0');
+    if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, level.rgba.data(),
+                                   level.width * 4, nullptr)) {
+        const std::string reason = image.message;
+        png_image_free(&image);
+        return Status::Fail(path + ": cannot encode the PNG: " + reason);
+    }
+    bytes.resize(size);
+    if (Status written = AtomicFile::Write(path, bytes); !written)
+        return Status::Fail(path + ": " + written.error());
     return Status::Ok();
 }
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
 #include <vector>
+
+#include "platform/AtomicFile.h"
 
 namespace tv::soundgen {
 
@@ -47,10 +48,9 @@ std::string WavWriter::Write(const std::string& path, const SampleBuffer& buffer
             Put(out, static_cast<std::uint16_t>(s), 2);
         }
     }
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return "cannot open " + path;
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    if (!file) return "cannot write " + path;
+    if (Status written = AtomicFile::Write(path, std::string_view(out.data(), out.size()));
+        !written)
+        return written.error();
     return {};
 }
 

@@ -1,0 +1,101 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+
+namespace tv {
+namespace {
+
+constexpr std::string_view kTempMarker = ".tmp-";
+
+std::string ParentOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool AllDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool WriteFully(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(fd, data, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    return true;
+}
+
+Status Failed(std::string_view what, const std::string& path, int error) {
+    return Status::Fail(std::string(what) + " " + path + ": " + std::strerror(error));
+}
+
+}  // namespace
+
+Status AtomicFile::Write(const std::string& path, std::string_view bytes) {
+    const std::string name = NameOf(path);
+    if (path.empty() || name.empty()) return Status::Fail("cannot write to an empty file name");
+    static std::atomic<unsigned> counter{0};
+    const std::string parent = ParentOf(path);
+    const std::string temp = parent + "/." + name + std::string(kTempMarker) +
+                             std::to_string(getpid()) + "-" + std::to_string(counter++);
+
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Failed("cannot write", path, errno);
+    bool ok = WriteFully(fd, bytes.data(), bytes.size());
+    int error = ok ? 0 : errno;
+    if (ok && fsync(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        unlink(temp.c_str());
+        return Failed("cannot write", path, error);
+    }
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
+        unlink(temp.c_str());
+        return Failed("cannot replace", path, error);
+    }
+    // The rename is only durable once the folder's entry itself is on disk.
+    const int dirFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return Status::Ok();
+}
+
+bool AtomicFile::IsTemporaryName(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    const size_t marker = name.rfind(kTempMarker);
+    if (marker == std::string_view::npos || marker < 2) return false;
+    const std::string_view tail = name.substr(marker + kTempMarker.size());
+    const size_t dash = tail.find('-');
+    return dash != std::string_view::npos && AllDigits(tail.substr(0, dash)) &&
+           AllDigits(tail.substr(dash + 1));
+}
+
+}  // namespace tv

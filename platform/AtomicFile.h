@@ -1,0 +1,26 @@
+#pragma once
+// The one way files are written whole: into a temporary file beside the target, synced, renamed
+// over the target, and the folder synced, so a reader (or the next launch after a crash or a
+// power cut) sees either the old file or the new one, never a torn one. The data directory,
+// screenshots, script dumps and the build tools all write through here.
+//
+// The temporary file is "." + name + ".tmp-" + pid + "-" + count in the target's folder; a
+// crash between creating and renaming it leaves one behind, which IsTemporaryName recognises so
+// housekeeping can remove exactly those and nothing that merely looks like them.
+#include <string>
+#include <string_view>
+
+#include "platform/Result.h"
+
+namespace tv {
+
+class AtomicFile {
+public:
+    // Replaces (or creates) `path` with `bytes`. On failure the old file is untouched and no
+    // temporary file is left; the reason names the step and the system's error.
+    static Status Write(const std::string& path, std::string_view bytes);
+    // True for exactly the temporary names Write makes.
+    static bool IsTemporaryName(std::string_view fileName);
+};
+
+}  // namespace tv
