@@ -6,7 +6,7 @@
 
 namespace tv {
 
-class Status {
+class [[nodiscard]] Status {
 public:
     static Status Ok() { return Status(); }
     static Status Fail(std::string reason) { return Status(std::move(reason)); }
