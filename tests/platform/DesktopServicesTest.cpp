@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/automation/Automation.h"
 #include "platform/services/Services.h"
 #include "support/ScopedService.h"
 #include "support/TestApp.h"
@@ -49,6 +50,18 @@ TEST(DesktopServices, AFakeSwappedInForATestGivesTheDesktopOneBackAfterIt) {
     EXPECT_EQ(fake.shown, 1);
     ASSERT_EQ(app.Desktop().toasts.Recent().size(), 1u);
     EXPECT_EQ(app.Desktop().toasts.Recent()[0].text, "to the desktop");
+}
+
+TEST(DesktopServices, TheTreeDumpListsTheToastsAfterTheObjects) {
+    TestApp app;
+    app.Build([](World& world) { world.Create("Board"); });
+    const std::string before = app.DumpTree();
+    EXPECT_EQ(before.find("# toast"), std::string::npos);
+    Services::Current().toasts->Show("Saved \"Cat\"", Toasts::Duration::Long);
+    Services::Current().toasts->Show("Offline", Toasts::Duration::Short);
+    EXPECT_EQ(app.DumpTree(), before +
+                                  "# toast: text=\"Saved \\\"Cat\\\"\" duration=\"long\"\n"
+                                  "# toast: text=\"Offline\" duration=\"short\"\n");
 }
 
 TEST(DesktopServices, HeadlessRunsRecordAddressesAndSaveToTheirOwnGallery) {
