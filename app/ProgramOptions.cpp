@@ -76,6 +76,7 @@ CommandLine ProgramOptions::Table(ProgramOptions& out) {
                   return Status::Ok();
               });
     GameOptions::AddTo(table);
+    table.AddFlag("--version", "show the version", [&out] { out.version = true; });
     table.AddFlag("--help", "show this text", [&out] { out.help = true; });
     return table;
 }

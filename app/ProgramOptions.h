@@ -13,6 +13,7 @@ struct ProgramOptions {
     Engine::Config engine;
     std::string script;  // empty: none
     bool help = false;
+    bool version = false;
 
     // The full option table writing into `out`.
     static CommandLine Table(ProgramOptions& out);

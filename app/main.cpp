@@ -14,6 +14,7 @@
 #include "engine/core/Screens.h"
 #include "layout/BoardLaunch.h"
 #include "layout/GameScreen.h"
+#include "platform/AppVersion.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
     }
     if (options.help) {
         std::fputs(table.Usage(kProgram).c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::printf("%s %s\n", kProgram, std::string(tv::AppVersion::Text()).c_str());
         return 0;
     }
 

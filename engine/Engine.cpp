@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <filesystem>
 #include <utility>
 
 #include "engine/assets/Assets.h"
@@ -29,6 +30,7 @@
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Prefs.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace tv {
 namespace {
@@ -40,6 +42,14 @@ std::string DefaultAssetRoot() {
         SDL_free(base);
     }
     return root;
+}
+
+std::string GalleryFolder(const Engine::Config& config) {
+    if (!config.galleryDir.empty()) return config.galleryDir;
+    std::string pictures = DesktopGallery::UserPicturesFolder();
+    if (pictures.empty())
+        pictures = std::filesystem::path(config.dataDir).parent_path() / "Pictures";
+    return pictures;
 }
 
 }  // namespace
@@ -69,6 +79,10 @@ Status Engine::Start() {
     DataDir::Bind(dataDir_.get());
     Log::SetFile(dataDir_->Path(kLogFile));
     Analytics::SetFile(dataDir_->Path(kAnalyticsFile));
+    // Before anything else runs, so no caller ever finds a service missing.
+    services_ = std::make_unique<DesktopServices>(DesktopServices::Options{
+        .openAddresses = !config_.headless, .galleryFolder = GalleryFolder(config_)});
+    services_->Install();
 
     if (!config_.now.empty()) {
         if (Status s = Clock::SetNow(config_.now); !s) return Status::Fail("now: " + s.error());
@@ -135,6 +149,7 @@ Engine::~Engine() {
     // until every object is gone.
     world_.DestroyAll();
     store_.CommitNow();
+    services_.reset();  // empties Services::Current(); answers still queued are dropped
     Screens::Reset();
     if (World::Current() == &world_) World::SetCurrent(nullptr);
     Prefs::Bind(nullptr);

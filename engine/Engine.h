@@ -1,8 +1,8 @@
 #pragma once
 // The running program: owns the World, the renderer (a window, or an offscreen screen when
-// headless) with the UI renderer, the audio, the preference store and the data directory, binds
-// them for game code (Prefs, DataDir, Assets, UiFonts, Analytics, the log file) and runs the
-// frame loop.
+// headless) with the UI renderer, the audio, the preference store, the data directory and the
+// platform services, binds them for game code (Prefs, DataDir, Assets, UiFonts, Analytics, the
+// log file, Services) and runs the frame loop.
 //
 // One frame (see FrameSteps for the object side):
 //   time -> SDL events into Input -> Input::BeginFrame -> UI events -> main-thread queue
@@ -28,6 +28,7 @@
 namespace tv {
 
 class AudioSystem;
+class DesktopServices;
 class DrawBatcher;
 class EventPump;
 class FramePacer;
@@ -55,6 +56,9 @@ public:
         std::string now;
         // Folder with fonts/, sounds/, levels/; empty: "assets" next to the program.
         std::string assetRoot;
+        // Where the gallery saves pictures (an album is a subfolder); empty: the user's
+        // Pictures folder, or "Pictures" beside the data directory without a home folder.
+        std::string galleryDir;
     };
 
     static constexpr const char* kLogFile = "tilvane.log";
@@ -76,6 +80,8 @@ public:
     AudioSystem& Audio() { return *audio_; }
     PreferenceStore& Store() { return store_; }
     const DataDirectory& Data() const { return *dataDir_; }
+    // The platform services, installed in Services::Current() for the engine's whole life.
+    DesktopServices& Desktop() { return *services_; }
     const Config& GetConfig() const { return config_; }
     const std::string& AssetRoot() const { return config_.assetRoot; }
     bool IsHeadless() const { return config_.headless; }
@@ -124,6 +130,7 @@ private:
     std::unique_ptr<DrawBatcher> batcher_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<DataDirectory> dataDir_;
+    std::unique_ptr<DesktopServices> services_;
     PreferenceStore store_;
     std::unique_ptr<EventPump> pump_;
     std::unique_ptr<FramePacer> pacer_;

@@ -16,7 +16,6 @@
 #include "platform/Analytics.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
-#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/services/Services.h"
 #include "shell/Settings.h"
@@ -97,34 +96,26 @@ void GameManager::DisableTimerFill() {
 
 namespace {
 
-void Haptic(Haptics::Kind kind, const char* what) {
+void Haptic(Haptics::Kind kind) {
     if (!Settings::IsOn(Settings::Switch::Vibration)) return;
-    if (Haptics* h = Services::Current().haptics) {
-        h->Play(kind);
-        return;
-    }
-    // A desktop has nothing to shake; the line shows the request was made.
-    Log::Info(std::string("Haptics: ") + what);
+    // The engine installs every service before game code runs, so the slot is never empty.
+    Services::Current().haptics->Play(kind);
 }
 
 }  // namespace
 
 void GameManager::VibrationSmall() {
-    Haptic(Haptics::Kind::MediumImpact, "small");
+    Haptic(Haptics::Kind::MediumImpact);
 }
 void GameManager::VibrationMedium() {
-    Haptic(Haptics::Kind::HeavyImpact, "medium");
+    Haptic(Haptics::Kind::HeavyImpact);
 }
 void GameManager::VibrationBig() {
-    Haptic(Haptics::Kind::Vibrate, "big");
+    Haptic(Haptics::Kind::Vibrate);
 }
 
 void GameManager::ShowMessage(const std::string& text) {
-    if (Toasts* t = Services::Current().toasts) {
-        t->Show(text, Toasts::Duration::Long);
-        return;
-    }
-    Log::Info("Toast: " + text);
+    Services::Current().toasts->Show(text, Toasts::Duration::Long);
 }
 
 // --- fader

@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 #include "platform/Json.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace tv {
 namespace {
@@ -207,7 +208,15 @@ Status Automation::Screenshot(const std::string& path) {
 }
 
 std::string Automation::DumpTree() const {
-    return TreeDump::Dump(engine_.GetWorld());
+    std::string out = TreeDump::Dump(engine_.GetWorld());
+    // Toasts are drawn by the platform, not by objects, so the dump lists them after the tree.
+    for (const DesktopToasts::Shown& toast : engine_.Desktop().toasts.Recent()) {
+        TreeDump::Fields fields;
+        fields.Add("text", toast.text);
+        fields.Add("duration", DesktopToasts::DurationName(toast.duration));
+        out.append("# toast:").append(fields.Text()).append("\n");
+    }
+    return out;
 }
 
 std::string Automation::DumpPrefs() const {

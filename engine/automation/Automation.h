@@ -68,6 +68,7 @@ public:
     // --- output
     Result<FramePixels> Capture();
     Status Screenshot(const std::string& pngPath);
+    // TreeDump's picture, then one "# toast:" line for each of the last toasts shown.
     std::string DumpTree() const;
     std::string DumpPrefs() const;
     // Analytics events sent since this Automation was made, one JSON object a line.

@@ -189,8 +189,15 @@ TEST_F(ProgramTest, HelpListsEveryOption) {
     EXPECT_EQ(run.code, 0);
     for (const char* option :
          {"--data-dir DIR", "--size WxH", "--headless", "--fixed-dt SECONDS", "--script FILE",
-          "--now DATE", "--level NAME", "--image FILE.png", "--help"})
+          "--now DATE", "--level NAME", "--image FILE.png", "--version", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(ProgramTest, VersionPrintsTheBuildsVersionAndStartsNothing) {
+    Outcome run = Tilvane(dir, {"--version", "--data-dir", dir.File("data")});
+    EXPECT_EQ(run.code, 0);
+    EXPECT_EQ(run.out, std::string("tilvane ") + TILVANE_VERSION + "\n");
+    EXPECT_FALSE(fs::exists(dir.File("data"))) << "no engine started, no data directory made";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "platform/services/Services.h"
+#include "support/ScopedService.h"
 
 namespace tv::test {
 namespace {
@@ -51,16 +52,29 @@ TEST(Controller, HapticsGoToTheServiceUnlessSwitchedOff) {
     TestApp app;
     BoardTestScreen screen(app);
     RecordingHaptics haptics;
-    Services::Current().haptics = &haptics;
-    GameManager& gm = screen.manager();
-    gm.VibrationSmall();
-    gm.VibrationMedium();
-    gm.VibrationBig();
-    app.Prefs().SetString("Vibration", "OFF");
-    gm.VibrationBig();
-    Services::Current().haptics = nullptr;
+    {
+        ScopedService swap(&Services::haptics, &haptics);
+        GameManager& gm = screen.manager();
+        gm.VibrationSmall();
+        gm.VibrationMedium();
+        gm.VibrationBig();
+        app.Prefs().SetString("Vibration", "OFF");
+        gm.VibrationBig();
+    }
     using K = Haptics::Kind;
     EXPECT_EQ(haptics.played, (std::vector<K>{K::MediumImpact, K::HeavyImpact, K::Vibrate}));
+    EXPECT_EQ(Services::Current().haptics, &app.Desktop().haptics)
+        << "the desktop service is back once the fake's scope ends";
+    EXPECT_EQ(app.Desktop().haptics.Total(), 0) << "the fake got every request";
+}
+
+TEST(Controller, MessagesShowAsLongToasts) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.manager().ShowMessage("Picture saved");
+    ASSERT_EQ(app.Desktop().toasts.Recent().size(), 1u);
+    EXPECT_EQ(app.Desktop().toasts.Recent()[0].text, "Picture saved");
+    EXPECT_EQ(app.Desktop().toasts.Recent()[0].duration, Toasts::Duration::Long);
 }
 
 TEST(Controller, SoundEffectsFollowTheSfxSettingOnEveryCall) {

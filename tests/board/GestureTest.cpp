@@ -7,7 +7,7 @@
 #include "board/BoardTestScreen.h"
 #include "engine/core/Screen.h"
 #include "engine/world/SpriteRenderer.h"
-#include "platform/Log.h"
+#include "platform/desktop/DesktopHaptics.h"
 
 namespace tv::test {
 namespace {
@@ -35,13 +35,13 @@ protected:
 };
 
 TEST_F(Gestures, TapPaintsTheSelectedNumberAndMarksOthersWrong) {
-    LogCapture log;
     screen.TapCell(1, 3);
     EXPECT_TRUE(Filled(1, 3));
     screen.TapCell(5, 3);
     EXPECT_FALSE(Filled(5, 3));
     EXPECT_TRUE(Wrong(5, 3));
-    EXPECT_TRUE(log.Contains("Haptics: medium")) << "a wrong mark asks for the medium vibration";
+    EXPECT_EQ(app.Desktop().haptics.Count(Haptics::Kind::HeavyImpact), 1)
+        << "a wrong mark asks for the medium vibration";
 
     screen.manager().WrongFillToggle = false;
     screen.TapCell(6, 3);

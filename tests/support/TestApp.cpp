@@ -13,7 +13,8 @@ namespace tv::test {
 TestApp::TestApp() : TestApp(Options{}) {}
 
 TestApp::TestApp(const Options& options) {
-    if (dir_.Path().empty()) throw std::runtime_error("TestApp: no temporary data directory");
+    if (dir_.Path().empty() || gallery_.Path().empty())
+        throw std::runtime_error("TestApp: no temporary directory");
     Engine::Config config;
     config.dataDir = dir_.Path();
     config.width = options.width;
@@ -22,6 +23,7 @@ TestApp::TestApp(const Options& options) {
     config.fixedDt = options.fixedDt;
     config.now = options.now;
     config.assetRoot = TILVANE_ASSET_DIR;
+    config.galleryDir = gallery_.Path();  // never the user's own Pictures folder
     auto engine = Engine::Create(config);
     if (!engine) throw std::runtime_error("TestApp: engine did not start: " + engine.error());
     engine_ = std::move(engine.value());

@@ -1,9 +1,10 @@
 #pragma once
 // TestApp: the real engine, headless, for GoogleTest tests. Each TestApp gets a fresh data
-// directory (removed with it), a 540 x 960 offscreen screen, the dummy audio driver, the real
-// preference store and a fixed frame time of 1/60 s, so runs are repeatable. It offers the same
-// actions as automation scripts; coordinates are screen pixels from the TOP-left, as in a
-// screenshot.
+// directory and a fresh gallery folder (both removed with it), every platform service in its
+// desktop form (Desktop(); swap one for a fake with ScopedService), a 540 x 960 offscreen screen,
+// the dummy audio driver, the real preference store and a fixed frame time of 1/60 s, so runs are
+// repeatable. It offers the same actions as automation scripts; coordinates are screen pixels from
+// the TOP-left, as in a screenshot.
 //
 //     TEST(Menu, PlayOpensTheBoard) {
 //         tv::test::TestApp app;
@@ -30,6 +31,7 @@
 #include "platform/Bitmap.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ScratchDir.h"
+#include "platform/desktop/DesktopServices.h"
 
 namespace tv::test {
 
@@ -86,6 +88,8 @@ public:
 
     // --- the engine itself
     Engine& GetEngine() { return *engine_; }
+    DesktopServices& Desktop() { return engine_->Desktop(); }
+    const std::string& GalleryDir() const { return gallery_.Path(); }
     World& GetWorld() { return engine_->GetWorld(); }
     Automation& Drive() { return *drive_; }
     // The first shown object with this name or path ("Menu/Play"), or null.
@@ -93,6 +97,7 @@ public:
 
 private:
     ScratchDir dir_;
+    ScratchDir gallery_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Automation> drive_;
 };

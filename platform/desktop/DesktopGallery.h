@@ -1,0 +1,47 @@
+#pragma once
+// The gallery on the desktop is a folder: an album is a subfolder of the gallery folder and a
+// saved picture a copy of the file in it. The program uses the user's Pictures folder, where a
+// player looks for saved pictures (tests give a folder of their own). An existing file is never
+// overwritten: a taken name gets " (2)", " (3)", ... before its extension. Album and file
+// names must be plain names (no "/", not "." or ".."), so a save cannot leave its album.
+// Answers arrive on the main thread. Main thread only.
+#include <string>
+#include <vector>
+
+#include "platform/Result.h"
+#include "platform/desktop/MainThreadAnswers.h"
+#include "platform/services/Gallery.h"
+
+namespace tv {
+
+class DesktopGallery : public Gallery {
+public:
+    struct Saved {
+        std::string filePath;
+        std::string album;
+        std::string fileName;
+        std::string savedPath;  // "" when the save failed
+    };
+
+    explicit DesktopGallery(std::string folder, MainThreadQueue& queue = MainThreadQueue::Main());
+
+    void SaveToAlbum(const std::string& filePath, const std::string& album,
+                     const std::string& fileName,
+                     std::function<void(bool saved, const std::string& savedPath)> done) override;
+
+    const std::string& Folder() const { return folder_; }
+    const std::vector<Saved>& Requests() const { return requests_; }
+
+    // $XDG_PICTURES_DIR when it is an absolute path, else $HOME/Pictures; "" without a home.
+    static std::string UserPicturesFolder();
+
+private:
+    Result<std::string> Save(const std::string& filePath, const std::string& album,
+                             const std::string& fileName) const;
+
+    std::string folder_;
+    std::vector<Saved> requests_;
+    MainThreadAnswers answers_;
+};
+
+}  // namespace tv

@@ -1,0 +1,32 @@
+#include "platform/desktop/DesktopHaptics.h"
+
+#include <numeric>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace tv {
+
+void DesktopHaptics::Play(Kind kind) {
+    Log::Info("Haptics: " + std::string(KindName(kind)));
+    ++counts_[Index(kind)];
+    if (output_) output_(kind);
+}
+
+int DesktopHaptics::Total() const {
+    return std::accumulate(counts_.begin(), counts_.end(), 0);
+}
+
+std::string_view DesktopHaptics::KindName(Kind kind) {
+    switch (kind) {
+        case Kind::MediumImpact:
+            return "MediumImpact";
+        case Kind::HeavyImpact:
+            return "HeavyImpact";
+        case Kind::Vibrate:
+            return "Vibrate";
+    }
+    return "Vibrate";
+}
+
+}  // namespace tv

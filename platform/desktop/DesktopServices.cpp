@@ -1,0 +1,37 @@
+#include "platform/desktop/DesktopServices.h"
+
+namespace tv {
+
+DesktopServices::DesktopServices(const Options& options)
+    : gallery(options.galleryFolder), urlOpener(options.openAddresses) {}
+
+DesktopServices::~DesktopServices() {
+    // Every slot is emptied, also one a test left holding its fake: a registry that outlives
+    // the run must not point at anything.
+    if (installed_) Services::Current() = Services{};
+}
+
+Services DesktopServices::AsServices() {
+    Services services;
+    services.cloudFileStore = &cloudFileStore;
+    services.remoteConfig = &remoteConfig;
+    services.pushMessaging = &pushMessaging;
+    services.permissions = &permissions;
+    services.shareSheet = &shareSheet;
+    services.gallery = &gallery;
+    services.reviewFlow = &reviewFlow;
+    services.haptics = &haptics;
+    services.toasts = &toasts;
+    services.reachability = &reachability;
+    services.deviceInfo = &deviceInfo;
+    services.urlOpener = &urlOpener;
+    services.cameraFeed = &cameraFeed;
+    return services;
+}
+
+void DesktopServices::Install() {
+    Services::Current() = AsServices();
+    installed_ = true;
+}
+
+}  // namespace tv

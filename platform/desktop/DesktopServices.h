@@ -1,0 +1,63 @@
+#pragma once
+// One desktop implementation of every platform service, owned together. Install() puts them
+// into Services::Current(); the destructor empties the registry again, so no caller keeps a
+// service that is gone. The engine makes one at start-up, before any game object runs, so
+// every run and every test has all services; a test swaps in a fake for one slot and puts the
+// desktop one back (tests/support/ScopedService.h). Main thread only.
+#include <string>
+
+#include "platform/desktop/DesktopCameraFeed.h"
+#include "platform/desktop/DesktopCloudFileStore.h"
+#include "platform/desktop/DesktopDeviceInfo.h"
+#include "platform/desktop/DesktopGallery.h"
+#include "platform/desktop/DesktopHaptics.h"
+#include "platform/desktop/DesktopPermissions.h"
+#include "platform/desktop/DesktopPushMessaging.h"
+#include "platform/desktop/DesktopReachability.h"
+#include "platform/desktop/DesktopRemoteConfig.h"
+#include "platform/desktop/DesktopReviewFlow.h"
+#include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/DesktopToasts.h"
+#include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/services/Services.h"
+
+namespace tv {
+
+class DesktopServices {
+public:
+    struct Options {
+        // A window: addresses go to the system's opener. Headless: they are only recorded.
+        bool openAddresses = false;
+        std::string galleryFolder;  // see DesktopGallery
+    };
+
+    explicit DesktopServices(const Options& options);
+    ~DesktopServices();
+    DesktopServices(const DesktopServices&) = delete;
+    DesktopServices& operator=(const DesktopServices&) = delete;
+
+    // Fills every slot of Services::Current() with these services; from then on the
+    // destructor empties the registry.
+    void Install();
+    // The registry as Install() fills it.
+    Services AsServices();
+
+    DesktopCloudFileStore cloudFileStore;
+    DesktopRemoteConfig remoteConfig;
+    DesktopPushMessaging pushMessaging;
+    DesktopPermissions permissions;
+    DesktopShareSheet shareSheet;
+    DesktopGallery gallery;
+    DesktopReviewFlow reviewFlow;
+    DesktopHaptics haptics;
+    DesktopToasts toasts;
+    DesktopReachability reachability;
+    DesktopDeviceInfo deviceInfo;
+    DesktopUrlOpener urlOpener;
+    DesktopCameraFeed cameraFeed;
+
+private:
+    bool installed_ = false;
+};
+
+}  // namespace tv

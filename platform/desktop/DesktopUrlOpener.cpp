@@ -1,0 +1,86 @@
+#include "platform/desktop/DesktopUrlOpener.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+
+#include "platform/Log.h"
+
+namespace tv {
+namespace {
+
+bool IsAsciiLetter(unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool IsAsciiDigit(unsigned char c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string DesktopUrlOpener::SchemeOf(std::string_view url) {
+    const size_t colon = url.find(':');
+    if (colon == std::string_view::npos || colon == 0) return "";
+    std::string scheme;
+    for (size_t i = 0; i < colon; ++i) {
+        const unsigned char c = static_cast<unsigned char>(url[i]);
+        const bool ok =
+            IsAsciiLetter(c) || (i > 0 && (IsAsciiDigit(c) || c == '+' || c == '-' || c == '.'));
+        if (!ok) return "";
+        scheme += static_cast<char>(c | 0x20);  // ASCII letters only, so this lower-cases
+    }
+    return scheme;
+}
+
+bool DesktopUrlOpener::IsAllowed(std::string_view url) {
+    const bool control = std::any_of(url.begin(), url.end(), [](char ch) {
+        const auto c = static_cast<unsigned char>(ch);
+        return c < 0x20 || c == 0x7f;
+    });
+    if (control) return false;
+    const std::string scheme = SchemeOf(url);
+    return scheme == "http" || scheme == "https" || scheme == "mailto";
+}
+
+std::string_view DesktopUrlOpener::ForLog(std::string_view url) {
+    return url.substr(0, std::min(url.find('?'), url.find('#')));
+}
+
+void DesktopUrlOpener::Open(const std::string& url) {
+    if (!IsAllowed(url)) {
+        const std::string scheme = SchemeOf(url);
+        Log::Warning("Open address: refused an address with " +
+                     (scheme.empty() ? std::string("no scheme") : "the scheme '" + scheme + "'") +
+                     " (only http, https and mailto open, without control characters)");
+        requests_.push_back({url, false});
+        return;
+    }
+    Log::Info("Open address: " + std::string(ForLog(url)));
+    requests_.push_back({url, true});
+    // Whether an app takes the address is not reported to the caller; the log keeps it.
+    if (launch_ && SDL_OpenURL(url.c_str()) != 0)
+        Log::Warning(std::string("Open address: the system did not take it: ") + SDL_GetError());
+}
+
+std::string DesktopUrlOpener::Escape(const std::string& text) const {
+    static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                                  '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' || c == '.' || c == '*') {
+            out += ch;
+        } else if (c == ' ') {
+            out += '+';
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+}  // namespace tv

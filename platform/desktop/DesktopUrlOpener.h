@@ -1,0 +1,41 @@
+#pragma once
+// Opens addresses on the desktop. Only http, https and mailto addresses are handed on, and
+// only ones free of control characters; anything else is refused with a log line, since an
+// address can come from downloaded data and another scheme could start a local program. With
+// a window the address goes to SDL_OpenURL, which passes it to the system's opener as data;
+// headless runs and tests only record and log it. Main thread only.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/services/UrlOpener.h"
+
+namespace tv {
+
+class DesktopUrlOpener : public UrlOpener {
+public:
+    struct Asked {
+        std::string url;
+        bool accepted = false;  // passed the check and was handed on (or, headless, recorded)
+    };
+
+    // `launch`: hand accepted addresses to the system; false records them only.
+    explicit DesktopUrlOpener(bool launch) : launch_(launch) {}
+
+    void Open(const std::string& url) override;
+    std::string Escape(const std::string& text) const override;
+
+    const std::vector<Asked>& Requests() const { return requests_; }
+
+    static bool IsAllowed(std::string_view url);
+    // The scheme before the first ":", lower-cased; "" when the text has none.
+    static std::string SchemeOf(std::string_view url);
+    // The address without its query and fragment, which can carry tokens, for the log.
+    static std::string_view ForLog(std::string_view url);
+
+private:
+    bool launch_;
+    std::vector<Asked> requests_;
+};
+
+}  // namespace tv
