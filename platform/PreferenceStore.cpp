@@ -84,13 +84,18 @@ Status PreferenceStore::Open(const std::string& path) {
     const bool inTheWay = before.main && !before.mainIsFile;
     Status status = inTheWay ? Status::Fail("something other than a file is in its place")
                              : db->OpenAndLoad(onRow);
+    bool salvaged = false;
     if (inTheWay || (!status && db->LastProblem() == PrefsDatabase::Problem::Damaged)) {
-        Log::Error("Preferences: cannot read " + path + " (" + status.error() + ")");
-        loaded = PrefsTable();
+        Log::Error("Preferences: cannot use " + path + " (" + status.error() + ")");
+        salvaged = !inTheWay && db->Salvageable();
+        if (!salvaged) loaded = PrefsTable();
         Result<std::string> aside = db->MoveAside();
         if (aside) {
-            Log::Error("Preferences: moved the unreadable store to " + *aside + "; starting empty");
-            status = db->OpenAndLoad(onRow);
+            Log::Error("Preferences: moved the damaged store to " + *aside +
+                       (salvaged ? "; saving the " + std::to_string(loaded.Size()) +
+                                       " key(s) it held into a fresh one"
+                                 : "; starting empty"));
+            status = db->OpenAndLoad({});
         } else {
             status = Status::Fail(aside.error());
         }
@@ -104,6 +109,8 @@ Status PreferenceStore::Open(const std::string& path) {
     }
     const size_t loadedCount = loaded.Size();
     MergeLoaded(loaded);
+    // What was read from a damaged file goes into the fresh one at the next commit.
+    if (salvaged) table_.ForEach([this](PrefsTable::Ref ref) { table_.MarkPending(ref); });
     if (!status) {
         Log::Error("Preferences: progress cannot be saved: " + status.error() +
                    "; playing on in memory with " + std::to_string(loadedCount) +

@@ -222,8 +222,17 @@ Status PrefsDatabase::PrepareWrites() {
 Status PrefsDatabase::OpenAndLoad(const RowFn& onRow, Mode mode) {
     Close();
     problem_ = Problem::None;
+    salvageable_ = false;
     Status status = OpenFile(mode);
+    if (status) status = CheckTable();
     if (status && onRow) status = Load(onRow);
+    // Writing into a file whose pages are already inconsistent can lose what it holds (a row
+    // lands twice, a page is overwritten), so a file about to be written is checked whole
+    // first. Rows read so far are sound enough to be saved into a fresh store.
+    if (status && mode == Mode::ReadWrite) {
+        status = CheckIntegrity();
+        salvageable_ = !status && onRow;
+    }
     if (status && mode == Mode::ReadWrite) {
         if (sqlite3_db_readonly(db_, "main") == 1) {
             problem_ = Problem::Unavailable;
@@ -234,6 +243,49 @@ Status PrefsDatabase::OpenAndLoad(const RowFn& onRow, Mode mode) {
     }
     if (!status) Close();
     return status;
+}
+
+Status PrefsDatabase::CheckTable() {
+    // "prefs" must be the table this store made: a view of the same name (an endless recursive
+    // query, say) would make loading never end.
+    sqlite3_stmt* stmt = nullptr;
+    if (Status status = Prepare("SELECT type FROM sqlite_schema WHERE name = 'prefs'", &stmt,
+                                "reading the store's layout");
+        !status)
+        return status;
+    int rc = sqlite3_step(stmt);
+    std::string type;
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        type = text ? text : "";
+        rc = SQLITE_DONE;
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) return Fail(rc, "reading the store's layout");
+    if (!type.empty() && type != "table") {
+        problem_ = Problem::Damaged;
+        return Status::Fail("the file is not a preference store (its prefs is a " + type + ")");
+    }
+    return Status::Ok();
+}
+
+Status PrefsDatabase::CheckIntegrity() {
+    sqlite3_stmt* stmt = nullptr;
+    if (Status status = Prepare("PRAGMA integrity_check(1)", &stmt, "checking the store"); !status)
+        return status;
+    const int rc = sqlite3_step(stmt);
+    std::string verdict;
+    if (rc == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        verdict = text ? text : "";
+    }
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_ROW) return Fail(rc, "checking the store");
+    if (verdict != "ok") {
+        problem_ = Problem::Damaged;
+        return Status::Fail("the store file is damaged (" + verdict.substr(0, 120) + ")");
+    }
+    return Status::Ok();
 }
 
 Status PrefsDatabase::Load(const RowFn& onRow) {
@@ -260,10 +312,15 @@ Status PrefsDatabase::Load(const RowFn& onRow) {
                     onRow({key, PrefValue::Int(static_cast<int32_t>(v))});
                 break;
             }
-            case SQLITE_FLOAT:
-                onRow(
-                    {key, PrefValue::Float(static_cast<float>(sqlite3_column_double(select, 1)))});
+            case SQLITE_FLOAT: {
+                // This store only ever writes floats; a double beyond them was not written here.
+                const double v = sqlite3_column_double(select, 1);
+                if (std::isfinite(v) && std::fabs(v) > std::numeric_limits<float>::max())
+                    ++skipped;
+                else
+                    onRow({key, PrefValue::Float(static_cast<float>(v))});
                 break;
+            }
             case SQLITE_NULL:
                 onRow({key, PrefValue::Float(std::nanf(""))});
                 break;

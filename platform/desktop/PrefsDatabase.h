@@ -43,6 +43,9 @@ public:
     // reason is a sentence naming the error, never the SQL text.
     Status OpenAndLoad(const RowFn& onRow, Mode mode = Mode::ReadWrite);
     Problem LastProblem() const { return problem_; }
+    // After a Damaged failure: every row was read and handed out before the damage was found,
+    // so those rows can be saved into a fresh store.
+    bool Salvageable() const { return salvageable_; }
     const std::string& Path() const { return path_; }
 
     // Moves the (closed) file and its journal aside as <path>.corrupt-<YYYYMMDD-HHMMSS>, so a
@@ -63,6 +66,8 @@ private:
     Status Fail(int rc, std::string_view doing);
     Status OpenFile(Mode mode);
     Status PrepareWrites();
+    Status CheckTable();
+    Status CheckIntegrity();
     Status Load(const RowFn& onRow);
     void Close();
 
@@ -77,6 +82,7 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     Problem problem_ = Problem::None;
+    bool salvageable_ = false;
 };
 
 }  // namespace tv

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
 
@@ -102,6 +104,53 @@ INSTANTIATE_TEST_SUITE_P(
                }},
         Damage{"DirectoryInTheWay", [](const std::string& path) { fs::create_directory(path); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Files damaged inside in ways a plain read does not notice. What they held is read, the file
+// is moved aside, and everything read plus every later write reaches a sound fresh store; the
+// store whose table is an endless view is refused instead of read forever.
+class DamagedInsideTest : public ::testing::TestWithParam<const char*> {};
+
+// Key -> the dump's entry, to compare what two opens read.
+std::map<std::string, std::string> Entries(const PreferenceStore& store) {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : nlohmann::json::parse(store.DumpJson()))
+        entries[entry["key"].get<std::string>()] = entry.dump();
+    return entries;
+}
+
+TEST_P(DamagedInsideTest, WhatWasReadAndLaterWritesSurviveTheNextOpen) {
+    ScratchDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    fs::copy_file(fs::path(TILVANE_SOURCE_DIR) / "tests/data/prefs" / GetParam(), path);
+    std::map<std::string, std::string> read;
+    {
+        LogCapture log;
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(path).ok());
+        read = Entries(store);
+        EXPECT_TRUE(log.Contains("moved the damaged store"));
+        store.SetInt("Level1_3_4", 5);
+    }
+    EXPECT_EQ(AsideFiles(dir).size(), 1u) << "the damaged bytes are kept for inspection";
+    PreferenceStore reopened;
+    ASSERT_TRUE(reopened.Open(path).ok());
+    EXPECT_EQ(reopened.GetInt("Level1_3_4"), 5);
+    std::map<std::string, std::string> now = Entries(reopened);
+    now.erase("Level1_3_4");
+    EXPECT_EQ(now, read) << "every value read at the first open is there, unchanged";
+}
+
+INSTANTIATE_TEST_SUITE_P(FoundByFuzzing, DamagedInsideTest,
+                         ::testing::Values("overlapping-cells.sqlite", "keys-out-of-order.sqlite",
+                                           "bad-page-1.sqlite", "bad-page-2.sqlite",
+                                           "bad-page-3.sqlite", "prefs-is-an-endless-view.sqlite"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             name = name.substr(0, name.find('.'));
+                             for (char& c : name)
+                                 if (c == '-') c = '_';
+                             return name;
+                         });
 
 }  // namespace
 }  // namespace tv
