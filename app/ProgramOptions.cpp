@@ -5,6 +5,7 @@
 
 #include "app/GameOptions.h"
 #include "platform/Clock.h"
+#include "platform/Printable.h"
 
 namespace tv {
 namespace {
@@ -22,7 +23,7 @@ Status ParseSize(const std::string& value, Engine::Config& config) {
     int w = 0, h = 0;
     if (x == std::string::npos || !ParseInt(std::string_view(value).substr(0, x), w) ||
         !ParseInt(std::string_view(value).substr(x + 1), h))
-        return Status::Fail("'" + value + "' is not WIDTHxHEIGHT (for example 540x960)");
+        return Status::Fail("'" + Printable(value) + "' is not WIDTHxHEIGHT (for example 540x960)");
     if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
         return Status::Fail("each side must be " + std::to_string(kMinSide) + " to " +
                             std::to_string(kMaxSide) + " pixels");
@@ -35,7 +36,7 @@ Status ParseFixedDt(const std::string& value, Engine::Config& config) {
     float dt = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), dt);
     if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(dt))
-        return Status::Fail("'" + value + "' is not a number of seconds");
+        return Status::Fail("'" + Printable(value) + "' is not a number of seconds");
     if (dt <= 0 || dt > 1) return Status::Fail("must be above 0 and at most 1 second");
     config.fixedDt = dt;
     return Status::Ok();

@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 #include "platform/Json.h"
+#include "platform/Printable.h"
 
 namespace tv {
 namespace {
@@ -21,11 +22,11 @@ namespace {
 // The pinch's second finger; the first one is the pointer, as EventPump makes it on a phone.
 constexpr int kSecondFinger = 0;
 
-// 'name', built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + std::string(...).
+// 'name', cut and escaped for a message; built by appending: GCC 12 warns falsely
+// (-Wrestrict) about "'" + std::string(...).
 std::string Quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.append(1, '\'').append(text).append(1, '\'');
+    std::string out(1, '\'');
+    out.append(Printable(text)).append(1, '\'');
     return out;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/automation/KeyNames.h"
+#include "platform/Printable.h"
 
 namespace tv {
 namespace {
@@ -60,11 +61,11 @@ const Grammar* FindGrammar(std::string_view name) {
     return nullptr;
 }
 
-// 'text', built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + std::string(...).
+// 'text', cut and escaped for a message; built by appending: GCC 12 warns falsely (-Wrestrict)
+// about "'" + std::string(...).
 std::string Quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.append(1, '\'').append(text).append(1, '\'');
+    std::string out(1, '\'');
+    out.append(Printable(text)).append(1, '\'');
     return out;
 }
 

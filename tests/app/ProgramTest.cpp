@@ -184,6 +184,42 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndTheUsageWithCode2) {
     }
 }
 
+// Options, script words and file names come back in messages cut short, control bytes written
+// out, so a hostile or mistaken value cannot flood or steer the terminal.
+TEST_F(ProgramTest, EchoedInputIsCutAndEscaped) {
+    const std::string nasty = "\x1b[2J\x1b]0;title\x07" + std::string(100000, 'x');
+    ScratchDir::Write(dir.File("word.txt"), "tap 1 " + nasty + "\n");
+    ScratchDir::Write(dir.File("click.txt"), "frames 1\nclick " + nasty + "\n");
+    const std::string data = dir.File("data");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case cases[] = {
+        {{"--size", nasty}, 2},
+        {{"--fixed-dt", nasty}, 2},
+        {{"--now", nasty}, 2},
+        {{nasty}, 2},
+        {{"--" + nasty}, 2},
+        {{"--headless", "--script", dir.File(nasty)}, 2},
+        {{"--headless", "--data-dir", data, "--script", dir.File("word.txt")}, 2},
+        {{"--headless", "--data-dir", data, "--script", dir.File("click.txt")}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.args.size() > 1 ? c.args[c.args.size() - 2] : "an argument";
+        Outcome run = Tilvane(dir, c.args);
+        EXPECT_EQ(run.code, c.code) << what;
+        EXPECT_NE(run.err.find("..."), std::string::npos) << what << ": the value is cut";
+        EXPECT_NE(run.err.find("\\x1B[2J"), std::string::npos) << what << ": ESC is written out";
+        EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << what;
+        for (size_t at = 0, end; at < run.err.size(); at = end + 1) {
+            end = run.err.find('\n', at);
+            if (end == std::string::npos) end = run.err.size();
+            EXPECT_LT(end - at, 400u) << what << ": " << run.err.substr(at, 200);
+        }
+    }
+}
+
 TEST_F(ProgramTest, HelpListsEveryOption) {
     Outcome run = Tilvane(dir, {"--help"});
     EXPECT_EQ(run.code, 0);

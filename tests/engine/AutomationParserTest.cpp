@@ -91,7 +91,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownExpectation", "expect visible A\n", 1, "unknown expectation 'visible'"},
         BadLine{"ExpectWithoutValue", "expect pref Key\n", 1,
                 "needs a name and the expected value"},
-        BadLine{"QuitWithArgument", "quit now\n", 1, "too many arguments"}),
+        BadLine{"QuitWithArgument", "quit now\n", 1, "too many arguments"},
+        // Words are echoed cut and escaped, so the report stays one readable line.
+        BadLine{"LongWordIsCut",
+                "tap 1 "
+                "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                "xxxxxxxxxx\n",
+                1,
+                "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"
+                " is not a number"},
+        BadLine{"ControlBytesAreEscaped", "jump\x1b[2J\n", 1, "unknown action 'jump\\x1B[2J'"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutomationParser, AMistakeLateInTheScriptFailsTheWholeScript) {
