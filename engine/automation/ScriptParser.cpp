@@ -3,12 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/automation/KeyNames.h"
 #include "platform/Printable.h"
+#include "platform/RegularFile.h"
 
 namespace tv {
 namespace {
@@ -244,12 +243,17 @@ Result<Script> ScriptParser::Parse(std::string_view text, std::string fileName,
 }
 
 Result<Script> ScriptParser::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<Script>::Fail(path + ": cannot read the script");
-    std::string text{std::istreambuf_iterator<char>(in), {}};
+    Result<std::string> text = RegularFile::Read(path, kMaxScriptBytes);
+    if (!text)
+        return Result<Script>::Fail(Printable(path) + ": cannot read the script: " + text.error());
+    std::error_code error;
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
-    if (dir.empty()) dir = std::filesystem::current_path();
-    return Parse(text, path, std::filesystem::absolute(dir).string());
+    if (dir.empty()) dir = std::filesystem::current_path(error);
+    if (!error) dir = std::filesystem::absolute(dir, error);
+    if (error)
+        return Result<Script>::Fail(Printable(path) +
+                                    ": cannot find the script's folder: " + error.message());
+    return Parse(*text, path, dir.string());
 }
 
 }  // namespace tv

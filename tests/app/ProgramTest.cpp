@@ -2,6 +2,7 @@
 // headless script that clicks, screenshots and dumps; progress kept across launches; and the
 // exit codes and messages of bad options and bad scripts.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -37,8 +38,11 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args) {
-    std::string cmd = Quote(ProgramPath());
+// With a time limit the run is under `timeout`: a program that blocks fails the test (code 124)
+// instead of hanging it.
+Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args, int timeLimit = 0) {
+    std::string cmd = timeLimit > 0 ? "timeout " + std::to_string(timeLimit) + " " : "";
+    cmd += Quote(ProgramPath());
     for (const std::string& a : args) cmd += " " + Quote(a);
     // Appended piece by piece: GCC 12's release build misreads "literal" + string as overlapping.
     cmd.append(" >").append(Quote(dir.File("stdout")));
@@ -181,6 +185,27 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndTheUsageWithCode2) {
         EXPECT_EQ(first.rfind("tilvane: ", 0), 0u) << run.err;
         EXPECT_NE(first.find(c.reason), std::string::npos) << first;
         EXPECT_NE(run.err.find("usage: tilvane"), std::string::npos);
+    }
+}
+
+// A folder used to abort the program with an uncaught exception (and a pipe to block it).
+TEST_F(ProgramTest, AScriptThatIsNotARegularFileIsRefusedWithCode2) {
+    fs::create_directory(dir.File("folder"));
+    ASSERT_EQ(mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
+    struct Case {
+        std::string script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir.File("folder"), "cannot read the script: a directory, not a file"},
+        {dir.File("pipe.txt"), "cannot read the script: a named pipe, not a regular file"},
+        {"/dev/zero", "cannot read the script: a device, not a regular file"},
+        {dir.File("missing.txt"), "cannot read the script: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Tilvane(dir, {"--headless", "--script", c.script}, 20);
+        EXPECT_EQ(run.code, 2) << c.script << ": " << run.err;
+        EXPECT_EQ(run.err, c.script + ": " + c.reason + "\n");
     }
 }
 

@@ -115,5 +115,23 @@ TEST(AutomationParser, AMissingFileIsReported) {
     EXPECT_NE(script.error().find("/nonexistent/dir/script.txt"), std::string::npos);
 }
 
+// A folder used to escape as an exception from the stream that read it and abort the program.
+TEST(AutomationParser, WhatIsNotARegularFileIsRefusedWithItsReason) {
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {TILVANE_SOURCE_DIR, "cannot read the script: a directory, not a file"},
+        {"/dev/zero", "cannot read the script: a device, not a regular file"},
+        {"/nonexistent/dir/script.txt", "cannot read the script: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        Result<Script> script = ScriptParser::ParseFile(c.path);
+        ASSERT_FALSE(script) << c.path;
+        EXPECT_EQ(script.error(), c.path + ": " + c.reason);
+    }
+}
+
 }  // namespace
 }  // namespace tv
