@@ -39,8 +39,10 @@ Vec2 Automation::ToInput(Vec2 topLeft) const {
 }
 
 int Automation::StepsFor(float seconds) const {
-    const float frame = engine_.NominalFrameTime();
-    return std::max(1, int(std::lround(seconds / frame)));
+    // Scripts bound their durations, but C++ callers may pass anything: the count is worked
+    // out in double and capped before it becomes an int (NaN and negatives give one step).
+    const double steps = std::round(double(seconds) / double(engine_.NominalFrameTime()));
+    return steps >= 1 ? int(std::min(steps, 1e9)) : 1;
 }
 
 // --- pointer

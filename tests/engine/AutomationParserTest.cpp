@@ -92,6 +92,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ExpectWithoutValue", "expect pref Key\n", 1,
                 "needs a name and the expected value"},
         BadLine{"QuitWithArgument", "quit now\n", 1, "too many arguments"},
+        // Numbers beyond these bounds would run for ever or reach the input code as values no
+        // screen has; each is refused with its argument's name.
+        BadLine{"WaitForEver", "wait 1e30\n", 1, "wait: SECONDS must be at most 3600"},
+        BadLine{"WaitJustOverAnHour", "frames 1\nwait 3600.5\n", 2, "SECONDS must be at most"},
+        BadLine{"HoldTooLong", "hold 4000\n", 1, "hold: SECONDS must be at most 3600"},
+        BadLine{"DragTooLong", "drag 1 2 3 4 1e8\n", 1, "drag: SECONDS must be at most 3600"},
+        BadLine{"PinchTooLong", "pinch 1 2 3 4 7200\n", 1, "pinch: SECONDS must be at most"},
+        BadLine{"TapFarAway", "tap 3e38 3e38\n", 1, "tap: X must be -100000 to 100000 pixels"},
+        BadLine{"PressFarBelow", "press 0 -100001\n", 1, "press: Y must be -100000 to 100000"},
+        BadLine{"MoveFarAway", "move 1e6 0\n", 1, "move: X must be"},
+        BadLine{"ReleaseFarAway", "release 0 1e6\n", 1, "release: Y must be"},
+        BadLine{"DragEndFarAway", "drag 0 0 0 2e5\n", 1, "drag: Y2 must be -100000 to 100000"},
+        BadLine{"PinchCentreFarAway", "pinch 1e9 2 3 4\n", 1, "pinch: CX must be"},
+        BadLine{"PinchTooWide", "pinch 1 2 3e38 10\n", 1, "FROM_DIST must be at most 100000"},
+        BadLine{"PinchToTooWide", "pinch 1 2 10 100001\n", 1, "TO_DIST must be at most 100000"},
+        BadLine{"WheelSpunForEver", "wheel 1e30\n", 1, "wheel: NOTCHES must be -100 to 100"},
+        BadLine{"WheelTooFarBack", "wheel -101\n", 1, "NOTCHES must be -100 to 100"},
+        BadLine{"WheelOverAFarPoint", "wheel 1 100001 5\n", 1, "wheel: X must be"},
+        BadLine{"TooManyFrames", "frames 2e7\n", 1, "not a whole number from 1 to 10000000"},
         // Words are echoed cut and escaped, so the report stays one readable line.
         BadLine{"LongWordIsCut",
                 "tap 1 "
@@ -102,6 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
                 " is not a number"},
         BadLine{"ControlBytesAreEscaped", "jump\x1b[2J\n", 1, "unknown action 'jump\\x1B[2J'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AutomationParser, NumbersAtTheirBoundsAreAccepted) {
+    auto script = Parse(
+        "wait 3600\n"
+        "hold 0\n"
+        "tap 100000 -100000\n"
+        "drag -100000 0 100000 0 3600\n"
+        "pinch 0 0 100000 0.5 3600\n"
+        "wheel -100 0 0\n"
+        "wheel 100\n"
+        "frames 10000000\n");
+    ASSERT_TRUE(script) << script.error();
+    EXPECT_EQ(script->actions.size(), 8u);
+}
 
 TEST(AutomationParser, AMistakeLateInTheScriptFailsTheWholeScript) {
     auto script = Parse("tap 1 2\nscreenshot a.png\nwait 1\nbogus\n");
