@@ -172,19 +172,40 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndTheUsageWithCode2) {
         {{"stray"}, "unexpected argument 'stray'"},
         {{"--size", "10x10"}, "--size: each side must be"},
         {{"--size", "540by960"}, "--size: '540by960' is not WIDTHxHEIGHT"},
-        {{"--fixed-dt", "0"}, "--fixed-dt: must be above 0"},
+        {{"--fixed-dt", "0"}, "--fixed-dt: must be from 0.001 to 1 second"},
+        {{"--fixed-dt", "1e-45"}, "--fixed-dt: must be from 0.001 to 1 second"},  // stops time
+        {{"--fixed-dt", "0.0009"}, "--fixed-dt: must be from 0.001"},
+        {{"--fixed-dt", "1.01"}, "--fixed-dt: must be from 0.001"},
         {{"--fixed-dt", "fast"}, "--fixed-dt: 'fast' is not a number"},
         {{"--now", "2025-13-01"}, "--now: "},
+        {{"--now", "2025-03-10t08:30"}, "--now: expected ' ' or 'T'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir"}, "--data-dir needs DIR"},
     };
     for (const Case& c : cases) {
-        Outcome run = Tilvane(dir, c.args);
+        // A value accepted by mistake would start the game and keep it running.
+        Outcome run = Tilvane(dir, c.args, 20);
         EXPECT_EQ(run.code, 2) << c.args[0];
         const std::string first = run.err.substr(0, run.err.find('\n'));
         EXPECT_EQ(first.rfind("tilvane: ", 0), 0u) << run.err;
         EXPECT_NE(first.find(c.reason), std::string::npos) << first;
         EXPECT_NE(run.err.find("usage: tilvane"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramTest, FrameTimeAndDateOptionsAcceptTheirWholeRange) {
+    ScratchDir::Write(dir.File("script.txt"), "frames 2\nquit\n");
+    const std::vector<std::vector<std::string>> accepted = {
+        {"--fixed-dt", "0.001"},         {"--fixed-dt", "1"},
+        {"--now", "2025-03-10"},         {"--now", "2025-03-10 08:30"},
+        {"--now", "2025-03-10T08:30"},   {"--now", "2025-03-10T08:30:15"},
+        {"--now", "2025-03-10 08:30:15"}};
+    for (const std::vector<std::string>& option : accepted) {
+        std::vector<std::string> args = {"--headless", "--data-dir", dir.File("data"), "--script",
+                                         dir.File("script.txt")};
+        args.insert(args.end(), option.begin(), option.end());
+        Outcome run = Tilvane(dir, args);
+        EXPECT_EQ(run.code, 0) << option[0] << " " << option[1] << ": " << run.err;
     }
 }
 
