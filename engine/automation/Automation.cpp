@@ -64,14 +64,17 @@ void Automation::Release(Vec2 p) {
 
 void Automation::Tap(Vec2 p) {
     Press(p);
-    Release(p);
+    if (!Stopped()) Release(p);
 }
 
 void Automation::Drag(Vec2 from, Vec2 to, float seconds) {
     Press(from);
     const int steps = StepsFor(seconds);
-    for (int i = 1; i <= steps; ++i) Move(Vec2::Lerp(from, to, float(i) / float(steps)));
-    Release(to);
+    for (int i = 1; i <= steps; ++i) {
+        if (Stopped()) return;
+        Move(Vec2::Lerp(from, to, float(i) / float(steps)));
+    }
+    if (!Stopped()) Release(to);
 }
 
 void Automation::Hold(float seconds) {
@@ -92,12 +95,14 @@ void Automation::Pinch(Vec2 center, float fromDistance, float toDistance, float 
     engine_.RunFrame();
     const int steps = StepsFor(seconds);
     for (int i = 1; i <= steps; ++i) {
+        if (Stopped()) return;
         float t = float(i) / float(steps);
         fingers(fromDistance + (toDistance - fromDistance) * t, a, b);
         Input::PointerMove(a);
         Input::FingerMove(kSecondFinger, b);
         engine_.RunFrame();
     }
+    if (Stopped()) return;
     Input::PointerUp(a);
     Input::FingerUp(kSecondFinger, b);
     engine_.RunFrame();
@@ -118,6 +123,7 @@ void Automation::Wheel(float notches, Vec2 at) {
 void Automation::PressKey(Key key) {
     Input::KeyDown(key);
     engine_.RunFrame();
+    if (Stopped()) return;
     Input::KeyUp(key);
     engine_.RunFrame();
 }
@@ -162,6 +168,7 @@ Status Automation::Click(std::string_view nameOrPath) {
     const Handle wanted = target->GetHandle();
     Input::PointerDown(centre);
     engine_.RunFrame();
+    if (Stopped()) return Status::Ok();  // the program is ending; the click does not matter now
     GameObject* pressed = EventSystem::Current().pressedObject();
     const bool onTarget = pressed && pressed->GetHandle() == wanted;
     // The release is judged against this frame's layout: a control that moved away (an
@@ -178,8 +185,12 @@ Status Automation::Click(std::string_view nameOrPath) {
 
 // --- time
 
+bool Automation::Stopped() const {
+    return engine_.QuitRequested();
+}
+
 void Automation::Frames(int count) {
-    for (int i = 0; i < count && !engine_.QuitRequested(); ++i) engine_.RunFrame();
+    for (int i = 0; i < count && !Stopped(); ++i) engine_.RunFrame();
 }
 
 void Automation::Wait(float seconds) {
@@ -188,7 +199,7 @@ void Automation::Wait(float seconds) {
     while (waited + 1e-6 < seconds) {
         engine_.RunFrame();
         waited += Time::UnscaledDeltaTime();
-        if (engine_.QuitRequested()) return;
+        if (Stopped()) return;
     }
 }
 

@@ -1,19 +1,26 @@
 // The `tilvane` program run as a child process, as a player's script or CI would run it: a
-// headless script that clicks, screenshots and dumps; progress kept across launches; and the
-// exit codes and messages of bad options and bad scripts.
+// headless script that clicks, screenshots and dumps; progress kept across launches; the exit
+// codes and messages of bad options and bad scripts; and SIGTERM in the middle of a script.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ImageCodec.h"
 #include "platform/Json.h"
+#include "platform/PreferenceStore.h"
 #include "platform/ScratchDir.h"
 
 namespace tv {
@@ -53,6 +60,60 @@ Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args, int
     run.out = ScratchDir::Read(dir.File("stdout"));
     run.err = ScratchDir::Read(dir.File("stderr"));
     return run;
+}
+
+// The program running beside the test, for what needs it alive: signals. Killed if still
+// running when the test lets go of it.
+struct Child {
+    pid_t pid;
+
+    explicit Child(pid_t id) : pid(id) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    bool WaitForFile(const std::string& path, std::chrono::seconds limit) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!fs::exists(path)) {
+            if (std::chrono::steady_clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) != 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    // The exit code, or -1 when it did not end in time (it is killed) or ended by a signal.
+    int Wait(std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+Child Start(const ScratchDir& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> words = {ProgramPath()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, dir.File("stdout").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, dir.File("stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return Child(pid);
 }
 
 class ProgramTest : public ::testing::Test {
@@ -263,6 +324,34 @@ TEST_F(ProgramTest, EchoedInputIsCutAndEscaped) {
             if (end == std::string::npos) end = run.err.size();
             EXPECT_LT(end - at, 400u) << what << ": " << run.err.substr(at, 200);
         }
+    }
+}
+
+// Ends the long action with SIGTERM once the script has reached it, as a shutdown or Ctrl-C
+// would: the program must stop within a frame or so, as its frame loop does, with what was
+// coloured before on disk.
+TEST_F(ProgramTest, SigtermEndsEveryLongActionWithTheProgressCommitted) {
+    const char* actions[] = {"wait 600", "hold 600", "drag 100 300 400 600 600",
+                             "pinch 270 480 100 300 600"};
+    for (const char* action : actions) {
+        SCOPED_TRACE(action);
+        std::error_code ignored;
+        fs::remove_all(dir.File("data"), ignored);
+        fs::remove(dir.File("reached.json"), ignored);
+        // F fills every cell: the level is finished and stored before the long action starts.
+        ScratchDir::Write(
+            dir.File("long.txt"),
+            std::string("wait 1.5\nkey f\nframes 3\ndump-prefs reached.json\n") + action + "\n");
+        Child child = Start(
+            dir, {"--headless", "--data-dir", dir.File("data"), "--script", dir.File("long.txt")});
+        ASSERT_GT(child.pid, 0);
+        ASSERT_TRUE(child.WaitForFile(dir.File("reached.json"), std::chrono::seconds(120)))
+            << ScratchDir::Read(dir.File("stderr"));
+        kill(child.pid, SIGTERM);
+        EXPECT_EQ(child.Wait(std::chrono::seconds(20)), 0) << ScratchDir::Read(dir.File("stderr"));
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir.File("data/" + std::string(PreferenceStore::kFileName))));
+        EXPECT_EQ(store.GetString("Level1_Completed"), "Yes");
     }
 }
 
