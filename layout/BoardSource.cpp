@@ -1,14 +1,20 @@
 #include "layout/BoardSource.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <system_error>
 
 #include "platform/ImageCodec.h"
+#include "platform/Printable.h"
+#include "platform/RegularFile.h"
 
 namespace tv {
 
 namespace {
+
+// A decoder's reason is short; this only keeps a strange one from running on.
+constexpr std::size_t kMaxReasonChars = 160;
 
 bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -17,20 +23,6 @@ bool IsNameChar(char c) {
 std::string_view FileName(std::string_view path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
-Result<ImageBytes> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return Result<ImageBytes>::Fail("cannot open " + path + ": " + std::strerror(errno));
-    std::streamoff size = in.tellg();
-    if (size < 0) return Result<ImageBytes>::Fail("cannot read " + path);
-    if (size > BoardSource::kMaxFileBytes)
-        return Result<ImageBytes>::Fail(path + " is too large to be a pixel picture");
-    ImageBytes bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return Result<ImageBytes>::Fail("cannot read " + path);
-    return bytes;
 }
 
 }  // namespace
@@ -46,12 +38,18 @@ std::string BoardSource::ImageLevelName(std::string_view path) {
 }
 
 Result<Bitmap> BoardSource::ReadPicture(const std::string& path) {
-    Result<ImageBytes> bytes = ReadWhole(path);
-    if (!bytes) return Result<Bitmap>::Fail(bytes.error());
-    Result<Bitmap> picture = Decode(*bytes);
-    if (!picture) return Result<Bitmap>::Fail(path + " cannot be opened: " + picture.error());
+    const std::string shown = Printable(path);
+    Result<std::string> bytes = RegularFile::Read(path, kMaxFileBytes);
+    if (!bytes) return Result<Bitmap>::Fail("cannot open " + shown + ": " + bytes.error());
+    // The refusal is this function's to report, in the one line the program prints.
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
+    Result<Bitmap> picture = Decode(data, DecodeRefusal::ReportedByCaller);
+    if (!picture)
+        return Result<Bitmap>::Fail(
+            shown + " cannot be opened: " + Printable(picture.error(), kMaxReasonChars));
     if (picture->Width() > kMaxSide || picture->Height() > kMaxSide)
-        return Result<Bitmap>::Fail(path + " is " + std::to_string(picture->Width()) + " x " +
+        return Result<Bitmap>::Fail(shown + " is " + std::to_string(picture->Width()) + " x " +
                                     std::to_string(picture->Height()) +
                                     " pixels; a board can be at most " + std::to_string(kMaxSide) +
                                     " pixels a side");
@@ -61,12 +59,12 @@ Result<Bitmap> BoardSource::ReadPicture(const std::string& path) {
 Result<BoardPicture> BoardSource::Level(std::string_view name, const std::string& assetRoot) {
     bool plain = !name.empty();
     for (char c : name) plain = plain && IsNameChar(c);
-    if (!plain)
-        return Result<BoardPicture>::Fail("no level is named \"" + std::string(name) + "\"");
+    if (!plain) return Result<BoardPicture>::Fail("no level is named \"" + Printable(name) + "\"");
     std::string path = assetRoot + "/levels/" + std::string(name) + ".png";
-    if (!std::ifstream(path))
-        return Result<BoardPicture>::Fail("no level is named " + std::string(name) + " (" + path +
-                                          " is missing)");
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return Result<BoardPicture>::Fail("no level is named " + Printable(name) + " (" +
+                                          Printable(path) + " is missing)");
     Result<Bitmap> picture = ReadPicture(path);
     if (!picture) return Result<BoardPicture>::Fail(picture.error());
     return BoardPicture{std::string(name), std::move(*picture)};

@@ -303,6 +303,8 @@ TEST_F(ProgramTest, EchoedInputIsCutAndEscaped) {
         int code;
     };
     const Case cases[] = {
+        {{"--headless", "--data-dir", data, "--level", nasty}, 1},
+        {{"--headless", "--image", "/no/such/" + nasty}, 1},
         {{"--size", nasty}, 2},
         {{"--fixed-dt", nasty}, 2},
         {{"--now", nasty}, 2},

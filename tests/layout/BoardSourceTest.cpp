@@ -2,10 +2,13 @@
 // pictures the program must refuse before it opens anything.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/loop/LaunchOptions.h"
 #include "layout/BoardLaunch.h"
 #include "layout/BoardSource.h"
 #include "platform/ImageCodec.h"
+#include "platform/Log.h"
 #include "tests/platform/ScratchDir.h"
 
 namespace tv {
@@ -77,12 +80,40 @@ TEST(BoardSourceTest, UnreadableFilesGiveOneLineReasons) {
     ScratchDir dir;
     ScratchDir::Write(dir.File("junk.png"), "this is not a picture at all");
     ScratchDir::Write(dir.File("empty.png"), "");
-    for (std::string path : {dir.File("junk.png"), dir.File("empty.png"), dir.File("gone.png")}) {
-        Result<BoardPicture> board = BoardSource::ImageFile(path);
-        ASSERT_FALSE(board.ok()) << path;
-        EXPECT_NE(board.error().find(path), std::string::npos) << board.error();
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir.File("junk.png"), "cannot be opened: neither a PNG nor a JPEG signature"},
+        {dir.File("empty.png"), "cannot be opened: the file is empty"},
+        {dir.File("gone.png"), "No such file or directory"},
+        {dir.Path(), "a directory, not a file"},
+        {"/dev/zero", "a device, not a regular file"},
+    };
+    LogCapture log;
+    for (const Case& c : cases) {
+        Result<BoardPicture> board = BoardSource::ImageFile(c.path);
+        ASSERT_FALSE(board.ok()) << c.path;
+        EXPECT_NE(board.error().find(c.path), std::string::npos) << board.error();
+        EXPECT_NE(board.error().find(c.reason), std::string::npos) << board.error();
         EXPECT_EQ(board.error().find('\n'), std::string::npos) << board.error();
     }
+    EXPECT_TRUE(log.Lines().empty())
+        << "the reason is the caller's to print, once: " << log.Lines().front();
+}
+
+TEST(BoardSourceTest, NamesInReasonsAreCutAndEscaped) {
+    const std::string name(5000, 'L');
+    Result<BoardPicture> level = BoardSource::Level(name, TILVANE_ASSET_DIR);
+    ASSERT_FALSE(level.ok());
+    EXPECT_LT(level.error().size(), 300u) << level.error();
+    Result<BoardPicture> odd = BoardSource::Level("Level\x1b[2J\n1", TILVANE_ASSET_DIR);
+    ASSERT_FALSE(odd.ok());
+    EXPECT_EQ(odd.error(), "no level is named \"Level\\x1B[2J\\n1\"");
+    Result<BoardPicture> file = BoardSource::ImageFile("/no/such/" + std::string(5000, 'p'));
+    ASSERT_FALSE(file.ok());
+    EXPECT_LT(file.error().size(), 300u) << file.error();
 }
 
 TEST(BoardSourceTest, LaunchPrefersTheGivenBoardAndDefaultsToTheFirstLevel) {
