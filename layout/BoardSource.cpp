@@ -13,6 +13,8 @@ namespace tv {
 
 namespace {
 
+// Long enough to tell pictures apart by name, short enough for stored keys and file names.
+constexpr std::size_t kMaxNamePart = 40;
 // A decoder's reason is short; this only keeps a strange one from running on.
 constexpr std::size_t kMaxReasonChars = 160;
 
@@ -25,16 +27,40 @@ std::string_view FileName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
+// FNV-1a, 32 bits, over the width and height (four bytes each, least significant first) and
+// then the RGBA bytes. Stored progress is found by this value, so it must never change.
+std::uint32_t PictureHash(const Bitmap& picture) {
+    std::uint32_t hash = 2166136261u;
+    auto add = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 16777619u;
+    };
+    for (int side : {picture.Width(), picture.Height()})
+        for (int shift = 0; shift < 32; shift += 8)
+            add(static_cast<std::uint8_t>(static_cast<std::uint32_t>(side) >> shift));
+    for (std::uint8_t byte : picture.Bytes()) add(byte);
+    return hash;
+}
+
+std::string Hex8(std::uint32_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, value >>= 4) out[size_t(i)] = kDigits[value & 0xF];
+    return out;
+}
+
 }  // namespace
 
-std::string BoardSource::ImageLevelName(std::string_view path) {
+std::string BoardSource::ImageLevelName(std::string_view path, const Bitmap& picture) {
     std::string name = "Image_";
+    std::size_t kept = 0;
     for (char c : FileName(path)) {
         // One "_" per character: the trailing bytes of a UTF-8 sequence add nothing.
         if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        if (kept++ == kMaxNamePart) break;
         name += IsNameChar(c) ? c : '_';
     }
-    return name;
+    return name + "_" + Hex8(PictureHash(picture));
 }
 
 Result<Bitmap> BoardSource::ReadPicture(const std::string& path) {
@@ -73,7 +99,8 @@ Result<BoardPicture> BoardSource::Level(std::string_view name, const std::string
 Result<BoardPicture> BoardSource::ImageFile(const std::string& path) {
     Result<Bitmap> picture = ReadPicture(path);
     if (!picture) return Result<BoardPicture>::Fail(picture.error());
-    return BoardPicture{ImageLevelName(path), std::move(*picture)};
+    std::string levelName = ImageLevelName(path, *picture);
+    return BoardPicture{std::move(levelName), std::move(*picture)};
 }
 
 }  // namespace tv

@@ -23,10 +23,13 @@ public:
     // Files are read whole before decoding; nothing this large is a pixel picture.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 
-    // "Image_" and the file's name (folders dropped, extension kept) with every character
-    // other than an ASCII letter, digit or "_" replaced by one "_": "my cat.png" ->
-    // Image_my_cat_png. The name prefixes stored keys and file names, so it stays plain ASCII.
-    static std::string ImageLevelName(std::string_view path);
+    // "Image_", the file's name (folders dropped, extension kept, at most 40 characters) with
+    // every character other than an ASCII letter, digit or "_" replaced by one "_", then "_" and
+    // eight hex digits of a hash of the decoded pixels ("my cat.png" -> "Image_my_cat_png_" and
+    // the hash). The same picture opened from anywhere resumes its progress; a different picture
+    // under the same file name starts afresh. The name prefixes stored keys and file names, so
+    // it stays short and plain ASCII.
+    static std::string ImageLevelName(std::string_view path, const Bitmap& picture);
 
     // A shipped level: <assetRoot>/levels/<name>.png. Names are plain identifiers so they can
     // never reach outside the levels folder.
