@@ -2,6 +2,7 @@
 // every kind of mistake, found before anything runs.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/automation/ScriptParser.h"
@@ -56,6 +57,11 @@ struct BadLine {
     int line;
     const char* message;  // a fragment of the reason
 };
+
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const BadLine& bad, std::ostream* out) {
+    *out << bad.name;
+}
 
 class AutomationParserErrors : public ::testing::TestWithParam<BadLine> {};
 
