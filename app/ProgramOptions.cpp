@@ -5,12 +5,15 @@
 
 #include "app/GameOptions.h"
 #include "platform/Clock.h"
+#include "platform/Printable.h"
 
 namespace tv {
 namespace {
 
 constexpr int kMinSide = 64;
 constexpr int kMaxSide = 8192;
+constexpr float kMinFixedDt = 0.001f;
+constexpr float kMaxFixedDt = 1;
 
 bool ParseInt(std::string_view s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
@@ -22,7 +25,7 @@ Status ParseSize(const std::string& value, Engine::Config& config) {
     int w = 0, h = 0;
     if (x == std::string::npos || !ParseInt(std::string_view(value).substr(0, x), w) ||
         !ParseInt(std::string_view(value).substr(x + 1), h))
-        return Status::Fail("'" + value + "' is not WIDTHxHEIGHT (for example 540x960)");
+        return Status::Fail("'" + Printable(value) + "' is not WIDTHxHEIGHT (for example 540x960)");
     if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
         return Status::Fail("each side must be " + std::to_string(kMinSide) + " to " +
                             std::to_string(kMaxSide) + " pixels");
@@ -35,8 +38,11 @@ Status ParseFixedDt(const std::string& value, Engine::Config& config) {
     float dt = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), dt);
     if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(dt))
-        return Status::Fail("'" + value + "' is not a number of seconds");
-    if (dt <= 0 || dt > 1) return Status::Fail("must be above 0 and at most 1 second");
+        return Status::Fail("'" + Printable(value) + "' is not a number of seconds");
+    // Below a millisecond a frame moves the game clock by next to nothing (1e-45 s stops it);
+    // above a second animations jump.
+    if (!(dt >= kMinFixedDt && dt <= kMaxFixedDt))
+        return Status::Fail("must be from 0.001 to 1 second");
     config.fixedDt = dt;
     return Status::Ok();
 }
@@ -64,7 +70,8 @@ CommandLine ProgramOptions::Table(ProgramOptions& out) {
                   out.script = v;
                   return Status::Ok();
               });
-    table.Add("--now", "DATE", "pretend it is this local time: 2025-03-10 or \"2025-03-10 08:30\"",
+    table.Add("--now", "DATE",
+              "pretend it is this local time: 2025-03-10, \"2025-03-10 08:30\" or 2025-03-10T08:30",
               [&config](const std::string& v) {
                   if (auto parsed = Clock::Parse(v); !parsed) return Status::Fail(parsed.error());
                   config.now = v;

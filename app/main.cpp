@@ -4,6 +4,7 @@
 // Exit codes: 0 normal end; 1 the engine could not start, or a script action failed; 2 a bad
 // option or a script that does not parse.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include "app/ProgramOptions.h"
@@ -15,6 +16,7 @@
 #include "layout/BoardLaunch.h"
 #include "layout/GameScreen.h"
 #include "platform/AppVersion.h"
+#include "platform/Printable.h"
 
 namespace {
 
@@ -43,9 +45,7 @@ int RunScript(tv::Engine& engine, const tv::Script& script) {
     return engine.Run();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Main(int argc, char** argv) {
     tv::ProgramOptions options;
     tv::CommandLine table = tv::ProgramOptions::Table(options);
     if (tv::Status s = table.Parse(argc, argv); !s) {
@@ -85,4 +85,18 @@ int main(int argc, char** argv) {
 
     if (!options.script.empty()) return RunScript(*engine.value(), script);
     return engine.value()->Run();
+}
+
+}  // namespace
+
+// Nothing may end the program with an abort and a core dump: an error nobody expected still
+// gets its one line (the engine, unwound on the way here, has committed the store by then).
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        return Fail(1, "stopped by an unexpected error: " + tv::Printable(e.what()));
+    } catch (...) {
+        return Fail(1, "stopped by an unexpected error");
+    }
 }

@@ -42,6 +42,14 @@ bool Shown(const ObjRef& ref) {
     return o && o->ActiveInHierarchy();
 }
 
+// The column or row of the cell under a world coordinate. The pointer can be anywhere (a far-off
+// tap, a board seen from afar), so the floor is range-checked before it becomes an int; a value
+// no board could reach is -1, which is off the board like any other negative.
+int CellIndex(float world) {
+    const float cell = std::floor(world);
+    return std::fabs(cell) < 1e6f ? int(cell) : -1;
+}
+
 }  // namespace
 
 // --- lifecycle
@@ -458,8 +466,8 @@ void Game::HandleInput() {
     const Vec2 mouse = Input::MousePosition();
     const Vec3 world =
         cam->ScreenToWorldPoint({mouse.x, mouse.y, -cam->gameObject()->Position().z});
-    const int cx = int(std::floor(world.x));
-    const int cy = int(std::floor(world.y));
+    const int cx = CellIndex(world.x);
+    const int cy = CellIndex(world.y);
     GameManager* gm = GameManager::Instance;
     const float limit = gm ? gm->touchLimitY : 0.17f;
     if (!(cam->ScreenToViewportPoint({mouse.x, mouse.y, 0}).y > limit)) return;

@@ -30,6 +30,7 @@
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/Prefs.h"
+#include "platform/Printable.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace tv {
@@ -74,7 +75,10 @@ Status Engine::Start() {
 
     if (config_.dataDir.empty()) config_.dataDir = DataDirectory::DefaultLocation();
     Result<DataDirectory> dir = DataDirectory::Open(config_.dataDir);
-    if (!dir) return Status::Fail("data directory " + config_.dataDir + ": " + dir.error());
+    // The directory's reason names the path again, so it is cut and escaped as well.
+    if (!dir)
+        return Status::Fail("data directory " + Printable(config_.dataDir) + ": " +
+                            Printable(dir.error(), 2 * kPrintableLimit));
     dataDir_ = std::make_unique<DataDirectory>(std::move(dir.value()));
     DataDir::Bind(dataDir_.get());
     Log::SetFile(dataDir_->Path(kLogFile));

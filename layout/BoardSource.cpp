@@ -1,14 +1,22 @@
 #include "layout/BoardSource.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <system_error>
 
 #include "platform/ImageCodec.h"
+#include "platform/Printable.h"
+#include "platform/RegularFile.h"
 
 namespace tv {
 
 namespace {
+
+// Long enough to tell pictures apart by name, short enough for stored keys and file names.
+constexpr std::size_t kMaxNamePart = 40;
+// A decoder's reason is short; this only keeps a strange one from running on.
+constexpr std::size_t kMaxReasonChars = 160;
 
 bool IsNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
@@ -19,39 +27,55 @@ std::string_view FileName(std::string_view path) {
     return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
-Result<ImageBytes> ReadWhole(const std::string& path) {
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    if (!in) return Result<ImageBytes>::Fail("cannot open " + path + ": " + std::strerror(errno));
-    std::streamoff size = in.tellg();
-    if (size < 0) return Result<ImageBytes>::Fail("cannot read " + path);
-    if (size > BoardSource::kMaxFileBytes)
-        return Result<ImageBytes>::Fail(path + " is too large to be a pixel picture");
-    ImageBytes bytes(static_cast<size_t>(size));
-    in.seekg(0);
-    if (!in.read(reinterpret_cast<char*>(bytes.data()), size))
-        return Result<ImageBytes>::Fail("cannot read " + path);
-    return bytes;
+// FNV-1a, 32 bits, over the width and height (four bytes each, least significant first) and
+// then the RGBA bytes. Stored progress is found by this value, so it must never change.
+std::uint32_t PictureHash(const Bitmap& picture) {
+    std::uint32_t hash = 2166136261u;
+    auto add = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 16777619u;
+    };
+    for (int side : {picture.Width(), picture.Height()})
+        for (int shift = 0; shift < 32; shift += 8)
+            add(static_cast<std::uint8_t>(static_cast<std::uint32_t>(side) >> shift));
+    for (std::uint8_t byte : picture.Bytes()) add(byte);
+    return hash;
+}
+
+std::string Hex8(std::uint32_t value) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string out(8, '0');
+    for (int i = 7; i >= 0; --i, value >>= 4) out[size_t(i)] = kDigits[value & 0xF];
+    return out;
 }
 
 }  // namespace
 
-std::string BoardSource::ImageLevelName(std::string_view path) {
+std::string BoardSource::ImageLevelName(std::string_view path, const Bitmap& picture) {
     std::string name = "Image_";
+    std::size_t kept = 0;
     for (char c : FileName(path)) {
         // One "_" per character: the trailing bytes of a UTF-8 sequence add nothing.
         if ((static_cast<unsigned char>(c) & 0xC0) == 0x80) continue;
+        if (kept++ == kMaxNamePart) break;
         name += IsNameChar(c) ? c : '_';
     }
-    return name;
+    return name + "_" + Hex8(PictureHash(picture));
 }
 
 Result<Bitmap> BoardSource::ReadPicture(const std::string& path) {
-    Result<ImageBytes> bytes = ReadWhole(path);
-    if (!bytes) return Result<Bitmap>::Fail(bytes.error());
-    Result<Bitmap> picture = Decode(*bytes);
-    if (!picture) return Result<Bitmap>::Fail(path + " cannot be opened: " + picture.error());
+    const std::string shown = Printable(path);
+    Result<std::string> bytes = RegularFile::Read(path, kMaxFileBytes);
+    if (!bytes) return Result<Bitmap>::Fail("cannot open " + shown + ": " + bytes.error());
+    // The refusal is this function's to report, in the one line the program prints.
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
+                                             bytes->size());
+    Result<Bitmap> picture = Decode(data, DecodeRefusal::ReportedByCaller);
+    if (!picture)
+        return Result<Bitmap>::Fail(
+            shown + " cannot be opened: " + Printable(picture.error(), kMaxReasonChars));
     if (picture->Width() > kMaxSide || picture->Height() > kMaxSide)
-        return Result<Bitmap>::Fail(path + " is " + std::to_string(picture->Width()) + " x " +
+        return Result<Bitmap>::Fail(shown + " is " + std::to_string(picture->Width()) + " x " +
                                     std::to_string(picture->Height()) +
                                     " pixels; a board can be at most " + std::to_string(kMaxSide) +
                                     " pixels a side");
@@ -61,12 +85,12 @@ Result<Bitmap> BoardSource::ReadPicture(const std::string& path) {
 Result<BoardPicture> BoardSource::Level(std::string_view name, const std::string& assetRoot) {
     bool plain = !name.empty();
     for (char c : name) plain = plain && IsNameChar(c);
-    if (!plain)
-        return Result<BoardPicture>::Fail("no level is named \"" + std::string(name) + "\"");
+    if (!plain) return Result<BoardPicture>::Fail("no level is named \"" + Printable(name) + "\"");
     std::string path = assetRoot + "/levels/" + std::string(name) + ".png";
-    if (!std::ifstream(path))
-        return Result<BoardPicture>::Fail("no level is named " + std::string(name) + " (" + path +
-                                          " is missing)");
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return Result<BoardPicture>::Fail("no level is named " + Printable(name) + " (" +
+                                          Printable(path) + " is missing)");
     Result<Bitmap> picture = ReadPicture(path);
     if (!picture) return Result<BoardPicture>::Fail(picture.error());
     return BoardPicture{std::string(name), std::move(*picture)};
@@ -75,7 +99,8 @@ Result<BoardPicture> BoardSource::Level(std::string_view name, const std::string
 Result<BoardPicture> BoardSource::ImageFile(const std::string& path) {
     Result<Bitmap> picture = ReadPicture(path);
     if (!picture) return Result<BoardPicture>::Fail(picture.error());
-    return BoardPicture{ImageLevelName(path), std::move(*picture)};
+    std::string levelName = ImageLevelName(path, *picture);
+    return BoardPicture{std::move(levelName), std::move(*picture)};
 }
 
 }  // namespace tv

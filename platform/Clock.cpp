@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/Printable.h"
+
 namespace tv {
 namespace {
 
@@ -123,7 +125,7 @@ void Clock::ClearNow() {
 
 Result<DateTime> Clock::Parse(std::string_view text) {
     std::string quoted(1, '"');
-    quoted.append(text).push_back('"');
+    quoted.append(Printable(text)).push_back('"');
     auto year = Digits(text, 0, 4);
     auto month = Digits(text, 5, 2);
     auto day = Digits(text, 8, 2);

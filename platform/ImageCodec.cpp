@@ -29,26 +29,39 @@ Status CheckEncodable(const Bitmap& image) {
     return Status::Ok();
 }
 
+Result<Bitmap> UnloggedPng(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return Result<Bitmap>::Fail("PNG: the file is empty");
+    // libpng would only say "Not a PNG file"; this mix-up is common enough to name.
+    if (JpegCodec::HasSignature(bytes))
+        return Result<Bitmap>::Fail("PNG: the bytes are a JPEG file, not a PNG");
+    return PngCodec::Decode(bytes);
+}
+
+Result<Bitmap> UnloggedJpeg(std::span<const std::uint8_t> bytes) {
+    if (bytes.empty()) return Result<Bitmap>::Fail("JPEG: the file is empty");
+    return JpegCodec::Decode(bytes);
+}
+
+Result<Bitmap> UnloggedAny(std::span<const std::uint8_t> bytes) {
+    if (PngCodec::HasSignature(bytes)) return UnloggedPng(bytes);
+    if (JpegCodec::HasSignature(bytes)) return UnloggedJpeg(bytes);
+    if (bytes.empty()) return Result<Bitmap>::Fail("the file is empty");
+    return Result<Bitmap>::Fail("neither a PNG nor a JPEG signature");
+}
+
 }  // namespace
 
 Result<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return LogIfFailed(Result<Bitmap>::Fail("PNG: the file is empty"));
-    // libpng would only say "Not a PNG file"; this mix-up is common enough to name.
-    if (JpegCodec::HasSignature(bytes))
-        return LogIfFailed(Result<Bitmap>::Fail("PNG: the bytes are a JPEG file, not a PNG"));
-    return LogIfFailed(PngCodec::Decode(bytes));
+    return LogIfFailed(UnloggedPng(bytes));
 }
 
 Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {
-    if (bytes.empty()) return LogIfFailed(Result<Bitmap>::Fail("JPEG: the file is empty"));
-    return LogIfFailed(JpegCodec::Decode(bytes));
+    return LogIfFailed(UnloggedJpeg(bytes));
 }
 
-Result<Bitmap> Decode(std::span<const std::uint8_t> bytes) {
-    if (PngCodec::HasSignature(bytes)) return DecodePng(bytes);
-    if (JpegCodec::HasSignature(bytes)) return DecodeJpeg(bytes);
-    if (bytes.empty()) return LogIfFailed(Result<Bitmap>::Fail("the file is empty"));
-    return LogIfFailed(Result<Bitmap>::Fail("neither a PNG nor a JPEG signature"));
+Result<Bitmap> Decode(std::span<const std::uint8_t> bytes, DecodeRefusal refusal) {
+    Result<Bitmap> result = UnloggedAny(bytes);
+    return refusal == DecodeRefusal::Logged ? LogIfFailed(std::move(result)) : result;
 }
 
 Result<ImageBytes> EncodePng(const Bitmap& image) {

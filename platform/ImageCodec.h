@@ -1,7 +1,8 @@
 #pragma once
 // PNG and JPEG decoding and encoding for pictures that come from files, downloads or the camera,
 // so every decoder treats its input as hostile: malformed bytes are refused with a reason (and a
-// "Image decode failed: <reason>" warning in the log), never a crash, a hang or a big allocation.
+// "Image decode failed: <reason>" warning in the log, unless the caller reports the reason
+// itself), never a crash, a hang or a big allocation.
 //
 // Decoded pixels are exactly as stored: no gamma, colour-profile or background-colour handling.
 // Pixel art is compared colour by colour, so a file's gAMA or iCCP must not shift its values.
@@ -31,8 +32,13 @@ Result<Bitmap> DecodePng(std::span<const std::uint8_t> bytes);
 // Baseline and progressive JPEG, colour or gray; alpha is 255. Corrupt data is refused, not
 // patched over.
 Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes);
+// Who tells of a refusal: the log (a warning line, as every decoder here does), or the caller,
+// which shows the reason in a message of its own and would otherwise have it printed twice.
+enum class DecodeRefusal { Logged, ReportedByCaller };
+
 // Picks the decoder from the file signature; anything else is refused.
-Result<Bitmap> Decode(std::span<const std::uint8_t> bytes);
+Result<Bitmap> Decode(std::span<const std::uint8_t> bytes,
+                      DecodeRefusal refusal = DecodeRefusal::Logged);
 
 // 8-bit RGBA, not interlaced.
 Result<ImageBytes> EncodePng(const Bitmap& image);

@@ -14,6 +14,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiRaycaster.h"
 #include "platform/Json.h"
+#include "platform/Printable.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace tv {
@@ -22,11 +23,11 @@ namespace {
 // The pinch's second finger; the first one is the pointer, as EventPump makes it on a phone.
 constexpr int kSecondFinger = 0;
 
-// 'name', built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + std::string(...).
+// 'name', cut and escaped for a message; built by appending: GCC 12 warns falsely
+// (-Wrestrict) about "'" + std::string(...).
 std::string Quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.append(1, '\'').append(text).append(1, '\'');
+    std::string out(1, '\'');
+    out.append(Printable(text)).append(1, '\'');
     return out;
 }
 
@@ -39,8 +40,10 @@ Vec2 Automation::ToInput(Vec2 topLeft) const {
 }
 
 int Automation::StepsFor(float seconds) const {
-    const float frame = engine_.NominalFrameTime();
-    return std::max(1, int(std::lround(seconds / frame)));
+    // Scripts bound their durations, but C++ callers may pass anything: the count is worked
+    // out in double and capped before it becomes an int (NaN and negatives give one step).
+    const double steps = std::round(double(seconds) / double(engine_.NominalFrameTime()));
+    return steps >= 1 ? int(std::min(steps, 1e9)) : 1;
 }
 
 // --- pointer
@@ -62,14 +65,17 @@ void Automation::Release(Vec2 p) {
 
 void Automation::Tap(Vec2 p) {
     Press(p);
-    Release(p);
+    if (!Stopped()) Release(p);
 }
 
 void Automation::Drag(Vec2 from, Vec2 to, float seconds) {
     Press(from);
     const int steps = StepsFor(seconds);
-    for (int i = 1; i <= steps; ++i) Move(Vec2::Lerp(from, to, float(i) / float(steps)));
-    Release(to);
+    for (int i = 1; i <= steps; ++i) {
+        if (Stopped()) return;
+        Move(Vec2::Lerp(from, to, float(i) / float(steps)));
+    }
+    if (!Stopped()) Release(to);
 }
 
 void Automation::Hold(float seconds) {
@@ -90,12 +96,14 @@ void Automation::Pinch(Vec2 center, float fromDistance, float toDistance, float 
     engine_.RunFrame();
     const int steps = StepsFor(seconds);
     for (int i = 1; i <= steps; ++i) {
+        if (Stopped()) return;
         float t = float(i) / float(steps);
         fingers(fromDistance + (toDistance - fromDistance) * t, a, b);
         Input::PointerMove(a);
         Input::FingerMove(kSecondFinger, b);
         engine_.RunFrame();
     }
+    if (Stopped()) return;
     Input::PointerUp(a);
     Input::FingerUp(kSecondFinger, b);
     engine_.RunFrame();
@@ -116,6 +124,7 @@ void Automation::Wheel(float notches, Vec2 at) {
 void Automation::PressKey(Key key) {
     Input::KeyDown(key);
     engine_.RunFrame();
+    if (Stopped()) return;
     Input::KeyUp(key);
     engine_.RunFrame();
 }
@@ -160,6 +169,7 @@ Status Automation::Click(std::string_view nameOrPath) {
     const Handle wanted = target->GetHandle();
     Input::PointerDown(centre);
     engine_.RunFrame();
+    if (Stopped()) return Status::Ok();  // the program is ending; the click does not matter now
     GameObject* pressed = EventSystem::Current().pressedObject();
     const bool onTarget = pressed && pressed->GetHandle() == wanted;
     // The release is judged against this frame's layout: a control that moved away (an
@@ -176,8 +186,12 @@ Status Automation::Click(std::string_view nameOrPath) {
 
 // --- time
 
+bool Automation::Stopped() const {
+    return engine_.QuitRequested();
+}
+
 void Automation::Frames(int count) {
-    for (int i = 0; i < count && !engine_.QuitRequested(); ++i) engine_.RunFrame();
+    for (int i = 0; i < count && !Stopped(); ++i) engine_.RunFrame();
 }
 
 void Automation::Wait(float seconds) {
@@ -186,7 +200,7 @@ void Automation::Wait(float seconds) {
     while (waited + 1e-6 < seconds) {
         engine_.RunFrame();
         waited += Time::UnscaledDeltaTime();
-        if (engine_.QuitRequested()) return;
+        if (Stopped()) return;
     }
 }
 

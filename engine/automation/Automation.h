@@ -5,7 +5,9 @@
 // test harness both use it.
 //
 // Coordinates are screen pixels with the origin at the TOP-left, as in a screenshot; Input's
-// bottom-left pixels are derived here. Every action runs at least one frame.
+// bottom-left pixels are derived here. Every action runs at least one frame, and an action of
+// several frames stops after the frame in which a quit was asked for (Engine::Quit, a signal,
+// the window closed), so a long drag or wait never keeps a closing program alive.
 //
 // Sections: pointer; fingers and wheel; keys and text; UI; time; output.
 #include <string>
@@ -80,6 +82,8 @@ public:
 private:
     Vec2 ToInput(Vec2 topLeft) const;
     int StepsFor(float seconds) const;
+    // A quit was asked for: the current action ends without its remaining frames.
+    bool Stopped() const;
 
     Engine& engine_;
     AnalyticsCapture events_;

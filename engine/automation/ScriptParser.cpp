@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "engine/automation/KeyNames.h"
+#include "platform/Printable.h"
+#include "platform/RegularFile.h"
 
 namespace tv {
 namespace {
@@ -28,25 +28,29 @@ struct Grammar {
     ActionKind kind;
     Args args;
     int minArgs = 0, maxArgs = 0;
-    std::string_view usage;           // shown when the count is wrong
+    std::string_view usage;  // shown when the count is wrong; names the arguments
+    // Numbers: what each means, and so the range it must lie in, one letter per argument:
+    // c a coordinate, s seconds, d a distance, n wheel notches.
+    std::string_view numbers = {};
     std::string_view extension = {};  // File: the required ending
 };
 
 constexpr Grammar kGrammar[] = {
-    {"press", ActionKind::Press, Args::Numbers, 2, 2, "press X Y"},
-    {"move", ActionKind::Move, Args::Numbers, 2, 2, "move X Y"},
-    {"release", ActionKind::Release, Args::Numbers, 2, 2, "release X Y"},
-    {"tap", ActionKind::Tap, Args::Numbers, 2, 2, "tap X Y"},
-    {"drag", ActionKind::Drag, Args::Numbers, 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]"},
-    {"hold", ActionKind::Hold, Args::Numbers, 1, 1, "hold SECONDS"},
-    {"pinch", ActionKind::Pinch, Args::Numbers, 4, 5, "pinch CX CY FROM_DIST TO_DIST [SECONDS]"},
-    {"wheel", ActionKind::Wheel, Args::Numbers, 1, 3, "wheel NOTCHES [X Y]"},
+    {"press", ActionKind::Press, Args::Numbers, 2, 2, "press X Y", "cc"},
+    {"move", ActionKind::Move, Args::Numbers, 2, 2, "move X Y", "cc"},
+    {"release", ActionKind::Release, Args::Numbers, 2, 2, "release X Y", "cc"},
+    {"tap", ActionKind::Tap, Args::Numbers, 2, 2, "tap X Y", "cc"},
+    {"drag", ActionKind::Drag, Args::Numbers, 4, 5, "drag X1 Y1 X2 Y2 [SECONDS]", "ccccs"},
+    {"hold", ActionKind::Hold, Args::Numbers, 1, 1, "hold SECONDS", "s"},
+    {"pinch", ActionKind::Pinch, Args::Numbers, 4, 5, "pinch CX CY FROM_DIST TO_DIST [SECONDS]",
+     "ccdds"},
+    {"wheel", ActionKind::Wheel, Args::Numbers, 1, 3, "wheel NOTCHES [X Y]", "ncc"},
     {"key", ActionKind::Key, Args::KeyName, 1, 1, "key NAME"},
     {"click", ActionKind::Click, Args::RestText, 1, 1, "click NAME_OR_PATH"},
     {"type", ActionKind::Type, Args::RestText, 1, 1, "type TEXT"},
-    {"wait", ActionKind::Wait, Args::Numbers, 1, 1, "wait SECONDS"},
+    {"wait", ActionKind::Wait, Args::Numbers, 1, 1, "wait SECONDS", "s"},
     {"frames", ActionKind::Frames, Args::Count, 1, 1, "frames N"},
-    {"screenshot", ActionKind::Screenshot, Args::File, 1, 1, "screenshot FILE.png", ".png"},
+    {"screenshot", ActionKind::Screenshot, Args::File, 1, 1, "screenshot FILE.png", {}, ".png"},
     {"dump-tree", ActionKind::DumpTree, Args::File, 1, 1, "dump-tree FILE"},
     {"dump-prefs", ActionKind::DumpPrefs, Args::File, 1, 1, "dump-prefs FILE"},
     {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
@@ -60,11 +64,11 @@ const Grammar* FindGrammar(std::string_view name) {
     return nullptr;
 }
 
-// 'text', built by appending: GCC 12 warns falsely (-Wrestrict) about "'" + std::string(...).
+// 'text', cut and escaped for a message; built by appending: GCC 12 warns falsely (-Wrestrict)
+// about "'" + std::string(...).
 std::string Quoted(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out.append(1, '\'').append(text).append(1, '\'');
+    std::string out(1, '\'');
+    out.append(Printable(text)).append(1, '\'');
     return out;
 }
 
@@ -104,26 +108,56 @@ bool ParseNumber(std::string_view word, float& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
-// The rules beyond "is a number" that make an argument meaningless otherwise.
-std::string CheckNumbers(ActionKind kind, const std::vector<float>& n) {
-    switch (kind) {
-        case ActionKind::Drag:
-            if (n.size() == 5 && n[4] < 0) return "SECONDS must not be negative";
+// The name of argument `index` as the usage shows it ("drag X1 Y1 X2 Y2 [SECONDS]", 4 -> SECONDS).
+std::string ArgumentName(std::string_view usage, size_t index) {
+    std::vector<std::string_view> words = Words(usage);
+    std::string_view name = index + 1 < words.size() ? words[index + 1] : "the number";
+    if (name.starts_with('[')) name.remove_prefix(1);
+    if (name.ends_with(']')) name.remove_suffix(1);
+    return std::string(name);
+}
+
+std::string Digits(float limit) {
+    return std::to_string(static_cast<long>(limit));
+}
+
+// The range a number of this meaning must lie in; "" when `v` is inside it.
+std::string CheckRange(char meaning, float v, const std::string& name) {
+    using P = ScriptParser;
+    switch (meaning) {
+        case 'c':
+            if (std::fabs(v) > P::kMaxPixels)
+                return name + " must be -" + Digits(P::kMaxPixels) + " to " +
+                       Digits(P::kMaxPixels) + " pixels";
             break;
-        case ActionKind::Hold:
-        case ActionKind::Wait:
-            if (n[0] < 0) return "SECONDS must not be negative";
+        case 's':
+            if (v < 0) return name + " must not be negative";
+            if (v > P::kMaxSeconds)
+                return name + " must be at most " + Digits(P::kMaxSeconds) + " (an hour)";
             break;
-        case ActionKind::Pinch:
-            if (n[2] <= 0 || n[3] <= 0) return "FROM_DIST and TO_DIST must be above 0";
-            if (n.size() == 5 && n[4] < 0) return "SECONDS must not be negative";
+        case 'd':
+            if (v <= 0) return name + " must be above 0";
+            if (v > P::kMaxPixels)
+                return name + " must be at most " + Digits(P::kMaxPixels) + " pixels";
             break;
-        case ActionKind::Wheel:
-            if (n.size() == 2) return "wheel takes NOTCHES alone or NOTCHES X Y";
+        case 'n':
+            if (std::fabs(v) > P::kMaxNotches)
+                return name + " must be -" + Digits(P::kMaxNotches) + " to " +
+                       Digits(P::kMaxNotches);
             break;
         default:
             break;
     }
+    return {};
+}
+
+// Every number in its range, and the combinations that make no sense.
+std::string CheckNumbers(const Grammar& g, const std::vector<float>& n) {
+    for (size_t i = 0; i < n.size() && i < g.numbers.size(); ++i)
+        if (std::string e = CheckRange(g.numbers[i], n[i], ArgumentName(g.usage, i)); !e.empty())
+            return e;
+    if (g.kind == ActionKind::Wheel && n.size() == 2)
+        return "wheel takes NOTCHES alone or NOTCHES X Y";
     return {};
 }
 
@@ -157,13 +191,15 @@ public:
                     if (!ParseNumber(w, v)) return Quoted(w) + " is not a number";
                     action.numbers.push_back(v);
                 }
-                if (std::string e = CheckNumbers(g->kind, action.numbers); !e.empty())
+                if (std::string e = CheckNumbers(*g, action.numbers); !e.empty())
                     return std::string(g->name) + ": " + e;
                 return {};
             case Args::Count: {
                 float v = 0;
-                if (!ParseNumber(args[0], v) || v < 1 || v != std::floor(v) || v > 1e7f)
-                    return Quoted(args[0]) + " is not a whole number of at least 1";
+                if (!ParseNumber(args[0], v) || v < 1 || v != std::floor(v) ||
+                    v > ScriptParser::kMaxFrames)
+                    return Quoted(args[0]) + " is not a whole number from 1 to " +
+                           Digits(ScriptParser::kMaxFrames);
                 action.numbers.push_back(v);
                 return {};
             }
@@ -243,12 +279,17 @@ Result<Script> ScriptParser::Parse(std::string_view text, std::string fileName,
 }
 
 Result<Script> ScriptParser::ParseFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<Script>::Fail(path + ": cannot read the script");
-    std::string text{std::istreambuf_iterator<char>(in), {}};
+    Result<std::string> text = RegularFile::Read(path, kMaxScriptBytes);
+    if (!text)
+        return Result<Script>::Fail(Printable(path) + ": cannot read the script: " + text.error());
+    std::error_code error;
     std::filesystem::path dir = std::filesystem::path(path).parent_path();
-    if (dir.empty()) dir = std::filesystem::current_path();
-    return Parse(text, path, std::filesystem::absolute(dir).string());
+    if (dir.empty()) dir = std::filesystem::current_path(error);
+    if (!error) dir = std::filesystem::absolute(dir, error);
+    if (error)
+        return Result<Script>::Fail(Printable(path) +
+                                    ": cannot find the script's folder: " + error.message());
+    return Parse(*text, path, dir.string());
 }
 
 }  // namespace tv

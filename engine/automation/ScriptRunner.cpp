@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 
 #include "engine/automation/ObjectQuery.h"
 #include "engine/ui/Text.h"
 #include "platform/AtomicFile.h"
+#include "platform/Printable.h"
 
 namespace tv {
 namespace {
@@ -17,6 +19,14 @@ Vec2 At(const ScriptAction& a, size_t i) {
 
 float Seconds(const ScriptAction& a, size_t i) {
     return a.numbers.size() > i ? a.numbers[i] : Automation::kDefaultGestureSeconds;
+}
+
+// 'text', cut and escaped for a message; built by appending: GCC 12 warns falsely (-Wrestrict)
+// about "'" + std::string(...).
+std::string Quoted(std::string_view text) {
+    std::string out(1, '\'');
+    out.append(Printable(text)).append(1, '\'');
+    return out;
 }
 
 std::string JoinFrom(const std::vector<std::string>& words, size_t first) {
@@ -115,32 +125,35 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
 Status ScriptRunner::Expect(const ScriptAction& a) {
     const std::string& what = a.words[0];
     const std::string& name = a.words[1];
+    const std::string quotedName = Quoted(name);
     World& world = automation_.GetEngine().GetWorld();
     if (what == "shown" || what == "hidden") {
         const bool shown = !ObjectQuery::FindAll(world, name, false).empty();
         const bool exists = shown || !ObjectQuery::FindAll(world, name, true).empty();
         if (!exists)
-            return Status::Fail("expected '" + name + "' " + what + ", but no such object");
+            return Status::Fail("expected " + quotedName + " " + what + ", but no such object");
         if (shown != (what == "shown"))
-            return Status::Fail("expected '" + name + "' " + what + ", but it is " +
+            return Status::Fail("expected " + quotedName + " " + what + ", but it is " +
                                 (shown ? "shown" : "hidden"));
         return Status::Ok();
     }
     const std::string expected = JoinFrom(a.words, 2);
+    const std::string shownExpected = Printable(expected);
     if (what == "text") {
         auto found = ObjectQuery::FindAll(world, name, false);
         const Text* label = found.empty() ? nullptr : found.front()->GetComponentInChildren<Text>();
-        if (!label) return Status::Fail("expected a shown label '" + name + "', found none");
+        if (!label) return Status::Fail("expected a shown label " + quotedName + ", found none");
         if (label->text != expected)
-            return Status::Fail("expected '" + name + "' to read \"" + expected +
-                                "\", it reads \"" + label->text + "\"");
+            return Status::Fail("expected " + quotedName + " to read \"" + shownExpected +
+                                "\", it reads \"" + Printable(label->text) + "\"");
         return Status::Ok();
     }
     // pref KEY VALUE
     const PreferenceStore& store = automation_.GetEngine().Store();
     auto type = store.TypeOf(name);
     if (!type)
-        return Status::Fail("expected pref '" + name + "' = " + expected + ", it is not set");
+        return Status::Fail("expected pref " + quotedName + " = " + shownExpected +
+                            ", it is not set");
     std::string actual;
     bool same = false;
     switch (*type) {
@@ -160,12 +173,13 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
             break;
         }
         case PreferenceStore::Type::String:
-            actual = "\"" + store.GetString(name) + "\"";
+            actual = "\"" + Printable(store.GetString(name)) + "\"";
             same = store.GetString(name) == expected;
             break;
     }
     if (!same)
-        return Status::Fail("expected pref '" + name + "' = " + expected + ", it is " + actual);
+        return Status::Fail("expected pref " + quotedName + " = " + shownExpected + ", it is " +
+                            actual);
     return Status::Ok();
 }
 

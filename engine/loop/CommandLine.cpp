@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/Printable.h"
+
 namespace tv {
 
 void CommandLine::Add(std::string name, std::string valueName, std::string help, Handler handler) {
@@ -38,8 +40,8 @@ Status CommandLine::Parse(int argc, const char* const* argv) const {
         const Option* option = Find(name);
         if (!option) {
             if (!arg.starts_with("-"))
-                return Status::Fail("unexpected argument '" + std::string(arg) + "'");
-            return Status::Fail("unknown option " + std::string(name));
+                return Status::Fail("unexpected argument '" + Printable(arg) + "'");
+            return Status::Fail("unknown option " + Printable(name));
         }
         if (option->valueName.empty()) {
             if (inlineValue) return Status::Fail(option->name + " takes no value");

@@ -1,18 +1,26 @@
 // The `tilvane` program run as a child process, as a player's script or CI would run it: a
-// headless script that clicks, screenshots and dumps; progress kept across launches; and the
-// exit codes and messages of bad options and bad scripts.
+// headless script that clicks, screenshots and dumps; progress kept across launches; the exit
+// codes and messages of bad options and bad scripts; and SIGTERM in the middle of a script.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/ImageCodec.h"
 #include "platform/Json.h"
+#include "platform/PreferenceStore.h"
 #include "platform/ScratchDir.h"
 
 namespace tv {
@@ -37,8 +45,11 @@ struct Outcome {
     std::string out, err;
 };
 
-Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args) {
-    std::string cmd = Quote(ProgramPath());
+// With a time limit the run is under `timeout`: a program that blocks fails the test (code 124)
+// instead of hanging it.
+Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args, int timeLimit = 0) {
+    std::string cmd = timeLimit > 0 ? "timeout " + std::to_string(timeLimit) + " " : "";
+    cmd += Quote(ProgramPath());
     for (const std::string& a : args) cmd += " " + Quote(a);
     // Appended piece by piece: GCC 12's release build misreads "literal" + string as overlapping.
     cmd.append(" >").append(Quote(dir.File("stdout")));
@@ -49,6 +60,60 @@ Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args) {
     run.out = ScratchDir::Read(dir.File("stdout"));
     run.err = ScratchDir::Read(dir.File("stderr"));
     return run;
+}
+
+// The program running beside the test, for what needs it alive: signals. Killed if still
+// running when the test lets go of it.
+struct Child {
+    pid_t pid;
+
+    explicit Child(pid_t id) : pid(id) {}
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+    bool WaitForFile(const std::string& path, std::chrono::seconds limit) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!fs::exists(path)) {
+            if (std::chrono::steady_clock::now() > deadline || waitpid(pid, nullptr, WNOHANG) != 0)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return true;
+    }
+    // The exit code, or -1 when it did not end in time (it is killed) or ended by a signal.
+    int Wait(std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        int status = 0;
+        while (waitpid(pid, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        pid = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+Child Start(const ScratchDir& dir, const std::vector<std::string>& args) {
+    std::vector<std::string> words = {ProgramPath()};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, dir.File("stdout").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&files, 2, dir.File("stderr").c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    return Child(pid);
 }
 
 class ProgramTest : public ::testing::Test {
@@ -168,19 +233,127 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndTheUsageWithCode2) {
         {{"stray"}, "unexpected argument 'stray'"},
         {{"--size", "10x10"}, "--size: each side must be"},
         {{"--size", "540by960"}, "--size: '540by960' is not WIDTHxHEIGHT"},
-        {{"--fixed-dt", "0"}, "--fixed-dt: must be above 0"},
+        {{"--fixed-dt", "0"}, "--fixed-dt: must be from 0.001 to 1 second"},
+        {{"--fixed-dt", "1e-45"}, "--fixed-dt: must be from 0.001 to 1 second"},  // stops time
+        {{"--fixed-dt", "0.0009"}, "--fixed-dt: must be from 0.001"},
+        {{"--fixed-dt", "1.01"}, "--fixed-dt: must be from 0.001"},
         {{"--fixed-dt", "fast"}, "--fixed-dt: 'fast' is not a number"},
         {{"--now", "2025-13-01"}, "--now: "},
+        {{"--now", "2025-03-10t08:30"}, "--now: expected ' ' or 'T'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir"}, "--data-dir needs DIR"},
     };
     for (const Case& c : cases) {
-        Outcome run = Tilvane(dir, c.args);
+        // A value accepted by mistake would start the game and keep it running.
+        Outcome run = Tilvane(dir, c.args, 20);
         EXPECT_EQ(run.code, 2) << c.args[0];
         const std::string first = run.err.substr(0, run.err.find('\n'));
         EXPECT_EQ(first.rfind("tilvane: ", 0), 0u) << run.err;
         EXPECT_NE(first.find(c.reason), std::string::npos) << first;
         EXPECT_NE(run.err.find("usage: tilvane"), std::string::npos);
+    }
+}
+
+TEST_F(ProgramTest, FrameTimeAndDateOptionsAcceptTheirWholeRange) {
+    ScratchDir::Write(dir.File("script.txt"), "frames 2\nquit\n");
+    const std::vector<std::vector<std::string>> accepted = {
+        {"--fixed-dt", "0.001"},         {"--fixed-dt", "1"},
+        {"--now", "2025-03-10"},         {"--now", "2025-03-10 08:30"},
+        {"--now", "2025-03-10T08:30"},   {"--now", "2025-03-10T08:30:15"},
+        {"--now", "2025-03-10 08:30:15"}};
+    for (const std::vector<std::string>& option : accepted) {
+        std::vector<std::string> args = {"--headless", "--data-dir", dir.File("data"), "--script",
+                                         dir.File("script.txt")};
+        args.insert(args.end(), option.begin(), option.end());
+        Outcome run = Tilvane(dir, args);
+        EXPECT_EQ(run.code, 0) << option[0] << " " << option[1] << ": " << run.err;
+    }
+}
+
+// A folder used to abort the program with an uncaught exception (and a pipe to block it).
+TEST_F(ProgramTest, AScriptThatIsNotARegularFileIsRefusedWithCode2) {
+    fs::create_directory(dir.File("folder"));
+    ASSERT_EQ(mkfifo(dir.File("pipe.txt").c_str(), 0600), 0);
+    struct Case {
+        std::string script;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {dir.File("folder"), "cannot read the script: a directory, not a file"},
+        {dir.File("pipe.txt"), "cannot read the script: a named pipe, not a regular file"},
+        {"/dev/zero", "cannot read the script: a device, not a regular file"},
+        {dir.File("missing.txt"), "cannot read the script: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        Outcome run = Tilvane(dir, {"--headless", "--script", c.script}, 20);
+        EXPECT_EQ(run.code, 2) << c.script << ": " << run.err;
+        EXPECT_EQ(run.err, c.script + ": " + c.reason + "\n");
+    }
+}
+
+// Options, script words and file names come back in messages cut short, control bytes written
+// out, so a hostile or mistaken value cannot flood or steer the terminal.
+TEST_F(ProgramTest, EchoedInputIsCutAndEscaped) {
+    const std::string nasty = "\x1b[2J\x1b]0;title\x07" + std::string(100000, 'x');
+    ScratchDir::Write(dir.File("word.txt"), "tap 1 " + nasty + "\n");
+    ScratchDir::Write(dir.File("click.txt"), "frames 1\nclick " + nasty + "\n");
+    const std::string data = dir.File("data");
+    struct Case {
+        std::vector<std::string> args;
+        int code;
+    };
+    const Case cases[] = {
+        {{"--headless", "--data-dir", data, "--level", nasty}, 1},
+        {{"--headless", "--image", "/no/such/" + nasty}, 1},
+        {{"--size", nasty}, 2},
+        {{"--fixed-dt", nasty}, 2},
+        {{"--now", nasty}, 2},
+        {{nasty}, 2},
+        {{"--" + nasty}, 2},
+        {{"--headless", "--script", dir.File(nasty)}, 2},
+        {{"--headless", "--data-dir", data, "--script", dir.File("word.txt")}, 2},
+        {{"--headless", "--data-dir", data, "--script", dir.File("click.txt")}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.args.size() > 1 ? c.args[c.args.size() - 2] : "an argument";
+        Outcome run = Tilvane(dir, c.args);
+        EXPECT_EQ(run.code, c.code) << what;
+        EXPECT_NE(run.err.find("..."), std::string::npos) << what << ": the value is cut";
+        EXPECT_NE(run.err.find("\\x1B[2J"), std::string::npos) << what << ": ESC is written out";
+        EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << what;
+        for (size_t at = 0, end; at < run.err.size(); at = end + 1) {
+            end = run.err.find('\n', at);
+            if (end == std::string::npos) end = run.err.size();
+            EXPECT_LT(end - at, 400u) << what << ": " << run.err.substr(at, 200);
+        }
+    }
+}
+
+// Ends the long action with SIGTERM once the script has reached it, as a shutdown or Ctrl-C
+// would: the program must stop within a frame or so, as its frame loop does, with what was
+// coloured before on disk.
+TEST_F(ProgramTest, SigtermEndsEveryLongActionWithTheProgressCommitted) {
+    const char* actions[] = {"wait 600", "hold 600", "drag 100 300 400 600 600",
+                             "pinch 270 480 100 300 600"};
+    for (const char* action : actions) {
+        SCOPED_TRACE(action);
+        std::error_code ignored;
+        fs::remove_all(dir.File("data"), ignored);
+        fs::remove(dir.File("reached.json"), ignored);
+        // F fills every cell: the level is finished and stored before the long action starts.
+        ScratchDir::Write(
+            dir.File("long.txt"),
+            std::string("wait 1.5\nkey f\nframes 3\ndump-prefs reached.json\n") + action + "\n");
+        Child child = Start(
+            dir, {"--headless", "--data-dir", dir.File("data"), "--script", dir.File("long.txt")});
+        ASSERT_GT(child.pid, 0);
+        ASSERT_TRUE(child.WaitForFile(dir.File("reached.json"), std::chrono::seconds(120)))
+            << ScratchDir::Read(dir.File("stderr"));
+        kill(child.pid, SIGTERM);
+        EXPECT_EQ(child.Wait(std::chrono::seconds(20)), 0) << ScratchDir::Read(dir.File("stderr"));
+        PreferenceStore store;
+        ASSERT_TRUE(store.Open(dir.File("data/" + std::string(PreferenceStore::kFileName))));
+        EXPECT_EQ(store.GetString("Level1_Completed"), "Yes");
     }
 }
 

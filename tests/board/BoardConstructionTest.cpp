@@ -1,6 +1,10 @@
 // Building a board from a picture: numbers, scan order, holes, palette labels, keys.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <ostream>
+#include <string>
+
 #include "board/BoardTestScreen.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
@@ -17,6 +21,22 @@ struct NumberingCase {
     // Expected number per cell, rows top first; 0 = hole.
     std::vector<std::vector<int>> numbers;
 };
+
+void PrintTo(const NumberingCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+// "alpha 1/255 is a cell" -> Alpha1255IsACell: a test name made of the case's words.
+std::string CaseName(const ::testing::TestParamInfo<NumberingCase>& info) {
+    std::string name;
+    bool wordStart = true;
+    for (const char* c = info.param.what; *c; ++c) {
+        const bool alnum = std::isalnum(static_cast<unsigned char>(*c)) != 0;
+        if (alnum) name += wordStart ? char(std::toupper(static_cast<unsigned char>(*c))) : *c;
+        wordStart = *c == ' ';
+    }
+    return name;
+}
 
 class Numbering : public ::testing::TestWithParam<NumberingCase> {};
 
@@ -55,7 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
         NumberingCase{"alpha 1/255 is a cell, alpha 0 a hole", {"a.", "aa"}, {{1, 0}, {1, 1}}},
         NumberingCase{"same red at two alphas is two numbers", {"Rr", "rR"}, {{2, 1}, {1, 2}}},
         NumberingCase{
-            "a picture of holes only gives an empty board", {"..", ".."}, {{0, 0}, {0, 0}}}));
+            "a picture of holes only gives an empty board", {"..", ".."}, {{0, 0}, {0, 0}}}),
+    CaseName);
 
 TEST(Board, PaletteLabelsFollowNumberOrderAndCellKeysNameLevelColumnRow) {
     TestApp app;

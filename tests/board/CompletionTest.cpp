@@ -2,6 +2,8 @@
 // and every time, the F key, reopening a completed level, and the replay.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board/BoardTestScreen.h"
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
@@ -187,7 +189,8 @@ TEST_P(Replay, RevealsTwoCellsPerFrameAfterTheDelay) {
     EXPECT_LE(frames, n / 2 + 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Completion, Replay, ::testing::Values(1, 2, 9));
+INSTANTIATE_TEST_SUITE_P(Completion, Replay, ::testing::Values(1, 2, 9),
+                         [](const auto& info) { return "Cells" + std::to_string(info.param); });
 
 }  // namespace
 }  // namespace tv::test

@@ -143,5 +143,24 @@ TEST_F(Gestures, TheStripBandAndOpenPanelsTakeTheBoardsInputAway) {
     EXPECT_FALSE(Filled(2, 4));
 }
 
+TEST_F(Gestures, APointerFarOffTheScreenTouchesNoCell) {
+    // Scripts bound their coordinates, but the board does not lean on that: a point as far
+    // away as a float goes reaches its cell lookup too, and must find no cell there.
+    const Vec2 farPoints[] = {
+        {3e38f, 3e38f}, {-3e38f, -3e38f}, {270, -3e38f}, {3e38f, 480}, {-1e9f, 1e9f}};
+    for (Vec2 p : farPoints) {
+        app.Tap(p.x, p.y);
+        app.Press(p.x, p.y);
+        app.Hold(0.6f);  // long enough to start drag painting on a cell
+        app.Release(p.x, p.y);
+    }
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) EXPECT_FALSE(Tapped(x, y)) << x << "," << y;
+    const Vec3 at = screen.camera().gameObject()->Position();
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << "," << at.y;
+    screen.TapCell(1, 3);
+    EXPECT_TRUE(Filled(1, 3)) << "a normal tap still paints";
+}
+
 }  // namespace
 }  // namespace tv::test

@@ -2,6 +2,7 @@
 // every kind of mistake, found before anything runs.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/automation/ScriptParser.h"
@@ -57,6 +58,11 @@ struct BadLine {
     const char* message;  // a fragment of the reason
 };
 
+// Failure messages name the case instead of dumping its bytes.
+void PrintTo(const BadLine& bad, std::ostream* out) {
+    *out << bad.name;
+}
+
 class AutomationParserErrors : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(AutomationParserErrors, ReportTheLineAndTheReason) {
@@ -91,8 +97,50 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownExpectation", "expect visible A\n", 1, "unknown expectation 'visible'"},
         BadLine{"ExpectWithoutValue", "expect pref Key\n", 1,
                 "needs a name and the expected value"},
-        BadLine{"QuitWithArgument", "quit now\n", 1, "too many arguments"}),
+        BadLine{"QuitWithArgument", "quit now\n", 1, "too many arguments"},
+        // Numbers beyond these bounds would run for ever or reach the input code as values no
+        // screen has; each is refused with its argument's name.
+        BadLine{"WaitForEver", "wait 1e30\n", 1, "wait: SECONDS must be at most 3600"},
+        BadLine{"WaitJustOverAnHour", "frames 1\nwait 3600.5\n", 2, "SECONDS must be at most"},
+        BadLine{"HoldTooLong", "hold 4000\n", 1, "hold: SECONDS must be at most 3600"},
+        BadLine{"DragTooLong", "drag 1 2 3 4 1e8\n", 1, "drag: SECONDS must be at most 3600"},
+        BadLine{"PinchTooLong", "pinch 1 2 3 4 7200\n", 1, "pinch: SECONDS must be at most"},
+        BadLine{"TapFarAway", "tap 3e38 3e38\n", 1, "tap: X must be -100000 to 100000 pixels"},
+        BadLine{"PressFarBelow", "press 0 -100001\n", 1, "press: Y must be -100000 to 100000"},
+        BadLine{"MoveFarAway", "move 1e6 0\n", 1, "move: X must be"},
+        BadLine{"ReleaseFarAway", "release 0 1e6\n", 1, "release: Y must be"},
+        BadLine{"DragEndFarAway", "drag 0 0 0 2e5\n", 1, "drag: Y2 must be -100000 to 100000"},
+        BadLine{"PinchCentreFarAway", "pinch 1e9 2 3 4\n", 1, "pinch: CX must be"},
+        BadLine{"PinchTooWide", "pinch 1 2 3e38 10\n", 1, "FROM_DIST must be at most 100000"},
+        BadLine{"PinchToTooWide", "pinch 1 2 10 100001\n", 1, "TO_DIST must be at most 100000"},
+        BadLine{"WheelSpunForEver", "wheel 1e30\n", 1, "wheel: NOTCHES must be -100 to 100"},
+        BadLine{"WheelTooFarBack", "wheel -101\n", 1, "NOTCHES must be -100 to 100"},
+        BadLine{"WheelOverAFarPoint", "wheel 1 100001 5\n", 1, "wheel: X must be"},
+        BadLine{"TooManyFrames", "frames 2e7\n", 1, "not a whole number from 1 to 10000000"},
+        // Words are echoed cut and escaped, so the report stays one readable line.
+        BadLine{"LongWordIsCut",
+                "tap 1 "
+                "xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx"
+                "xxxxxxxxxx\n",
+                1,
+                "'xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...'"
+                " is not a number"},
+        BadLine{"ControlBytesAreEscaped", "jump\x1b[2J\n", 1, "unknown action 'jump\\x1B[2J'"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AutomationParser, NumbersAtTheirBoundsAreAccepted) {
+    auto script = Parse(
+        "wait 3600\n"
+        "hold 0\n"
+        "tap 100000 -100000\n"
+        "drag -100000 0 100000 0 3600\n"
+        "pinch 0 0 100000 0.5 3600\n"
+        "wheel -100 0 0\n"
+        "wheel 100\n"
+        "frames 10000000\n");
+    ASSERT_TRUE(script) << script.error();
+    EXPECT_EQ(script->actions.size(), 8u);
+}
 
 TEST(AutomationParser, AMistakeLateInTheScriptFailsTheWholeScript) {
     auto script = Parse("tap 1 2\nscreenshot a.png\nwait 1\nbogus\n");
@@ -104,6 +152,24 @@ TEST(AutomationParser, AMissingFileIsReported) {
     auto script = ScriptParser::ParseFile("/nonexistent/dir/script.txt");
     ASSERT_FALSE(script);
     EXPECT_NE(script.error().find("/nonexistent/dir/script.txt"), std::string::npos);
+}
+
+// A folder used to escape as an exception from the stream that read it and abort the program.
+TEST(AutomationParser, WhatIsNotARegularFileIsRefusedWithItsReason) {
+    struct Case {
+        std::string path;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {TILVANE_SOURCE_DIR, "cannot read the script: a directory, not a file"},
+        {"/dev/zero", "cannot read the script: a device, not a regular file"},
+        {"/nonexistent/dir/script.txt", "cannot read the script: No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        Result<Script> script = ScriptParser::ParseFile(c.path);
+        ASSERT_FALSE(script) << c.path;
+        EXPECT_EQ(script.error(), c.path + ": " + c.reason);
+    }
 }
 
 }  // namespace

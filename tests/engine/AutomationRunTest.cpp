@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/Engine.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TreeDump.h"
@@ -223,6 +225,42 @@ TEST_F(AutomationRunTest, QuitEndsTheScriptAndAsksTheEngineToStop) {
     EXPECT_TRUE(outcome.quit);
     EXPECT_TRUE(app.GetEngine().QuitRequested());
     EXPECT_EQ(fx.clicks, 0);
+}
+
+// Asks the engine to quit in one frame, as a signal or the window's close button would.
+class QuitInFrame : public BehaviourT<QuitInFrame> {
+public:
+    unsigned frame = 0;
+    void Update() override {
+        if (Time::FrameCount() == frame) Engine::Instance()->Quit();
+    }
+};
+
+TEST(AutomationQuit, AnActionOfManyFramesEndsWithTheFrameThatAskedToQuit) {
+    struct Case {
+        const char* what;
+        unsigned quitAfter;  // frames into the action
+        std::function<void(TestApp&)> act;
+    };
+    const Case cases[] = {
+        {"drag", 3, [](TestApp& a) { a.Drag(100, 100, 400, 800, 60); }},
+        {"pinch", 3, [](TestApp& a) { a.Pinch(270, 480, 100, 300, 60); }},
+        {"wait", 3, [](TestApp& a) { a.Wait(60); }},
+        {"hold", 3, [](TestApp& a) { a.Hold(60); }},
+        {"frames", 3, [](TestApp& a) { a.Frames(3600); }},
+        {"tap", 1, [](TestApp& a) { a.Tap(100, 100); }},
+        {"key", 1, [](TestApp& a) { a.Key(Key::Escape); }},
+    };
+    for (const Case& c : cases) {
+        TestApp app;
+        QuitInFrame* quitter = nullptr;
+        app.Build([&](World& w) { quitter = w.Create("Quitter")->AddComponent<QuitInFrame>(); });
+        app.Frames(1);
+        quitter->frame = Time::FrameCount() + c.quitAfter;
+        c.act(app);
+        EXPECT_TRUE(app.GetEngine().QuitRequested()) << c.what;
+        EXPECT_EQ(Time::FrameCount(), quitter->frame) << c.what << " ran on after the quit";
+    }
 }
 
 }  // namespace

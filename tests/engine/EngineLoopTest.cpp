@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -85,6 +86,10 @@ struct Interruption {
     const char* off;
     const char* on;
 };
+
+void PrintTo(const Interruption& it, std::ostream* out) {
+    *out << it.name;
+}
 
 class EngineInterruptionTest : public EngineLoopTest,
                                public ::testing::WithParamInterface<Interruption> {};

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/Clock.h"
@@ -65,6 +66,15 @@ TEST(ClockTest, RejectsBadTextWithAReason) {
         EXPECT_NE(status.error().find(c.reason), std::string::npos) << status.error();
     }
     EXPECT_GE(Clock::Now().year, 2024) << "a refused text leaves the clock alone";
+}
+
+TEST(ClockTest, BadTextIsEchoedCutAndEscaped) {
+    const std::string text = "2025-03-10\x1b[2J" + std::string(5000, '9');
+    Result<DateTime> parsed = Clock::Parse(text);
+    ASSERT_FALSE(parsed.ok());
+    EXPECT_LT(parsed.error().size(), 150u) << parsed.error();
+    EXPECT_NE(parsed.error().find("\"2025-03-10\\x1B[2J999"), std::string::npos) << parsed.error();
+    EXPECT_NE(parsed.error().find("...\""), std::string::npos) << parsed.error();
 }
 
 // The pinned time is process-wide: always hand the real clock back.

@@ -1,0 +1,18 @@
+#pragma once
+// Reads a whole file named by the user (a picture, a script), refusing anything that is not a
+// regular file before reading a byte: a directory, a named pipe (which would block forever
+// waiting for a writer), a device (/dev/zero never ends) or a socket. The refusal is a short
+// reason without the file's name ("a directory, not a file"), for the caller to put after it.
+#include <cstddef>
+#include <string>
+
+#include "platform/Result.h"
+
+namespace tv {
+
+class RegularFile {
+public:
+    static Result<std::string> Read(const std::string& path, std::size_t maxBytes);
+};
+
+}  // namespace tv
