@@ -114,7 +114,9 @@ bool DataDirectory::FileExists(const std::string& path) const {
 Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path) const {
     using R = Result<std::vector<uint8_t>>;
     if (path.empty()) return R::Fail("empty path");
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO planted under a thumbnail's name must not stop the game; the file
+    // check below then refuses it.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         std::string reason = "cannot read " + path + ": " + ErrnoText(errno);
         Log::Warning("DataDirectory: " + reason);

@@ -184,7 +184,10 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
 }
 
 Status ScriptRunner::WriteFile(const std::string& path, const std::string& text) {
-    return AtomicFile::Write(path, text);
+    Status written = AtomicFile::Write(path, text);
+    if (written) return written;
+    // The path comes from the script: shown escaped, and cut if it is long.
+    return Status::Fail(Printable(written.error(), 2 * kPrintableLimit));
 }
 
 }  // namespace tv

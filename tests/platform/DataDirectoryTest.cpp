@@ -206,6 +206,15 @@ TEST_F(DataDirectoryTest, OpeningRemovesTemporaryFilesOfInterruptedWrites) {
     EXPECT_EQ(FileNames(dir_->Directory()), expected);
 }
 
+TEST_F(DataDirectoryTest, AFifoUnderAFileNameIsRefusedWithoutBlocking) {
+    const std::string path = dir_->Path("Level2.png");
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    LogCapture log;
+    auto bytes = dir_->ReadAllBytes(path);  // would wait for a writer forever if opened blocking
+    EXPECT_FALSE(bytes.ok());
+    EXPECT_NE(bytes.error().find("not a regular file"), std::string::npos) << bytes.error();
+}
+
 TEST(DataDirectoryOpenTest, CreatesMissingFoldersAndRefusesAFile) {
     ScratchDir scratch;
     auto nested = DataDirectory::Open(scratch.File("a/b/c/"));
