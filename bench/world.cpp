@@ -230,13 +230,6 @@ public:
     Ref<SpriteRenderer> face, border;
     Ref<TextMesh> text;
     ObjRef self, holder;
-    void RemapRefs(const CloneMap& map) override {
-        face.Remap(map);
-        border.Remap(map);
-        text.Remap(map);
-        self.Remap(map);
-        holder.Remap(map);
-    }
 };
 
 // A cell template under an inactive holder: a root with CellParts and three parts.

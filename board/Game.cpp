@@ -54,15 +54,6 @@ void Game::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void Game::RemapRefs(const CloneMap& map) {
-    camera.Remap(map);
-    PixelsHolder.Remap(map);
-    ColorButtonPrefab.Remap(map);
-    ColorButtonsHolder.Remap(map);
-    PixelTemplate.Remap(map);
-    SelectedColorSwatch.Remap(map);
-}
-
 void Game::Update() {
     HandleInput();
     SyncView();
@@ -157,7 +148,7 @@ void Game::CreatePixelMap() {
             cell->SetBoardPlace(x, y, levelNameId);
             cellGrid_[size_t(x) * size_t(height) + size_t(y)] = cell;
             cell->SetData(colorOf[size_t(number)], number);
-            groupOf[size_t(number)]->push_back(cell);
+            groupOf[size_t(number)]->emplace_back(cell);
             if (shapeFace || shapeBorder) cell->changePixelShapeInGameplay(shapeFace, shapeBorder);
             view_.AddCell(x, y, cellObj);
         }

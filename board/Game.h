@@ -98,7 +98,6 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     struct StepRange {

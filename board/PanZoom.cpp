@@ -51,13 +51,6 @@ void PanZoom::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void PanZoom::RemapRefs(const CloneMap& map) {
-    ZoomInBtn.Remap(map);
-    ZoomOutBtn.Remap(map);
-    SettingsIco.Remap(map);
-    BackIco.Remap(map);
-}
-
 // --- placement
 
 void PanZoom::GenDefaultPos() {

@@ -46,7 +46,6 @@ public:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     Camera* Cam() const;

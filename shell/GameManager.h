@@ -100,7 +100,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     void FirstCompletion();

@@ -29,13 +29,6 @@ void SoundFX::OnDestroy() {
     if (Instance == this) Instance = nullptr;
 }
 
-void SoundFX::RemapRefs(const CloneMap& map) {
-    for (Ref<AudioSource>* r :
-         {&ButtonClickAS, &DailyRewardClaimAS, &PowerExpAS, &PowerMagicAS, &PowerAutoAS,
-          &PowerTimerAS, &ColorSwatchCompleteAS, &LevelCompleteAS, &WrongFillAS})
-        r->Remap(map);
-}
-
 void SoundFX::Play(const Ref<AudioSource>& player) {
     if (!Enabled()) return;
     if (AudioSource* p = player.Get()) p->Play();

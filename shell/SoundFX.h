@@ -33,7 +33,6 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     void Play(const Ref<AudioSource>& player);
