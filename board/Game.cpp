@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Tweens.h"
@@ -34,11 +35,6 @@ uint32_t Pack(const std::uint8_t* px) {
 Color Unpack(uint32_t v) {
     return {Rgba8::Unit(v & 0xff), Rgba8::Unit((v >> 8) & 0xff), Rgba8::Unit((v >> 16) & 0xff),
             Rgba8::Unit(v >> 24)};
-}
-
-bool Shown(const ObjRef& ref) {
-    GameObject* o = ref.Get();
-    return o && o->ActiveInHierarchy();
 }
 
 }  // namespace
@@ -458,9 +454,7 @@ void Game::HandleInput() {
     GameManager* gm = GameManager::Instance;
     const float limit = gm ? gm->touchLimitY : 0.17f;
     if (!(cam->ScreenToViewportPoint({mouse.x, mouse.y, 0}).y > limit)) return;
-    if (gm && (Shown(gm->SettingsPanel) || Shown(gm->HelpPanel) ||
-               Shown(gm->TutorialsSeparatePanel) || gm->_saveThumbnail))
-        return;
+    if (ModalPanel::AnyShown() || (gm && gm->_saveThumbnail)) return;
     if (Pixels.empty()) return;
     Pixel* target = PixelAt(cx, cy);
     const bool open = target && !target->IsFilledIn();
