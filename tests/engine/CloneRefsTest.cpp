@@ -161,7 +161,7 @@ TEST_F(CloneRefsTest, ReferencesCopiedThroughTemporariesAndRegrownVectorsAreRema
     // temporaries, the vector's old blocks) fails here.
     GameObject* tpl = world.Create("Row");
     std::vector<GameObject*> parts;
-    for (int i = 0; i < 40; ++i) parts.push_back(world.Create("Part" + std::to_string(i), tpl));
+    for (int i = 0; i < 40; ++i) parts.push_back(world.Create("Piece" + std::to_string(i), tpl));
     auto* r = tpl->AddComponent<Regrowing>();
     for (int i = 0; i < 40; ++i) r->objects.push_back(i % 5 == 4 ? outside : parts[size_t(i)]);
     GameObject* copy = world.Instantiate(tpl);
@@ -176,7 +176,7 @@ TEST_F(CloneRefsTest, CloneMadeWhileCopyingAComponentRemapsOnItsOwn) {
     GameObject* side = MakeCell();
     GameObject* sideHolder = world.Create("SideHolder");
     GameObject* tpl = world.Create("Spawning");
-    GameObject* part = world.Create("Part", tpl);
+    GameObject* part = world.Create("Piece", tpl);
     auto* s = tpl->AddComponent<Spawner>();
     s->sideTemplate = side;
     s->sideHolder = sideHolder;
@@ -188,8 +188,8 @@ TEST_F(CloneRefsTest, CloneMadeWhileCopyingAComponentRemapsOnItsOwn) {
     ASSERT_TRUE(sc->spawned);
     EXPECT_EQ(sc->spawned->Parent(), sideHolder);
     ExpectOwnParts(sc->spawned.Get(), "clone made during the copy");
-    EXPECT_EQ(sc->own.Get(), copy->FindPath("Part")) << "the outer clone still remaps";
-    EXPECT_EQ(copy->FindPath("Part")->GetComponent<Pointer>()->target.Get(), copy);
+    EXPECT_EQ(sc->own.Get(), copy->FindPath("Piece")) << "the outer clone still remaps";
+    EXPECT_EQ(copy->FindPath("Piece")->GetComponent<Pointer>()->target.Get(), copy);
     EXPECT_EQ(sc->sideTemplate.Get(), side);
 }
 
