@@ -2,7 +2,9 @@
 // and a 512 x 512 board (262,144 cells of a face, a border and a number) through the tile layer
 // zoomed in, at a middle zoom, and zoomed out as one dynamic picture. "build" runs stop at the
 // batcher (a counting sink stands in for the device); "headless" runs also rasterise with SDL's
-// software renderer, which a phone's GPU does instead, so they are an upper bound.
+// software renderer, which a phone's GPU does instead, so they are an upper bound. Cloning: a
+// small template with references to its parts cloned many times (a board's cells), and one big
+// subtree cloned at once (a page of level buttons).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/GeometrySink.h"
@@ -219,6 +222,69 @@ void BM_TileLayerAdopt512(benchmark::State& state) {
     state.counters["renderers"] = layer->RendererCount();
 }
 BENCHMARK(BM_TileLayerAdopt512)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A cell's references to its parts, as a board's cell keeps them: three components and an
+// object inside the template, and one object outside it.
+class CellParts : public ComponentT<CellParts> {
+public:
+    Ref<SpriteRenderer> face, border;
+    Ref<TextMesh> text;
+    ObjRef self, holder;
+};
+
+// A cell template under an inactive holder: a root with CellParts and three parts.
+GameObject* MakeCellTemplate(World& w, GameObject* outside) {
+    GameObject* cell = w.Create("Pixel");
+    cell->SetActive(false);
+    auto* parts = cell->AddComponent<CellParts>();
+    parts->face = w.Create("Background", cell)->AddComponent<SpriteRenderer>();
+    parts->border = w.Create("Border", cell)->AddComponent<SpriteRenderer>();
+    parts->text = w.Create("Text", cell)->AddComponent<TextMesh>();
+    parts->self = cell;
+    parts->holder = outside;
+    return cell;
+}
+
+// 65,536 clones of the cell template, one Instantiate each (the board's way).
+void BM_CloneCells(benchmark::State& state) {
+    Scene scene;
+    World& w = *scene.world;
+    GameObject* holder = w.Create("PixelsHolder");
+    GameObject* cell = MakeCellTemplate(w, holder);
+    constexpr int kCells = 256 * 256;
+    for (auto _ : state) {
+        w.ReserveCopies(cell, kCells);
+        w.BeginBatch();
+        for (int i = 0; i < kCells; ++i) w.Instantiate(cell, holder, {float(i % 256), 0, 0});
+        w.EndBatch();
+        state.PauseTiming();
+        for (GameObject* c :
+             std::vector<GameObject*>(holder->Children().begin(), holder->Children().end()))
+            w.Destroy(c);
+        w.FlushDestroyed();
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = double(kCells) * 4;
+}
+BENCHMARK(BM_CloneCells)->Unit(benchmark::kMillisecond);
+
+// One subtree of 4,096 cells cloned at once: the clone map is large and sorted.
+void BM_CloneBigSubtree(benchmark::State& state) {
+    Scene scene;
+    World& w = *scene.world;
+    GameObject* page = w.Create("Page");
+    page->SetActive(false);
+    GameObject* cell = MakeCellTemplate(w, page);
+    for (int i = 0; i < 4096; ++i) w.Instantiate(cell, page);
+    for (auto _ : state) {
+        GameObject* copy = w.Instantiate(page);
+        state.PauseTiming();
+        w.DestroyImmediate(copy);
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = 4096.0 * 4;
+}
+BENCHMARK(BM_CloneBigSubtree)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

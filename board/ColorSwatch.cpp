@@ -42,15 +42,6 @@ void ColorSwatch::Start() {
     game->SelectColorSwatch(first);
 }
 
-void ColorSwatch::RemapRefs(const CloneMap& map) {
-    Text.Remap(map);
-    Background.Remap(map);
-    Border.Remap(map);
-    newBorder.Remap(map);
-    Filler.Remap(map);
-    imgDone.Remap(map);
-}
-
 void ColorSwatch::SetData(int id, Color color) {
     id_ = id;
     if (tv::Text* t = Text.Get()) t->text = std::to_string(id);

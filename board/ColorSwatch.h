@@ -34,7 +34,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     void FindParts();

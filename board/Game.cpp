@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Tweens.h"
@@ -37,11 +38,6 @@ Color Unpack(uint32_t v) {
             Rgba8::Unit(v >> 24)};
 }
 
-bool Shown(const ObjRef& ref) {
-    GameObject* o = ref.Get();
-    return o && o->ActiveInHierarchy();
-}
-
 // The column or row of the cell under a world coordinate. The pointer can be anywhere (a far-off
 // tap, a board seen from afar), so the floor is range-checked before it becomes an int; a value
 // no board could reach is -1, which is off the board like any other negative.
@@ -56,15 +52,6 @@ int CellIndex(float world) {
 
 void Game::Awake() {
     if (!camera) camera = Camera::Main();
-}
-
-void Game::RemapRefs(const CloneMap& map) {
-    camera.Remap(map);
-    PixelsHolder.Remap(map);
-    ColorButtonPrefab.Remap(map);
-    ColorButtonsHolder.Remap(map);
-    PixelTemplate.Remap(map);
-    SelectedColorSwatch.Remap(map);
 }
 
 void Game::Update() {
@@ -161,7 +148,7 @@ void Game::CreatePixelMap() {
             cell->SetBoardPlace(x, y, levelNameId);
             cellGrid_[size_t(x) * size_t(height) + size_t(y)] = cell;
             cell->SetData(colorOf[size_t(number)], number);
-            groupOf[size_t(number)]->push_back(cell);
+            groupOf[size_t(number)]->emplace_back(cell);
             if (shapeFace || shapeBorder) cell->changePixelShapeInGameplay(shapeFace, shapeBorder);
             view_.AddCell(x, y, cellObj);
         }
@@ -471,9 +458,7 @@ void Game::HandleInput() {
     GameManager* gm = GameManager::Instance;
     const float limit = gm ? gm->touchLimitY : 0.17f;
     if (!(cam->ScreenToViewportPoint({mouse.x, mouse.y, 0}).y > limit)) return;
-    if (gm && (Shown(gm->SettingsPanel) || Shown(gm->HelpPanel) ||
-               Shown(gm->TutorialsSeparatePanel) || gm->_saveThumbnail))
-        return;
+    if (ModalPanel::AnyShown() || (gm && gm->_saveThumbnail)) return;
     if (Pixels.empty()) return;
     Pixel* target = PixelAt(cx, cy);
     const bool open = target && !target->IsFilledIn();

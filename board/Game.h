@@ -95,7 +95,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     struct StepRange {

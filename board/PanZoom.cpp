@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/world/Camera.h"
 #include "shell/GameManager.h"
 #include "shell/SoundFX.h"
@@ -14,11 +15,6 @@
 namespace tv {
 
 namespace {
-
-bool Shown(const ObjRef& ref) {
-    GameObject* o = ref.Get();
-    return o && o->ActiveInHierarchy();
-}
 
 void SetShown(const ObjRef& ref, bool shown) {
     if (GameObject* o = ref.Get()) o->SetActive(shown);
@@ -44,13 +40,6 @@ void PanZoom::Awake() {
         cam->orthographicSize = kCreatedSize;
         camStartPos = gameObject()->Position();
     }
-}
-
-void PanZoom::RemapRefs(const CloneMap& map) {
-    ZoomInBtn.Remap(map);
-    ZoomOutBtn.Remap(map);
-    SettingsIco.Remap(map);
-    BackIco.Remap(map);
 }
 
 // --- placement
@@ -203,9 +192,7 @@ void PanZoom::Update() {
     if (!cam) return;
     const float dt = Time::DeltaTime();
     GameManager* gm = GameManager::Instance;
-    const bool blocked =
-        gm && (gm->_levelCompleted || Shown(gm->SettingsPanel) || Shown(gm->HelpPanel) ||
-               Shown(gm->TutorialsSeparatePanel) || Shown(gm->DrawingColorPicker));
+    const bool blocked = ModalPanel::AnyShown() || (gm && gm->_levelCompleted);
     if (!blocked) HandleTouches(*cam, dt);
     if (gm && gm->_levelCompleted) {
         cam->orthographicSize = Lerp(cam->orthographicSize, zoomOutMax, dt * kGlideRate);

@@ -43,7 +43,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     Camera* Cam() const;

@@ -83,13 +83,6 @@ void Pixel::OnDestroy() {
     if (Game* g = Game::Instance) g->ForgetCell(*this);
 }
 
-void Pixel::RemapRefs(const CloneMap& map) {
-    myColorSwatch.Remap(map);
-    Background.Remap(map);
-    Border.Remap(map);
-    Text.Remap(map);
-}
-
 void Pixel::SetBoardPlace(int x, int y, uint32_t levelNameId) {
     x_ = x;
     y_ = y;

@@ -74,7 +74,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     void FindParts();

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Text.h"
@@ -61,6 +62,8 @@ GameObject* InfoPanel::Build(GameObject* canvas, std::string_view name, std::str
     ok->onClick.AddListener(close);
 
     c->AddComponent<PanelPopIn>();
+    // While it is open nothing behind it takes a press, and the board neither paints nor pans.
+    panel->AddComponent<ModalPanel>();
     panel->SetActive(false);
     return panel;
 }

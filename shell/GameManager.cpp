@@ -43,34 +43,6 @@ void GameManager::Awake() {
     }
 }
 
-void GameManager::RemapRefs(const CloneMap& map) {
-    for (ObjRef* r : {&MainMenu,
-                      &ColorsData,
-                      &BackButton,
-                      &ZoomBtns,
-                      &SettingsButton,
-                      &CustomSaveButtonGP,
-                      &LevelCompletePanel,
-                      &LevelCompleteParticles,
-                      &SavingText,
-                      &DrawingColorPicker,
-                      &SettingsPanel,
-                      &HelpPanel,
-                      &TutorialsSeparatePanel,
-                      &LevelButtonContainer,
-                      &NewLevelsContainer,
-                      &MyWorkContainer_InProgress,
-                      &MyWorkContainer_Completed,
-                      &ColorBlastFXSquare,
-                      &ColorBlastFXCircle,
-                      &ColorBlastFXTriangle,
-                      &ColorBlastFXPolygon,
-                      &Fader})
-        r->Remap(map);
-    for (ObjRef& r : allActivePowers) r.Remap(map);
-    for (ObjRef* r : ShapeMarkers()) r->Remap(map);
-}
-
 // --- names
 
 // --- powers

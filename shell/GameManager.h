@@ -93,7 +93,6 @@ public:
     void ShowShapeMarkers(int shape);
 
     void Awake() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     void FirstCompletion();

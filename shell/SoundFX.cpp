@@ -22,13 +22,6 @@ bool SoundFX::Enabled() {
     return Settings::IsOn(Settings::Switch::SFX);
 }
 
-void SoundFX::RemapRefs(const CloneMap& map) {
-    for (Ref<AudioSource>* r :
-         {&ButtonClickAS, &DailyRewardClaimAS, &PowerExpAS, &PowerMagicAS, &PowerAutoAS,
-          &PowerTimerAS, &ColorSwatchCompleteAS, &LevelCompleteAS, &WrongFillAS})
-        r->Remap(map);
-}
-
 void SoundFX::Play(const Ref<AudioSource>& player) {
     if (!Enabled()) return;
     if (AudioSource* p = player.Get()) p->Play();

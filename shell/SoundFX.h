@@ -29,8 +29,6 @@ public:
     void playWrongFill();
     static bool Enabled();  // "SFX" is not "OFF"
 
-    void RemapRefs(const CloneMap& map) override;
-
 private:
     void Play(const Ref<AudioSource>& player);
     // Puts a clip picked at random from `clips` on the player first (an empty list keeps its

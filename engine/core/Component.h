@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything that can sit on a GameObject. Components are copied when their object is
-// cloned; a component that holds references to other objects or components remaps them in
-// RemapRefs so that a cloned template points at its own parts.
+// cloned; the references they hold (ObjRef, Ref<T>, in members or containers) are pointed at
+// the clone's own parts by the cloning itself (see CloneRefs), so a component lists nothing.
 #include <cstdint>
 
 #include "engine/core/Handle.h"
@@ -10,7 +10,6 @@
 namespace tv {
 
 class GameObject;
-class CloneMap;
 class Behaviour;
 
 // A dense number per component type, handed out on first use: GetComponent matches types by
@@ -42,8 +41,6 @@ public:
         return typeIndex_;
     }
     virtual Behaviour* AsBehaviour() { return nullptr; }
-    // Rewrites references that pointed into the cloned subtree to the clone's objects.
-    virtual void RemapRefs(const CloneMap&) {}
 
     // Called once when the component is attached and its object is active (or later, at the
     // object's first activation). Plain components use it to cache parts.

@@ -1,6 +1,9 @@
 #pragma once
 // References held by components across frames. They read as empty once the target is
-// destroyed. Cloning remaps references that point inside the cloned subtree.
+// destroyed. Cloning points the references that a clone's components copied from the original
+// at the clone's own parts when they named a part of the cloned subtree (see CloneRefs); no
+// component lists its references for that.
+#include "engine/core/CloneRefs.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,8 +12,17 @@ namespace tv {
 
 class ObjRef {
 public:
-    ObjRef() = default;
-    ObjRef(GameObject* o) : h_(o ? o->GetHandle() : Handle{}) {}  // NOLINT: implicit on purpose
+    ObjRef() noexcept { Made(); }
+    ObjRef(GameObject* o) : h_(o ? o->GetHandle() : Handle{}) { Made(); }  // NOLINT: implicit
+    ObjRef(const ObjRef& o) noexcept : h_(o.h_) { Made(); }
+    ObjRef& operator=(const ObjRef&) = default;
+    // Not through a temporary: a board assigns a reference per cell as it is built.
+    ObjRef& operator=(GameObject* o) {
+        h_ = o ? o->GetHandle() : Handle{};
+        return *this;
+    }
+    ~ObjRef() { CloneRefs::Gone(&h_); }
+
     GameObject* Get() const {
         World* w = World::Current();
         return w ? w->Get(h_) : nullptr;
@@ -18,20 +30,28 @@ public:
     GameObject* operator->() const { return Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const ObjRef& o) const { return h_ == o.h_; }
-    void Remap(const CloneMap& map) {
-        if (GameObject* o = Get()) *this = map.Map(o);
-    }
     Handle GetHandle() const { return h_; }
 
 private:
+    void Made() noexcept { CloneRefs::Made(&h_, CloneRefs::Kind::Object); }
     Handle h_;
 };
 
 template <class T>
 class Ref {
 public:
-    Ref() = default;
-    Ref(T* c) : h_(c ? static_cast<const Component*>(c)->GetHandle() : Handle{}) {}  // NOLINT
+    Ref() noexcept { Made(); }
+    Ref(T* c) : h_(c ? static_cast<const Component*>(c)->GetHandle() : Handle{}) {  // NOLINT
+        Made();
+    }
+    Ref(const Ref& o) noexcept : h_(o.h_) { Made(); }
+    Ref& operator=(const Ref&) = default;
+    Ref& operator=(T* c) {
+        h_ = c ? static_cast<const Component*>(c)->GetHandle() : Handle{};
+        return *this;
+    }
+    ~Ref() { CloneRefs::Gone(&h_); }
+
     T* Get() const {
         World* w = World::Current();
         return w ? static_cast<T*>(w->GetComponent(h_)) : nullptr;
@@ -43,11 +63,9 @@ public:
         T* t = Get();
         return t ? static_cast<Component*>(t)->gameObject() : nullptr;
     }
-    void Remap(const CloneMap& map) {
-        if (T* c = Get()) *this = static_cast<T*>(map.Map(static_cast<Component*>(c)));
-    }
 
 private:
+    void Made() noexcept { CloneRefs::Made(&h_, CloneRefs::Kind::Component); }
     Handle h_;
 };
 

@@ -6,36 +6,11 @@
 #include <stdexcept>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CloneMap.h"
+#include "engine/core/CloneRefs.h"
 #include "engine/core/Time.h"
 
 namespace tv {
-
-void CloneMap::Seal() {
-    if (pairs_.size() > 32) {
-        std::sort(pairs_.begin(), pairs_.end());
-        sorted_ = true;
-    }
-}
-
-const void* CloneMap::Lookup(const void* from) const {
-    if (sorted_) {
-        auto it = std::lower_bound(pairs_.begin(), pairs_.end(), Pair{from, nullptr});
-        return it != pairs_.end() && it->from == from ? it->to : nullptr;
-    }
-    for (const Pair& p : pairs_)
-        if (p.from == from) return p.to;
-    return nullptr;
-}
-
-GameObject* CloneMap::Map(GameObject* original) const {
-    auto* to = static_cast<GameObject*>(const_cast<void*>(Lookup(original)));
-    return to ? to : original;
-}
-
-Component* CloneMap::Map(Component* original) const {
-    auto* to = static_cast<Component*>(const_cast<void*>(Lookup(original)));
-    return to ? to : original;
-}
 
 World::World() {
     if (!current_) current_ = this;
@@ -165,14 +140,17 @@ GameObject* World::Instantiate(const GameObject* original, GameObject* parent, V
     if (!original) return nullptr;
     BeginBatch();
     CloneMap map;
-    GameObject* copy = CloneTree(original, parent, map);
+    GameObject* copy = nullptr;
+    {
+        // Every reference the components' copy constructors make is collected, and pointed
+        // at the clone's parts once they all exist. A clone made during another one's copy
+        // collects apart, the outer one using the scratch buffer.
+        CloneRefs refs(CloneRefs::AnyOpen() ? nullptr : &scratchRefs_);
+        copy = CloneTree(original, parent, map);
+        map.Seal();
+        refs.Remap(*this, map);
+    }
     copy->SetLocalPosition(localPos);
-    map.Seal();
-    std::vector<Component*>& comps = scratchComponents_;
-    comps.clear();
-    ForEachComponent(copy, [&comps](Component* c) { comps.push_back(c); });
-    for (Component* c : comps) c->RemapRefs(map);
-    comps.clear();
     EndBatch();
     return copy;
 }

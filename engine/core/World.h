@@ -2,6 +2,7 @@
 // Owns every object of the running program: creation, cloning, deferred destruction, lookup by
 // name and tag, the behaviour hooks and the sequences. One World is current at a time; game
 // code reaches it through World::Current() or the static shorthands on Object.
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <string>
@@ -16,28 +17,7 @@
 namespace tv {
 
 class Behaviour;
-
-// Maps the objects and components of a cloned subtree to their copies. Most clones are small
-// templates (a cell is four objects), so a flat list beats a hash map; big subtrees switch to
-// sorted lookup.
-class CloneMap {
-public:
-    GameObject* Map(GameObject* original) const;
-    Component* Map(Component* original) const;
-    void Add(GameObject* from, GameObject* to) { pairs_.push_back({from, to}); }
-    void Add(Component* from, Component* to) { pairs_.push_back({from, to}); }
-    void Seal();
-
-private:
-    const void* Lookup(const void* from) const;
-    struct Pair {
-        const void* from;
-        void* to;
-        bool operator<(const Pair& o) const { return from < o.from; }
-    };
-    std::vector<Pair> pairs_;
-    bool sorted_ = false;
-};
+class CloneMap;
 
 class World {
 public:
@@ -136,9 +116,9 @@ private:
     SlotTable<Component> components_;
     std::vector<GameObject*> roots_;
     std::unordered_map<uint32_t, std::vector<GameObject*>> tagged_;
-    std::vector<Component*> scratchComponents_;  // reused by Instantiate
-    std::vector<Handle> scratchHandles_;         // reused by EndBatch
-    std::vector<Handle> scratchDue_;             // reused by FlushDestroyed
+    std::vector<std::uintptr_t> scratchRefs_;  // reused by Instantiate (see CloneRefs)
+    std::vector<Handle> scratchHandles_;       // reused by EndBatch
+    std::vector<Handle> scratchDue_;           // reused by FlushDestroyed
     std::vector<Behaviour*> updateList_;
     std::vector<Handle> startQueue_;
     std::vector<Component*> pendingAwake_;

@@ -5,6 +5,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -50,8 +51,19 @@ void EventSystem::Send(GameObject* obj, Fn&& fn) {
     for (int i = 0; i < count && target.Get() == obj; ++i) fn(*handlers[std::size_t(i)]);
 }
 
+namespace {
+
+// The next object up from o when looking for who takes the pointer: a shown modal takes it for
+// its subtree, so the walk stops at the topmost one instead of reaching what lies behind it.
+GameObject* Up(GameObject* o, const GameObject* modal) {
+    return o == modal ? nullptr : o->Parent();
+}
+
+}  // namespace
+
 GameObject* EventSystem::PressTarget(GameObject* from) {
-    for (GameObject* o = from; o; o = o->Parent())
+    const GameObject* modal = ModalPanel::Topmost();
+    for (GameObject* o = from; o; o = Up(o, modal))
         if (auto* s = o->GetComponent<Selectable>(); s && s->TakesPress()) return o;
     return nullptr;
 }
@@ -64,7 +76,8 @@ bool EventSystem::IsInteractableControl(GameObject* obj) {
 GameObject* EventSystem::DragTarget(GameObject* from, Vec2 delta) {
     const bool sideways = std::fabs(delta.x) > std::fabs(delta.y);
     GameObject* fallback = nullptr;
-    for (GameObject* o = from; o; o = o->Parent()) {
+    const GameObject* modal = ModalPanel::Topmost();
+    for (GameObject* o = from; o; o = Up(o, modal)) {
         if (auto* s = o->GetComponent<Selectable>(); s && s->TakesDrag() && s->IsInteractable())
             return o;  // a control that drags itself (a slider) keeps its drag
         auto* scroll = o->GetComponent<ScrollRect>();
@@ -202,7 +215,8 @@ void EventSystem::EndPress() {
 }
 
 void EventSystem::Scroll(Vec2 pos, float amount) {
-    for (GameObject* o = UiRaycaster::Raycast(pos); o; o = o->Parent()) {
+    const GameObject* modal = ModalPanel::Topmost();
+    for (GameObject* o = UiRaycaster::Raycast(pos); o; o = Up(o, modal)) {
         auto* scroll = o->GetComponent<ScrollRect>();
         if (!scroll || !scroll->TakesScroll()) continue;
         MakeEvent(pos, {});
@@ -213,7 +227,7 @@ void EventSystem::Scroll(Vec2 pos, float amount) {
 }
 
 bool EventSystem::Click(GameObject* obj) {
-    if (!obj || !obj->ActiveInHierarchy()) return false;
+    if (!obj || !obj->ActiveInHierarchy() || !ModalPanel::Reaches(obj)) return false;
     GameObject* control = PressTarget(obj);
     if (!IsInteractableControl(control)) return false;
     Vec2 at;

@@ -7,7 +7,9 @@
 // - a move past the drag threshold (10 px at 160 dpi, scaled by Screen::Dpi) hands the pointer
 //   to the nearest scroll view above the pressed element: the press is cancelled and no click
 //   follows; a control that drags itself (a slider) keeps it instead;
-// - the wheel goes to the nearest scroll view under the pointer.
+// - the wheel goes to the nearest scroll view under the pointer;
+// - while a ModalPanel is shown, all of this stays inside the topmost one (see UiRaycaster):
+//   the search for a control or scroll view stops at the modal.
 // Only the first touch (the mouse, or the first finger) drives the UI.
 #include <array>
 
@@ -31,8 +33,8 @@ public:
     void SetSelectedGameObject(GameObject* obj);
     bool IsPointerOverUI() const;
     // Clicks a control exactly as a tap would: press, release and click handlers, with the
-    // control selected. False (nothing happens) if it is hidden, not interactable, or has no
-    // control that takes presses.
+    // control selected. False (nothing happens) if it is hidden, not interactable, behind a
+    // shown modal, or has no control that takes presses.
     bool Click(GameObject* obj);
     // Pixels the pointer must move before a press becomes a drag.
     static float DragThreshold();

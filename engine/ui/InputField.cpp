@@ -28,12 +28,6 @@ void DropLastCodePoint(std::string& s) {
 
 }  // namespace
 
-void InputField::RemapRefs(const CloneMap& map) {
-    textComponent.Remap(map);
-    placeholder.Remap(map);
-    caret.Remap(map);
-}
-
 std::string InputField::Limited(std::string text) const {
     if (characterLimit <= 0) return text;
     std::size_t pos = 0;

@@ -34,7 +34,6 @@ public:
     void Update() override;
     void Start() override;
     void OnDisable() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     void Refresh();

@@ -43,11 +43,6 @@ void ScrollRect::Start() {
         view->gameObject()->AddComponent<RectMask>();
 }
 
-void ScrollRect::RemapRefs(const CloneMap& map) {
-    content.Remap(map);
-    viewport.Remap(map);
-}
-
 RectTransform* ScrollRect::ViewRect() const {
     if (RectTransform* v = viewport.Get()) return v;
     return gameObject()->GetComponent<RectTransform>();

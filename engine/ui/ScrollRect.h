@@ -47,7 +47,6 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override;
-    void RemapRefs(const CloneMap& map) override;
 
     RectTransform* ViewRect() const;
     // How far the content must move (per axis, canvas units) to sit inside its limits after

@@ -5,12 +5,6 @@
 
 namespace tv {
 
-void Slider::RemapRefs(const CloneMap& map) {
-    fillRect.Remap(map);
-    handleRect.Remap(map);
-    trackRect.Remap(map);
-}
-
 float Slider::Clean(float v) const {
     const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
     v = std::clamp(v, lo, hi);

@@ -31,7 +31,6 @@ public:
     void OnPointerDown(const PointerEventData& e) override;
     void OnDrag(const PointerEventData& e) override;
     void Start() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     float Clean(float v) const;

@@ -9,12 +9,6 @@
 
 namespace tv {
 
-void Toggle::RemapRefs(const CloneMap& map) {
-    graphic.Remap(map);
-    track.Remap(map);
-    knob.Remap(map);
-}
-
 void Toggle::SetIsOn(bool on) {
     if (on == isOn_) return;
     SetIsOnWithoutNotify(on);

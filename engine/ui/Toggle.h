@@ -26,7 +26,6 @@ public:
     void OnPointerClick(const PointerEventData&) override;
     void Start() override;
     void Update() override;
-    void RemapRefs(const CloneMap& map) override;
 
 private:
     void ShowState(bool snap);

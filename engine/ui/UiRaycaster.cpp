@@ -6,12 +6,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
 
 GameObject* UiRaycaster::Raycast(Vec2 screen) {
+    if (GameObject* modal = ModalPanel::Topmost()) return SearchModal(modal, screen);
     static std::vector<Canvas*> canvases;  // main thread only
     Canvas::RootCanvases(canvases);
     // The last canvas drawn is on top.
@@ -21,6 +23,24 @@ GameObject* UiRaycaster::Raycast(Vec2 screen) {
         if (GameObject* hit = Search(root, screen)) return hit;
     }
     return nullptr;
+}
+
+GameObject* UiRaycaster::SearchModal(GameObject* modal, Vec2 screen) {
+    if (Reachable(modal, screen))
+        if (GameObject* hit = Search(modal, screen)) return hit;
+    return modal;
+}
+
+bool UiRaycaster::Reachable(const GameObject* obj, Vec2 screen) {
+    for (const GameObject* o = obj->Parent(); o; o = o->Parent()) {
+        if (const auto* group = o->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts)
+            return false;
+        if (o->GetComponent<RectMask>()) {
+            const auto* rt = o->GetComponent<RectTransform>();
+            if (rt && !rt->ContainsScreenPoint(screen)) return false;
+        }
+    }
+    return true;
 }
 
 GameObject* UiRaycaster::Search(GameObject* obj, Vec2 screen) {

@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -80,6 +81,13 @@ GameObject* Hidden(World& w, GameObject* parent, const char* name) {
     return o;
 }
 
+// A panel as the layout builds them: modal, so while it is open the board takes no input.
+GameObject* HiddenPanel(World& w, GameObject* parent, const char* name) {
+    GameObject* o = Hidden(w, parent, name);
+    o->AddComponent<ModalPanel>();
+    return o;
+}
+
 Ref<AudioSource> Player(GameObject* host, const char* clip) {
     GameObject* o = host->GetWorld().Create(clip, host);
     auto* p = o->AddComponent<AudioSource>();
@@ -121,9 +129,9 @@ void BuildScreen(World& w) {
     gm->BackButton = w.Create("BackButton", canvas);
     gm->LevelCompletePanel = Hidden(w, canvas, "LevelCompletePanel");
     gm->LevelCompleteParticles = Hidden(w, canvas, "LevelCompleteParticles");
-    gm->SettingsPanel = Hidden(w, canvas, "SettingsPanel");
-    gm->HelpPanel = Hidden(w, canvas, "HelpPanel");
-    gm->TutorialsSeparatePanel = Hidden(w, canvas, "TutorialsSeparatePanel");
+    gm->SettingsPanel = HiddenPanel(w, canvas, "SettingsPanel");
+    gm->HelpPanel = HiddenPanel(w, canvas, "HelpPanel");
+    gm->TutorialsSeparatePanel = HiddenPanel(w, canvas, "TutorialsSeparatePanel");
     Image* fader = Ui::Panel(canvas, "Fader", Color::White());
     fader->gameObject()->AddComponent<CanvasGroup>();
     gm->Fader = fader->gameObject();

@@ -1,11 +1,13 @@
 // Painting gestures on the board: taps, the still long press that starts drag painting, the
-// tap radius, the strip band and the panels that take the board's input away.
+// tap radius, the strip band and the panels (modal ones) that take the board's input away.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "board/BoardTestScreen.h"
 #include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/ui/ModalPanel.h"
 #include "engine/world/SpriteRenderer.h"
 #include "platform/desktop/DesktopHaptics.h"
 
@@ -160,6 +162,27 @@ TEST_F(Gestures, APointerFarOffTheScreenTouchesNoCell) {
     EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << at.x << "," << at.y;
     screen.TapCell(1, 3);
     EXPECT_TRUE(Filled(1, 3)) << "a normal tap still paints";
+}
+
+TEST_F(Gestures, AShownModalPanelStopsDragPaintingAndPanning) {
+    // A panel the board knows nothing about: carrying ModalPanel is what takes the input.
+    GameObject* prompt = app.GetWorld().Create("SavePrompt", app.Find("Canvas"));
+    prompt->AddComponent<ModalPanel>();
+    const Vec2 from = screen.CellOnScreen(0, 2);
+    const Vec2 to = screen.CellOnScreen(3, 2);
+    app.Press(from.x, from.y);
+    app.Hold(0.3f);
+    app.Move(to.x, to.y);
+    app.Release(to.x, to.y);
+    for (int x = 0; x <= 3; ++x) EXPECT_FALSE(Tapped(x, 2)) << "cell " << x;
+
+    const Vec3 home = screen.camera().gameObject()->Position();
+    app.Drag(from.x, from.y, to.x, to.y, 0.2f);
+    EXPECT_EQ(screen.camera().gameObject()->Position(), home) << "no pan behind the panel";
+
+    prompt->SetActive(false);
+    app.Drag(from.x, from.y, to.x, to.y, 0.2f);
+    EXPECT_NE(screen.camera().gameObject()->Position(), home) << "closed, the same drag pans";
 }
 
 }  // namespace

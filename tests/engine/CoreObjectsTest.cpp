@@ -26,10 +26,6 @@ public:
     void Update() override { Rec("Update"); }
     void OnDisable() override { Rec("OnDisable"); }
     void OnDestroy() override { Rec("OnDestroy"); }
-    void RemapRefs(const CloneMap& m) override {
-        other.Remap(m);
-        peer.Remap(m);
-    }
 
 private:
     void Rec(const char* hook) { g_log.push_back(gameObject()->Name() + ":" + hook); }

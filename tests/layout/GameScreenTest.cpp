@@ -219,6 +219,26 @@ TEST(GameScreenTest, ControlsOpenAndCloseTheirPanels) {
     EXPECT_TRUE(app.GetEngine().QuitRequested());
 }
 
+TEST(GameScreenTest, AnOpenPanelKeepsTheBoardStill) {
+    TestApp app;
+    OpenLevel(app, "Level1");
+    GameManager* gm = GameManager::Instance;
+    ASSERT_TRUE(app.Click("ZoomInBtn"));
+    app.Wait(1);
+    const Vec2 m{Screen::Width() * 0.5f, Screen::Height() * 0.4f};
+    auto pans = [&] {
+        const Vec3 before = Camera::Main()->gameObject()->Position();
+        app.Drag(m.x, m.y, m.x - 80, m.y + 60, 0.2f);
+        return Camera::Main()->gameObject()->Position() != before;
+    };
+    for (const ObjRef* panel : {&gm->SettingsPanel, &gm->HelpPanel, &gm->TutorialsSeparatePanel}) {
+        (*panel)->SetActive(true);
+        EXPECT_FALSE(pans()) << (*panel)->Name() << " is open";
+        (*panel)->SetActive(false);
+    }
+    EXPECT_TRUE(pans()) << "with the panels closed the same drag pans";
+}
+
 TEST(GameScreenTest, PlayerColoursLevel1FromFirstTapToReplay) {
     TestApp app;
     OpenLevel(app, "Level1");
