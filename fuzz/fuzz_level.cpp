@@ -41,7 +41,8 @@ bool Same(const Result<LevelSource>& a, const Result<LevelSource>& b) {
     if (a.ok() != b.ok()) return false;
     if (!a.ok()) return a.error() == b.error();
     return a->title == b->title && a->theme == b->theme && a->width == b->width &&
-           a->height == b->height && a->rgba == b->rgba && a->colors == b->colors;
+           a->height == b->height && a->rgba == b->rgba && a->colors == b->colors &&
+           a->startAnim == b->startAnim;
 }
 
 }  // namespace

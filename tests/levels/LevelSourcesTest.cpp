@@ -15,8 +15,10 @@
 #include "platform/Bitmap.h"
 #include "platform/ImageCodec.h"
 
-// The generator's own parser, so the tests check the sources with the rules the build applies.
-#include "tools/levelpng/LevelParser.cpp"
+// The generator's own parser and index (compiled into the tests, see tests/CMakeLists.txt), so
+// the tests check the sources with the rules the build applies.
+#include "tools/levelpng/LevelIndex.h"
+#include "tools/levelpng/LevelParser.h"
 
 namespace tv {
 namespace {
@@ -137,6 +139,7 @@ TEST(LevelSources, GeneratedPicturesAndIndexMatchTheSources) {
         EXPECT_EQ(entry["width"], level.width);
         EXPECT_EQ(entry["height"], level.height);
         EXPECT_EQ(entry["colors"], level.colors);
+        EXPECT_EQ(entry["startAnim"], level.startAnim) << level.name;
 
         const auto picture = LoadPicture(kGeneratedDir / (level.name + ".png"));
         ASSERT_TRUE(picture) << level.name << ": " << picture.error();
@@ -209,6 +212,12 @@ TEST(LevelParser, RejectsBrokenSourcesNamingTheLine) {
         {"title: Box\ntheme: test\npalette:\nk 202020\ngrid:\n" + std::string(11, '\n'),
          "Bad.txt:5:", "0 rows"},
         {"title: Box\npalette:\nk 202020\n", "Bad.txt:1:", "missing 'theme:'"},
+        {Source(2, "theme: test\nwait: maybe"), "Bad.txt:3:", "wait must be 'yes' or 'no'"},
+        {Source(2, "theme: test\nwait: Yes"), "Bad.txt:3:", "not 'Yes'"},
+        {Source(2, "theme: test\nwait: true"), "Bad.txt:3:", "not 'true'"},
+        {Source(2, "theme: test\nwait:"), "Bad.txt:3:", "'wait:' has no value"},
+        {Source(2, "theme: test\nwait: yes\nwait: no"),
+         "Bad.txt:4:", "a second wait (first on line 3)"},
     };
     for (const Case& c : cases) {
         const auto level = LevelParser::Parse(c.text, "Bad.txt");
@@ -224,6 +233,58 @@ TEST(LevelParser, RejectsBrokenSourcesNamingTheLine) {
     ASSERT_FALSE(tooTall);
     EXPECT_TRUE(tooTall.error().starts_with("Bad.txt:55: the grid has more than 48 rows"))
         << tooTall.error();
+}
+
+TEST(LevelParser, ReadsTheWaitFlag) {
+    struct Case {
+        std::string header;  // what stands on line 2 after the theme
+        bool startAnim;
+    };
+    const std::vector<Case> cases = {
+        {"theme: test", false},           {"theme: test\nwait: yes", true},
+        {"theme: test\nwait: no", false}, {"theme: test\n  wait:   yes  ", true},
+        {"wait: yes\ntheme: test", true},
+    };
+    for (const Case& c : cases) {
+        const auto level = LevelParser::Parse(Source(2, c.header), "Level3.txt");
+        ASSERT_TRUE(level) << c.header << ": " << level.error();
+        EXPECT_EQ(level->startAnim, c.startAnim) << c.header;
+    }
+}
+
+LevelSource IndexedLevel(const std::string& name, bool startAnim) {
+    LevelSource level;
+    level.name = name;
+    level.title = name + " title";
+    level.theme = "test";
+    level.width = 12;
+    level.height = 13;
+    level.colors = 4;
+    level.startAnim = startAnim;
+    return level;
+}
+
+TEST(LevelIndex, ListsByNumberAndCarriesTheWaitFlag) {
+    LevelIndex index;
+    ASSERT_TRUE(index.Add(IndexedLevel("Level10", false)));
+    ASSERT_TRUE(index.Add(IndexedLevel("Level2", true)));
+    ASSERT_TRUE(index.Add(IndexedLevel("Level3", false)));
+    const Status again = index.Add(IndexedLevel("Level2", false));
+    EXPECT_FALSE(again);
+    EXPECT_NE(again.error().find("listed twice"), std::string::npos) << again.error();
+
+    const nlohmann::json json = nlohmann::json::parse(index.ToJson());
+    ASSERT_EQ(json.size(), 3u);
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"Level2", true}, {"Level3", false}, {"Level10", false}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(json[i]["name"], expected[i].first);
+        // A JSON boolean, not 0/1 or "yes": the game reads it as one.
+        ASSERT_TRUE(json[i]["startAnim"].is_boolean()) << json[i].dump();
+        EXPECT_EQ(json[i]["startAnim"].get<bool>(), expected[i].second) << json[i].dump();
+    }
+    EXPECT_EQ(json[0]["title"], "Level2 title");
+    EXPECT_EQ(json[0]["height"], 13);
 }
 
 TEST(LevelPngTool, FailsNamingFileAndLineAndWritesNothing) {

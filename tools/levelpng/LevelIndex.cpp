@@ -30,7 +30,7 @@ Status LevelIndex::Add(const LevelSource& level) {
     if (at != entries_.end() && at->number == *number)
         return Status::Fail(level.name + ": listed twice");
     entries_.insert(at, Entry{*number, level.name, level.title, level.theme, level.width,
-                              level.height, level.colors});
+                              level.height, level.colors, level.startAnim});
     return Status::Ok();
 }
 
@@ -42,7 +42,8 @@ std::string LevelIndex::ToJson() const {
                         {"theme", e.theme},
                         {"width", e.width},
                         {"height", e.height},
-                        {"colors", e.colors}});
+                        {"colors", e.colors},
+                        {"startAnim", e.startAnim}});
     }
     return list.dump(2) + "\n";
 }

@@ -27,6 +27,7 @@ private:
         int number = 0;
         std::string name, title, theme;
         int width = 0, height = 0, colors = 0;
+        bool startAnim = false;
     };
     std::vector<Entry> entries_;  // kept sorted by number
 };

@@ -107,7 +107,17 @@ Status LevelParser::HeaderLine(std::string_view line) {
         level_.theme = value;
         return Status::Ok();
     }
-    return Fail(line_, "unknown key '" + std::string(key) + "' (expected title or theme)");
+    if (key == "wait") {
+        if (waitLine_)
+            return Fail(line_, "a second wait (first on line " + std::to_string(waitLine_) + ")");
+        // Only the two words: "true", "1" or "on" would be guesses at what the author meant.
+        if (value != "yes" && value != "no")
+            return Fail(line_, "wait must be 'yes' or 'no', not '" + std::string(value) + "'");
+        waitLine_ = line_;
+        level_.startAnim = value == "yes";
+        return Status::Ok();
+    }
+    return Fail(line_, "unknown key '" + std::string(key) + "' (expected title, theme or wait)");
 }
 
 Status LevelParser::PaletteLine(std::string_view line) {

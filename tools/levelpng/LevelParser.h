@@ -42,6 +42,7 @@ private:
     Section section_ = Section::Header;
     int titleLine_ = 0;
     int themeLine_ = 0;
+    int waitLine_ = 0;
     // By byte value, all 256 of them: a grid row may hold any byte (a stray UTF-8 letter).
     std::array<std::optional<Rgba>, 256> palette_{};
     std::array<int, 256> paletteLine_{};

@@ -15,6 +15,9 @@ struct LevelSource {
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
     int colors = 0;                  // distinct RGBA values among the visible pixels
+    // Set by "wait: yes": the library button of this level plays a short waiting animation the
+    // first time it is shown, so a few pictures draw the eye as the player scrolls.
+    bool startAnim = false;
 };
 
 }  // namespace tv
