@@ -68,8 +68,8 @@ INSTANTIATE_TEST_SUITE_P(All, PngSuiteFile, testing::ValuesIn(PngFiles("pngsuite
 
 TEST(ImageTestData, TestDataIsThere) {
     for (const char* folder : {"pngsuite", "png-crashers", "png-corrupt"})
-        EXPECT_FALSE(PngFiles(folder).empty())
-            << "no test pictures in " << TestData(folder) << " (tests/data/images is part of the repository)";
+        EXPECT_FALSE(PngFiles(folder).empty()) << "no test pictures in " << TestData(folder)
+                                               << " (tests/data/images is part of the repository)";
 }
 
 // The suite's bad_interlace_conversions.txt names the sub-byte gray and palette images whose
