@@ -161,7 +161,7 @@ void PanZoom::HandleTouches(Camera& cam, float dt) {
             if (pos.y >= MaxPosY) pos.y = MaxPosY - kClampInset;
             self->SetPosition(pos);
             StopGlides();
-            if (GameManager* gm = GameManager::Instance) gm->helpMover = false;
+            if (GameManager* gm = GameManager::Instance) gm->StopHelpMove();
         }
     }
     if (const float wheel = Input::GetAxis("Mouse ScrollWheel"); wheel != 0) {

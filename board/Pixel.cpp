@@ -148,19 +148,13 @@ void Pixel::Fill() {
     Game* game = Game::Instance;
     GameManager* gm = GameManager::Instance;
     if (game) game->CellFilled();
-    if (gm) gm->_canSave = true;
 
     World& world = gameObject()->GetWorld();
     if (GameObject* hint = world.FindWithTag("HintAnim")) {
         world.Destroy(hint);
         if (game) game->StopHintPulses(kHintPulse);
     }
-    if (gm && gm->_PowerAutoFill) {
-        for (const ObjRef& marker : gm->allActivePowers)
-            if (GameObject* m = marker.Get()) m->SetActive(false);
-        gm->_PowerAutoFill = false;
-        if (SoundFX::Instance) SoundFX::Instance->playPowerAuto();
-    }
+    if (gm) gm->OnCellFilled();
 }
 
 void Pixel::FillWrong() {

@@ -71,6 +71,11 @@ public:
     std::function<void(bool)> saveThumbnailNow;
 
     // --- operations
+    // A cell was filled (or restored): a thumbnail is due, and an armed auto fill is used up.
+    void OnCellFilled();
+    // The player dragged the board: the help camera move gives way.
+    void StopHelpMove();
+    void ConsumeAutoFill();
     void levelComplete();
     void fillPixelsGrayScale();
     void DisableTimerFill();
