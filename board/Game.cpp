@@ -189,7 +189,7 @@ void Game::CreateColorSwatches() {
     Invoke("checkSwatches", kPaletteCheckDelay, [this] { checkSwatches(); });
 }
 
-void Game::ClearBoard() {
+void Game::ResetBoardState() {
     allSwatchID = 0;
     FilledPixelsCount = 0;
     ID = 1;
@@ -198,8 +198,11 @@ void Game::ClearBoard() {
     colorIndex_.clear();
     ColorSwatches.clear();
     SelectedColorSwatch = {};
-    Texture = Bitmap();
     CancelInvoke("checkSwatches");
+}
+
+void Game::DestroyBoard() {
+    Texture = Bitmap();
     // Last child first: each one leaves the end of its parent's list, so a board of a
     // quarter million cells does not shift the list once per cell.
     for (GameObject* holder : {PixelsHolder.Get(), ColorButtonsHolder.Get()}) {

@@ -71,7 +71,15 @@ public:
     Task LerpToChild(Ref<ScrollRect> scroller, ObjRef target);
     // Empties the board (leaving a level): cells and entries destroyed at the end of the frame,
     // counters reset. Build the next board in a later frame.
-    void ClearBoard();
+    void ClearBoard() {
+        ResetBoardState();
+        DestroyBoard();
+    }
+    // The counters and lists of the board go; the cells stay (and stay drawn) a little longer,
+    // as the level flow leaves them while the thumbnail is taken.
+    void ResetBoardState();
+    // The picture goes, and every cell and palette entry is destroyed at the end of the frame.
+    void DestroyBoard();
 
     // The first entry in strip order that is not finished, or null.
     ColorSwatch* FirstUnfinishedSwatch() const;

@@ -34,10 +34,9 @@ void BoardControls::Build(GameObject* canvas, GameManager& manager, PanZoom& cam
     Button* back = Round(canvas, "BackButton", "arrow_back");
     Ui::Pin(Ui::Rt(back->gameObject()), TextAnchor::UpperLeft, {kEdge, -kEdge},
             {kButtonSize, kButtonSize});
-    // Until the level library exists the board is the app's top screen, and backing out of
-    // the top screen closes the app (every fill is already stored).
+    // Leaves the level through the level flow; without a menu to return to, that ends the app.
     back->onClick.AddListener([] {
-        if (Engine* e = Engine::Instance()) e->Quit();
+        if (GameManager* gm = GameManager::Instance) gm->SaveThumbnailForMenu();
     });
 
     Button* settings = Round(canvas, "SettingsButton", "settings");

@@ -17,14 +17,6 @@
 
 namespace tv {
 
-namespace {
-
-void SetShown(const ObjRef& ref, bool shown) {
-    if (GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void BoardOpener::Awake() {
     SetReceivesUpdate(false);
 }
@@ -34,21 +26,27 @@ void BoardOpener::Start() {
 }
 
 void BoardOpener::Open(BoardPicture board) {
-    GameManager* gm = GameManager::Instance;
-    if (busy_ || !gm || !gm->Texture.Empty()) return;
-    StartCoroutine(Opening(std::move(board)));
+    if (GameManager* gm = GameManager::Instance) gm->OpenLevelNamed(board.levelName, board.picture);
 }
 
 void BoardOpener::OpenNext() {
     GameManager* gm = GameManager::Instance;
-    if (busy_ || !gm) return;
+    if (!gm || gm->imgName.empty()) return;
     std::string name = NextLevelName(gm->imgName, Assets::Root());
     Result<BoardPicture> board = BoardSource::Level(name, Assets::Root());
     if (!board) {
         Log::Warning("Next level: " + board.error());
         return;
     }
-    StartCoroutine(LeavingFor(std::move(*board)));
+    // Back from the finished board the way its panel's return does, then on to the next.
+    if (Game* game = Game::Instance)
+        if (GameObject* holder = game->PixelsHolder.Get())
+            if (auto* replay = holder->GetComponent<ShowCompleteAnimation>()) {
+                replay->fill = false;
+                replay->tmplist.clear();
+            }
+    gm->btnRestart();
+    gm->OpenLevelNamed(board->levelName, board->picture);
 }
 
 std::string BoardOpener::NextLevelName(const std::string& level, const std::string& assetRoot) {
@@ -65,74 +63,6 @@ std::string BoardOpener::NextLevelName(const std::string& level, const std::stri
     if (number > 0 && std::filesystem::exists(assetRoot + "/levels/" + next + ".png", ec))
         return next;
     return BoardLaunch::kFirstLevel;
-}
-
-Task BoardOpener::Opening(BoardPicture board) {
-    busy_ = true;
-    GameManager* gm = GameManager::Instance;
-    gm->ShowFade();
-    gm->imgName = board.levelName;
-    co_await Wait(kStepWait);
-
-    // The singletons live as long as the screen, and so does this behaviour and its sequence.
-    gm = GameManager::Instance;
-    SetShown(gm->BackButton, true);
-    SetShown(gm->ZoomBtns, true);
-    SetShown(gm->SettingsButton, true);
-    gm->DisarmPowers();
-    gm->Texture = board.picture;
-    co_await Wait(kStepWait);
-
-    gm = GameManager::Instance;
-    Game* game = Game::Instance;
-    SetShown(gm->MainMenu, false);
-    if (GameObject* strip = gm->ColorsData.Get()) {
-        strip->SetLocalScale({1, 1, 1});
-        strip->SetActive(true);
-    }
-    if (game) {
-        game->Texture = std::move(board.picture);
-        game->GenPixels();  // ends by lowering the fader once the palette is checked
-    }
-    if (PanZoom* camera = PanZoom::Instance) camera->GenDefaultPos();
-
-    const std::string& level = gm->imgName;
-    if (!Prefs::HasKey(LevelKeys::CurrentShape(level)))
-        Prefs::SetString(LevelKeys::CurrentShape(level), "Square");
-    if (!LevelKeys::IsCompleted(level))
-        Analytics::Event(
-            LevelKind::AnalyticsPrefix(level) + LevelKind::AnalyticsCore(level) + "_Started",
-            "type", "Level_Start");
-    busy_ = false;
-}
-
-Task BoardOpener::LeavingFor(BoardPicture board) {
-    busy_ = true;
-    GameManager* gm = GameManager::Instance;
-    gm->ShowFade();
-    co_await Wait(kStepWait);
-
-    // The emptying the level flow does when a finished board is left.
-    gm = GameManager::Instance;
-    if (Game* game = Game::Instance) {
-        if (GameObject* holder = game->PixelsHolder.Get())
-            if (auto* replay = holder->GetComponent<ShowCompleteAnimation>()) {
-                replay->fill = false;
-                replay->tmplist.clear();
-            }
-        game->ClearBoard();
-        game->Texture = Bitmap();
-    }
-    gm->Texture = Bitmap();
-    gm->imgName.clear();
-    gm->changeShape = false;
-    SetShown(gm->LevelCompleteParticles, false);
-    SetShown(gm->LevelCompletePanel, false);
-    gm->_levelCompleted = false;
-    // The old cells are destroyed at the end of this frame; the new board starts after.
-    co_await NextFrame();
-    busy_ = false;
-    co_await Opening(std::move(board));
 }
 
 }  // namespace tv

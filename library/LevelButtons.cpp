@@ -1,9 +1,11 @@
 // GameManager: the library buttons of the level on the board, brought up to date.
 #include "shell/GameManager.h"
 
+#include "engine/assets/Assets.h"
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "library/OpenLevel.h"
 
 namespace tv {
 
@@ -58,6 +60,26 @@ void GameManager::UpdateLevelButtons(const Sprite* picture) {
     // The category tile counters come with the menu pages; without them this step has
     // nothing to count.
     if (all) ShowPicture(all, picture, true);
+}
+
+void GameManager::ShowNotStarted(const std::string& level) {
+    GameObject* button = ButtonIn(LevelButtonContainer, level);
+    if (!button) return;
+    ShowPart(button, "CompleteIco", false);
+    ShowPart(button, "Percentage", false);
+    GameObject* pic = button->GetChild(0);
+    if (!pic) return;
+    if (auto* own = button->GetComponent<OpenLevel>(); own && !own->tex.Empty()) {
+        const Bitmap& tex = own->tex;
+        if (auto* img = pic->GetComponent<Image>())
+            if (const Sprite* sprite =
+                    Assets::SpriteFromImage("LevelPicture/" + level, tex.Width(), tex.Height(),
+                                            tex.Bytes(), Filter::Nearest))
+                img->sprite = *sprite;
+    }
+    if (!pic->GetComponent<Grayscale>()) pic->AddComponent<Grayscale>();
+    if (auto* rt = pic->GetComponent<RectTransform>())
+        rt->sizeDelta = {OpenLevel::kPictureSide, OpenLevel::kPictureSide};
 }
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 
 namespace tv {
 
+class Game;
 class Image;
 class CanvasGroup;
 struct Sprite;
@@ -76,6 +77,24 @@ public:
     // The player dragged the board: the help camera move gives way.
     void StopHelpMove();
     void ConsumeAutoFill();
+    // --- the level flow (library/LevelFlow.cpp)
+    // Opens the level of the tapped button (the event system's selected element) with its
+    // picture; ignored while a level is being opened or played.
+    void selectTexture(const Bitmap& tex);
+    // The same for a level named by the caller (the command line), with the button if any.
+    void OpenLevelNamed(const std::string& level, const Bitmap& tex, GameObject* button = nullptr);
+    void btnRestartLevel();
+    void btnRestart();
+    void SaveThumbnailForMenu();
+    void callBackButton();
+    void btnHelp();
+    // Hooks the later features fill; the flow skips a step whose hook is empty.
+    std::function<void()> collapseMenus;                        // the power-up and shape drawers
+    std::function<void(const std::string&)> refreshDailyEvent;  // the daily event preview
+    std::function<void()> refreshStories;                       // every story entry
+    std::function<void()> btnAllLevelsHook;                     // select the all-levels tab
+    std::function<void()> leaveEditor;                          // back from the pixel editor
+
     void levelComplete();
     void fillPixelsGrayScale();
     void DisableTimerFill();
@@ -100,6 +119,14 @@ public:
     void Awake() override;
 
 private:
+    Task selectTex(Bitmap tex, std::string level, ObjRef button);
+    Task gotomenu();
+    void CollapseMenus();
+    void ResetCells(Game& game);
+    void ReturnToMenuWithoutCapture();
+    void AfterLeaving();
+    // A level button back to "not started": its own picture in gray, no percentage or mark.
+    void ShowNotStarted(const std::string& level);
     void FirstCompletion();
     const Sprite* CompletedPicture() const;
     void UpdateLevelButtons(const Sprite* picture);

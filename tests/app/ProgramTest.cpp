@@ -159,6 +159,9 @@ std::vector<std::string> ShownButtons(const std::string& tree) {
 TEST_F(ProgramTest, HeadlessScriptClicksScreenshotsAndDumps) {
     // The main screen is the game's and changes as the game grows, so the test looks at what
     // is on it once it has settled (screens fade in) and clicks a button it finds there.
+    // The first opening of a level shows the how-to-play panel, once per installation; the
+    // look is taken on a later launch, as the clicks below are.
+    ASSERT_EQ(Headless("wait 2\nquit\n").code, 0);
     Outcome look = Headless("wait 2\ndump-tree before.txt\nquit\n");
     ASSERT_EQ(look.code, 0) << look.err;
     std::vector<std::string> buttons = ShownButtons(ScratchDir::Read(dir.File("before.txt")));

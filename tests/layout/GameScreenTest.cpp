@@ -34,8 +34,10 @@ using test::TestApp;
 // Long enough for the opener's two steps, the palette check and the fader's fade.
 constexpr float kOpenSeconds = 1.8f;
 
-void OpenLevel(TestApp& app, const char* level) {
+// A returning player's launch: the how-to-play panel was shown by an earlier first opening.
+void OpenLevel(TestApp& app, const char* level, bool firstEverOpening = false) {
     if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
+    if (!firstEverOpening) app.Prefs().SetInt("FTGP", 5);
     Result<BoardPicture> board = BoardSource::Level(level, TILVANE_ASSET_DIR);
     ASSERT_TRUE(board.ok()) << board.error();
     BoardLaunch::SetPending(std::move(*board));
@@ -213,9 +215,12 @@ TEST(GameScreenTest, ControlsOpenAndCloseTheirPanels) {
     app.Wait(1);
     EXPECT_NEAR(Camera::Main()->orthographicSize, before, 0.01f) << "back out";
 
-    // With no library yet the board is the top screen: backing out of it ends the app.
+    // With no library yet the board is the top screen: leaving it through the level flow ends
+    // the app once the leave sequence is through.
     EXPECT_FALSE(app.GetEngine().QuitRequested());
     ASSERT_TRUE(app.Click("BackButton"));
+    EXPECT_FALSE(gm->BackButton->ActiveSelf()) << "the play controls go at once";
+    app.Wait(1);
     EXPECT_TRUE(app.GetEngine().QuitRequested());
 }
 
