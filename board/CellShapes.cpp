@@ -3,14 +3,6 @@
 
 namespace tv {
 
-namespace {
-
-void SetShown(const ObjRef& ref, bool shown) {
-    if (GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 std::array<ObjRef*, 8> GameManager::ShapeMarkers() {
     return {&ActiveSquareGP,
             &ActiveCircleGP,

@@ -14,14 +14,6 @@
 
 namespace tv {
 
-namespace {
-
-void SetShown(const ObjRef& ref, bool shown) {
-    if (GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void GameManager::levelComplete() {
     DisableTimerFill();
     for (const ObjRef* o : {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton})

@@ -16,10 +16,6 @@ namespace tv {
 
 namespace {
 
-void SetShown(const ObjRef& ref, bool shown) {
-    if (GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
 float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }

@@ -8,14 +8,6 @@
 
 namespace tv {
 
-namespace {
-
-void SetShown(const ObjRef& ref, bool shown) {
-    if (GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
-}  // namespace
-
 void GameManager::DisarmPowers() {
     for (const ObjRef& marker : allActivePowers) SetShown(marker, false);
     _PowerExplosionFill = _PowerMagicFill = _PowerAutoFill = _PowerTimerFill = false;

@@ -27,15 +27,6 @@ namespace tv {
 
 namespace {
 
-void SetShown(const ObjRef& ref, bool shown) {
-    if (GameObject* o = ref.Get()) o->SetActive(shown);
-}
-
-bool Shown(const ObjRef& ref) {
-    GameObject* o = ref.Get();
-    return o && o->ActiveInHierarchy();
-}
-
 void ShowStrip(const ObjRef& strip, bool shown) {
     if (GameObject* s = strip.Get()) {
         s->SetLocalScale(shown ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
@@ -187,7 +178,7 @@ void GameManager::callBackButton() {
     World& world = gameObject()->GetWorld();
     for (GameObject* button : world.FindAllWithTag("PowerUpButtons"))
         button->SetLocalScale({0, 0, 0});
-    if (Shown(DrawingColorPicker)) {
+    if (IsShown(DrawingColorPicker)) {
         // The pixel editor: its own save prompt, or back to a freshly built menu.
         if (leaveEditor) leaveEditor();
         return;

@@ -69,4 +69,15 @@ private:
     Handle h_;
 };
 
+// Shows or hides the object a reference names; a missing object is skipped, as everywhere.
+inline void SetShown(const ObjRef& ref, bool shown) {
+    if (GameObject* o = ref.Get()) o->SetActive(shown);
+}
+
+// True when the object exists and is shown, parents included.
+inline bool IsShown(const ObjRef& ref) {
+    GameObject* o = ref.Get();
+    return o && o->ActiveInHierarchy();
+}
+
 }  // namespace tv

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/GeneratedPicture.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageCodec.h"
 
@@ -114,15 +115,6 @@ TEST(LevelSources, ShippedSetIsCompleteAndVaried) {
     EXPECT_LE(whiteLevels, 3);
 }
 
-// Decodes a generated picture with the game's own PNG decoder, as the board will load it.
-Result<Bitmap> LoadPicture(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<Bitmap>::Fail(path.string() + ": missing");
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    return DecodePng(bytes);
-}
-
 TEST(LevelSources, GeneratedPicturesAndIndexMatchTheSources) {
     const std::vector<LevelSource> levels = ShippedLevels();
     std::ifstream in(kGeneratedDir / "levels.json");
@@ -141,7 +133,7 @@ TEST(LevelSources, GeneratedPicturesAndIndexMatchTheSources) {
         EXPECT_EQ(entry["colors"], level.colors);
         EXPECT_EQ(entry["startAnim"], level.startAnim) << level.name;
 
-        const auto picture = LoadPicture(kGeneratedDir / (level.name + ".png"));
+        const auto picture = test::LoadGeneratedPicture(kGeneratedDir / (level.name + ".png"));
         ASSERT_TRUE(picture) << level.name << ": " << picture.error();
         EXPECT_EQ(picture->Width(), level.width) << level.name;
         EXPECT_EQ(picture->Height(), level.height) << level.name;

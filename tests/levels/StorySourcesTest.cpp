@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/GeneratedPicture.h"
 #include "library/LevelKind.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageCodec.h"
@@ -70,14 +71,6 @@ TEST(StorySources, EveryStoryHasThreeToFivePartsNumberedFromOne) {
     }
 }
 
-Result<Bitmap> LoadPicture(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Result<Bitmap>::Fail(path.string() + ": missing");
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                          std::istreambuf_iterator<char>());
-    return DecodePng(bytes);
-}
-
 TEST(StorySources, GeneratedPicturesAndIndexMatchTheSources) {
     const std::vector<StorySource> stories = ShippedStories();
     std::ifstream in(kGeneratedDir / "stories.json");
@@ -94,7 +87,7 @@ TEST(StorySources, GeneratedPicturesAndIndexMatchTheSources) {
         for (std::size_t p = 0; p < story.parts.size(); ++p) {
             const LevelSource& part = story.parts[p];
             EXPECT_EQ(entry["parts"][p], part.name);
-            const auto picture = LoadPicture(kGeneratedDir / (part.name + ".png"));
+            const auto picture = test::LoadGeneratedPicture(kGeneratedDir / (part.name + ".png"));
             ASSERT_TRUE(picture) << part.name << ": " << picture.error();
             EXPECT_EQ(picture->Width(), part.width) << part.name;
             EXPECT_EQ(picture->Height(), part.height) << part.name;

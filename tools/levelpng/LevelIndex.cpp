@@ -6,20 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AtomicFile.h"
+#include "tools/levelpng/NameNumber.h"
 
 namespace tv {
 
 std::optional<int> LevelIndex::NumberOf(std::string_view name) {
-    constexpr std::string_view kPrefix = "Level";
-    if (!name.starts_with(kPrefix)) return std::nullopt;
-    const std::string_view digits = name.substr(kPrefix.size());
-    if (digits.empty() || digits.size() > 6 || digits.front() == '0') return std::nullopt;
-    int number = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
+    return NameNumber("Level", name);
 }
 
 Status LevelIndex::Add(const LevelSource& level) {

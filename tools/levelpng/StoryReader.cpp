@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tools/levelpng/LevelParser.h"
+#include "tools/levelpng/NameNumber.h"
 
 namespace tv {
 namespace {
@@ -34,16 +35,7 @@ std::string FolderName(const std::string& dir) {
 }  // namespace
 
 std::optional<int> StoryReader::PartNumber(std::string_view stem) {
-    constexpr std::string_view kPrefix = "Part";
-    if (!stem.starts_with(kPrefix)) return std::nullopt;
-    const std::string_view digits = stem.substr(kPrefix.size());
-    if (digits.empty() || digits.size() > 6 || digits.front() == '0') return std::nullopt;
-    int number = 0;
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::nullopt;
-        number = number * 10 + (c - '0');
-    }
-    return number;
+    return NameNumber("Part", stem);
 }
 
 Status StoryReader::CheckName(std::string_view name) {
