@@ -27,6 +27,7 @@ enum class ActionKind {
     DumpPrefs,
     DumpAnalytics,
     Expect,
+    App,  // the app loses or gains focus, is paused or resumed: text says which
     Quit,
 };
 

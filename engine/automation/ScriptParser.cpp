@@ -20,6 +20,7 @@ enum class Args {
     File,      // one file name
     KeyName,
     Expect,
+    AppEvent,  // one of a few words
     None,
 };
 
@@ -54,7 +55,9 @@ constexpr Grammar kGrammar[] = {
     {"dump-tree", ActionKind::DumpTree, Args::File, 1, 1, "dump-tree FILE"},
     {"dump-prefs", ActionKind::DumpPrefs, Args::File, 1, 1, "dump-prefs FILE"},
     {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
-    {"expect", ActionKind::Expect, Args::Expect, 2, 64, "expect shown|hidden|text|pref ..."},
+    {"expect", ActionKind::Expect, Args::Expect, 2, 64,
+     "expect shown|hidden|text|pref|file|no-file ..."},
+    {"app", ActionKind::App, Args::AppEvent, 1, 1, "app focus-lost|focus-gained|pause|resume"},
     {"quit", ActionKind::Quit, Args::None, 0, 0, "quit"},
 };
 
@@ -217,6 +220,14 @@ public:
                 return "unknown key " + Quoted(args[0]) + " (known: " + KeyNames::List() + ")";
             case Args::Expect:
                 return ParseExpect(args, action);
+            case Args::AppEvent:
+                for (std::string_view event : {"focus-lost", "focus-gained", "pause", "resume"})
+                    if (args[0] == event) {
+                        action.text = std::string(event);
+                        return {};
+                    }
+                return "unknown app event " + Quoted(args[0]) +
+                       " (known: focus-lost, focus-gained, pause, resume)";
             case Args::None:
             case Args::RestText:
                 return {};
@@ -242,7 +253,13 @@ private:
                 return "expect " + std::string(what) + " needs a name and the expected value";
             return {};
         }
-        return "unknown expectation " + Quoted(what) + " (known: shown, hidden, text, pref)";
+        if (what == "file" || what == "no-file") {
+            if (args.size() != 2) return "expect " + std::string(what) + " takes one FILE";
+            action.words[1] = Resolve(args[1]);
+            return {};
+        }
+        return "unknown expectation " + Quoted(what) +
+               " (known: shown, hidden, text, pref, file, no-file)";
     }
 
     std::string Resolve(std::string_view file) const {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/automation/ObjectQuery.h"
@@ -116,6 +117,17 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
             return WriteFile(a.text, au.DumpAnalytics());
         case ActionKind::Expect:
             return Expect(a);
+        case ActionKind::App: {
+            // What the platform reports when the player switches away and back; the frame
+            // after it runs with the time scale the engine then sets.
+            Engine& engine = au.GetEngine();
+            if (a.text == "focus-lost" || a.text == "focus-gained")
+                engine.SetFocus(a.text == "focus-gained");
+            else
+                engine.SetPaused(a.text == "pause");
+            au.Frames(1);
+            break;
+        }
         case ActionKind::Quit:
             break;
     }
@@ -127,6 +139,15 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
     const std::string& name = a.words[1];
     const std::string quotedName = Quoted(name);
     World& world = automation_.GetEngine().GetWorld();
+    if (what == "file" || what == "no-file") {
+        // A regular file; the path was resolved against the script's folder when it was read.
+        std::error_code ec;
+        const bool exists = std::filesystem::is_regular_file(name, ec);
+        if (exists != (what == "file"))
+            return Status::Fail("expected " + std::string(exists ? "no file " : "a file ") +
+                                quotedName);
+        return Status::Ok();
+    }
     if (what == "shown" || what == "hidden") {
         const bool shown = !ObjectQuery::FindAll(world, name, false).empty();
         const bool exists = shown || !ObjectQuery::FindAll(world, name, true).empty();

@@ -98,6 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"ExpectWithoutValue", "expect pref Key\n", 1,
                 "needs a name and the expected value"},
         BadLine{"QuitWithArgument", "quit now\n", 1, "too many arguments"},
+        BadLine{"UnknownAppEvent", "app sleep\n", 1, "unknown app event 'sleep'"},
+        BadLine{"AppWithoutEvent", "app\n", 1, "missing an argument"},
+        BadLine{"ExpectFileWithTwoNames", "expect file a.png b.png\n", 1, "takes one FILE"},
         // Numbers beyond these bounds would run for ever or reach the input code as values no
         // screen has; each is refused with its argument's name.
         BadLine{"WaitForEver", "wait 1e30\n", 1, "wait: SECONDS must be at most 3600"},

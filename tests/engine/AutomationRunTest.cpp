@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "platform/Prefs.h"
+#include "platform/ScratchDir.h"
 #include "support/TestApp.h"
 
 namespace tv {
@@ -217,6 +218,36 @@ TEST_F(AutomationRunTest, ExpectationsReportWhatWasFound) {
             EXPECT_NE(outcome.message.find(c.failure), std::string::npos) << outcome.message;
         }
     }
+}
+
+TEST_F(AutomationRunTest, ExpectFileLooksForARegularFile) {
+    test::ScratchDir dir;
+    test::ScratchDir::Write(dir.File("Level1.png"), "png");
+    struct Case {
+        std::string line;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"expect file Level1.png", true}, Case{"expect no-file Level2.png", true},
+          Case{"expect file Level2.png", false}, Case{"expect no-file Level1.png", false},
+          Case{"expect file .", false}}) {
+        auto script = ScriptParser::Parse(c.line, "t.txt", dir.Path());
+        ASSERT_TRUE(script) << script.error();
+        ScriptRunner runner(app.Drive());
+        EXPECT_EQ(runner.Run(script.value()).ok, c.holds) << c.line;
+    }
+}
+
+TEST_F(AutomationRunTest, AppEventsStopAndRestartScaledTimeAndCommitTheStore) {
+    Prefs::SetInt("Coins", 7);
+    auto outcome = RunScript(app, "app focus-lost\n");
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(Time::TimeScale(), 0) << "focus lost stops scaled time";
+    EXPECT_EQ(app.Prefs().PendingCount(), 0u) << "focus loss commits at once";
+    ASSERT_TRUE(RunScript(app, "app focus-gained\napp pause\n").ok);
+    EXPECT_EQ(Time::TimeScale(), 0) << "paused";
+    ASSERT_TRUE(RunScript(app, "app resume\n").ok);
+    EXPECT_EQ(Time::TimeScale(), 1);
 }
 
 TEST_F(AutomationRunTest, QuitEndsTheScriptAndAsksTheEngineToStop) {
