@@ -27,6 +27,7 @@ enum class ActionKind {
     DumpPrefs,
     DumpAnalytics,
     Expect,
+    Reload,
     Quit,
 };
 

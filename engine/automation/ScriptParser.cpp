@@ -54,7 +54,8 @@ constexpr Grammar kGrammar[] = {
     {"dump-tree", ActionKind::DumpTree, Args::File, 1, 1, "dump-tree FILE"},
     {"dump-prefs", ActionKind::DumpPrefs, Args::File, 1, 1, "dump-prefs FILE"},
     {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
-    {"expect", ActionKind::Expect, Args::Expect, 2, 64, "expect shown|hidden|text|pref ..."},
+    {"expect", ActionKind::Expect, Args::Expect, 2, 64, "expect shown|hidden|text|pref|screen ..."},
+    {"reload", ActionKind::Reload, Args::None, 0, 0, "reload"},
     {"quit", ActionKind::Quit, Args::None, 0, 0, "quit"},
 };
 
@@ -237,12 +238,17 @@ private:
             if (args.size() != 2) return "expect " + std::string(what) + " takes one NAME_OR_PATH";
             return {};
         }
+        if (what == "screen") {
+            if (args.size() != 2) return "expect screen takes one NAME";
+            return {};
+        }
         if (what == "text" || what == "pref") {
             if (args.size() < 3)
                 return "expect " + std::string(what) + " needs a name and the expected value";
             return {};
         }
-        return "unknown expectation " + Quoted(what) + " (known: shown, hidden, text, pref)";
+        return "unknown expectation " + Quoted(what) +
+               " (known: shown, hidden, text, pref, screen)";
     }
 
     std::string Resolve(std::string_view file) const {
