@@ -15,8 +15,10 @@
 #include "engine/core/Screens.h"
 #include "layout/BoardLaunch.h"
 #include "layout/GameScreen.h"
+#include "layout/SplashScreen.h"
 #include "platform/AppVersion.h"
 #include "platform/Printable.h"
+#include "shell/MainScreen.h"
 
 namespace {
 
@@ -29,11 +31,13 @@ int Fail(int code, const std::string& line) {
 
 // The splash screen opens the main screen itself; without one, the main screen comes first.
 const char* FirstScreen() {
-    return tv::Screens::Exists("Splash") ? "Splash" : tv::GameScreen::kName;
+    return tv::Screens::Exists(tv::SplashScreen::kName) ? tv::SplashScreen::kName
+                                                        : tv::GameScreen::kName;
 }
 
 int RunScript(tv::Engine& engine, const tv::Script& script) {
     tv::Automation automation(engine);
+    automation.SetReload(tv::MainScreen::Reload);
     tv::ScriptRunner runner(automation);
     tv::ScriptRunner::Outcome outcome = runner.Run(script);
     if (!outcome.ok) {
@@ -73,6 +77,7 @@ int Main(int argc, char** argv) {
         script = std::move(parsed.value());
     }
 
+    tv::SplashScreen::Register();
     tv::GameScreen::Register();
     // A picture file given on the command line is checked before a window opens.
     if (tv::Status image = tv::BoardLaunch::PrepareImage(); !image) return Fail(1, image.error());

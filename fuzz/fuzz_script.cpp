@@ -71,13 +71,15 @@ void CheckAction(const ScriptAction& a) {
         case ActionKind::Expect: {
             FUZZ_REQUIRE(a.words.size() >= 2);
             const std::string& what = a.words[0];
-            if (what == "shown" || what == "hidden")
+            if (what == "shown" || what == "hidden" || what == "screen")
                 FUZZ_REQUIRE(a.words.size() == 2);
             else
                 FUZZ_REQUIRE((what == "text" || what == "pref") && a.words.size() >= 3);
             break;
         }
+        case ActionKind::Reload:
         case ActionKind::Quit:
+            FUZZ_REQUIRE(a.numbers.empty() && a.text.empty() && a.words.empty());
             break;
     }
 }

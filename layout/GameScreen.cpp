@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
+#include "layout/BackgroundMusic.h"
 #include "layout/BoardControls.h"
 #include "layout/BoardOpener.h"
 #include "layout/CellTemplate.h"
@@ -103,6 +104,8 @@ void GameScreen::Build(World& world) {
     auto* gm = controller->AddComponent<GameManager>();
     gm->WrongFillToggle = true;
     SoundPlayers::Build(world, *gm);
+    gm->BGMusics = {"music_1", "music_2", "music_3"};
+    BackgroundMusic::Build(world);
     Game* game = BuildBoard(world, cam, templates);
     FillEffects::Build(templates, *gm);
     gm->LevelCompleteParticles = Confetti::Build(cam->gameObject());

@@ -1,8 +1,9 @@
 #pragma once
 // The main screen "Game": the board with its camera, templates and effects, the palette
-// strip, the play controls, the level-complete panel, the side panels and the fader, wired
-// into the behaviours' fields.
+// strip, the play controls, the level-complete panel, the side panels, the fader and the
+// background music, wired into the behaviours' fields.
 #include "engine/core/Math.h"
+#include "shell/MainScreen.h"
 
 namespace tv {
 
@@ -10,7 +11,7 @@ class World;
 
 class GameScreen {
 public:
-    static constexpr const char* kName = "Game";
+    static constexpr const char* kName = MainScreen::kName;
     // The soft backdrop behind the board.
     static constexpr Color kBackdrop = Color::FromBytes(244, 240, 236);
 

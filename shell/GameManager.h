@@ -51,6 +51,7 @@ public:
         MyWorkContainer_Completed;
     std::vector<ObjRef> allActivePowers;
     std::vector<std::string> FillSoundsFX;  // clip names
+    std::vector<std::string> BGMusics;      // background tracks, indexed by "MusicNumber"
     ObjRef ColorBlastFXSquare, ColorBlastFXCircle, ColorBlastFXTriangle, ColorBlastFXPolygon;
     ObjRef Fader;
 

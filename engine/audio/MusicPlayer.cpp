@@ -20,6 +20,7 @@ bool MusicPlayer::Play(std::string_view track, bool loop) {
     audio->SetMusicMute(mute_);
     track_ = std::string(track);
     playing_ = true;
+    ++playCount_;
     return true;
 }
 

@@ -20,6 +20,8 @@ public:
     void Stop();
     bool IsPlaying() const;
     const std::string& Track() const { return track_; }
+    // How many times this player started a track.
+    int PlayCount() const { return playCount_; }
 
     void SetVolume(float volume);
     float Volume() const { return volume_; }
@@ -33,6 +35,7 @@ private:
     float volume_ = 1;
     bool mute_ = false;
     bool playing_ = false;
+    int playCount_ = 0;
 };
 
 }  // namespace tv

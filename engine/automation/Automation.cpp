@@ -184,6 +184,15 @@ Status Automation::Click(std::string_view nameOrPath) {
     return Status::Ok();
 }
 
+// --- screens
+
+Status Automation::Reload() {
+    if (!reload_) return Status::Fail("this program cannot reload its screen");
+    reload_();
+    Frames(2);
+    return Status::Ok();
+}
+
 // --- time
 
 bool Automation::Stopped() const {

@@ -9,7 +9,8 @@
 // several frames stops after the frame in which a quit was asked for (Engine::Quit, a signal,
 // the window closed), so a long drag or wait never keeps a closing program alive.
 //
-// Sections: pointer; fingers and wheel; keys and text; UI; time; output.
+// Sections: pointer; fingers and wheel; keys and text; UI; screens; time; output.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,14 @@ public:
     // The first shown, interactable element that Click would pick, or null.
     GameObject* FindClickable(std::string_view nameOrPath) const;
 
+    // --- screens
+    // What a reload of the current screen means is the program's to say (the game commits
+    // and rebuilds its main screen); without it Reload fails.
+    void SetReload(std::function<void()> reload) { reload_ = std::move(reload); }
+    // Asks for the reload, runs the frame that replaces the screen and the new screen's first
+    // frame, so its objects have started when it returns.
+    Status Reload();
+
     // --- time
     void Frames(int count);
     // Runs frames until this much real frame time has passed (scaled time may stand still).
@@ -87,6 +96,7 @@ private:
 
     Engine& engine_;
     AnalyticsCapture events_;
+    std::function<void()> reload_;
 };
 
 }  // namespace tv

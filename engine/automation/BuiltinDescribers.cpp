@@ -1,6 +1,7 @@
 #include "engine/automation/BuiltinDescribers.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/MusicPlayer.h"
 #include "engine/automation/TreeDump.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -124,6 +125,13 @@ void WorldParts() {
         f.Add("plays", a.PlayCount());
         f.Add("volume", double(a.Volume()));
         f.Add("mute", a.Mute());
+    });
+    TreeDump::Describe<MusicPlayer>("MusicPlayer", [](const MusicPlayer& m, Fields& f) {
+        f.Add("track", m.Track());
+        f.Add("playing", m.IsPlaying());
+        f.Add("plays", m.PlayCount());
+        f.Add("volume", double(m.Volume()));
+        f.Add("mute", m.Mute());
     });
 }
 

@@ -28,6 +28,7 @@ enum class ActionKind {
     DumpAnalytics,
     Expect,
     App,  // the app loses or gains focus, is paused or resumed: text says which
+    Reload,
     Quit,
 };
 

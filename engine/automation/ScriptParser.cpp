@@ -56,8 +56,9 @@ constexpr Grammar kGrammar[] = {
     {"dump-prefs", ActionKind::DumpPrefs, Args::File, 1, 1, "dump-prefs FILE"},
     {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
     {"expect", ActionKind::Expect, Args::Expect, 2, 64,
-     "expect shown|hidden|text|pref|file|no-file ..."},
+     "expect shown|hidden|text|pref|screen|file|no-file ..."},
     {"app", ActionKind::App, Args::AppEvent, 1, 1, "app focus-lost|focus-gained|pause|resume"},
+    {"reload", ActionKind::Reload, Args::None, 0, 0, "reload"},
     {"quit", ActionKind::Quit, Args::None, 0, 0, "quit"},
 };
 
@@ -248,6 +249,10 @@ private:
             if (args.size() != 2) return "expect " + std::string(what) + " takes one NAME_OR_PATH";
             return {};
         }
+        if (what == "screen") {
+            if (args.size() != 2) return "expect screen takes one NAME";
+            return {};
+        }
         if (what == "text" || what == "pref") {
             if (args.size() < 3)
                 return "expect " + std::string(what) + " needs a name and the expected value";
@@ -259,7 +264,7 @@ private:
             return {};
         }
         return "unknown expectation " + Quoted(what) +
-               " (known: shown, hidden, text, pref, file, no-file)";
+               " (known: shown, hidden, text, pref, screen, file, no-file)";
     }
 
     std::string Resolve(std::string_view file) const {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/automation/ObjectQuery.h"
+#include "engine/core/Screens.h"
 #include "engine/ui/Text.h"
 #include "platform/AtomicFile.h"
 #include "platform/Printable.h"
@@ -128,6 +129,8 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
             au.Frames(1);
             break;
         }
+        case ActionKind::Reload:
+            return au.Reload();
         case ActionKind::Quit:
             break;
     }
@@ -157,6 +160,11 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
             return Status::Fail("expected " + quotedName + " " + what + ", but it is " +
                                 (shown ? "shown" : "hidden"));
         return Status::Ok();
+    }
+    if (what == "screen") {
+        const std::string& current = Screens::CurrentName();
+        if (current == name) return Status::Ok();
+        return Status::Fail("expected the screen " + quotedName + ", it is " + Quoted(current));
     }
     const std::string expected = JoinFrom(a.words, 2);
     const std::string shownExpected = Printable(expected);

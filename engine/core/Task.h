@@ -6,6 +6,11 @@
 // resumes sequences; none of this is a thread. A coroutine frame must keep handles, not raw
 // pointers, to other objects across a co_await: they may be destroyed meanwhile. Member
 // coroutines may use `this`, because the sequences of a behaviour die with it.
+//
+// Hazard: GCC 12 destroys some temporaries of a co_await expression twice. An Until whose
+// lambda captures something with a destructor (a shared_ptr, a string) must be a named local:
+//     WaitAwaiter loaded = Until([load] { return load->done; });
+//     co_await loaded;
 #include <coroutine>
 #include <exception>
 #include <functional>

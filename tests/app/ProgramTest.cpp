@@ -158,11 +158,11 @@ std::vector<std::string> ShownButtons(const std::string& tree) {
 
 TEST_F(ProgramTest, HeadlessScriptClicksScreenshotsAndDumps) {
     // The main screen is the game's and changes as the game grows, so the test looks at what
-    // is on it once it has settled (screens fade in) and clicks a button it finds there.
-    // The first opening of a level shows the how-to-play panel, once per installation; the
-    // look is taken on a later launch, as the clicks below are.
-    ASSERT_EQ(Headless("wait 2\nquit\n").code, 0);
-    Outcome look = Headless("wait 2\ndump-tree before.txt\nquit\n");
+    // is on it once it has settled (the splash's second, then the board fades in) and clicks a
+    // button it finds there. The first opening of a level shows the how-to-play panel, once per
+    // installation; the look is taken on a later launch, as the clicks below are.
+    ASSERT_EQ(Headless("wait 3\nquit\n").code, 0);
+    Outcome look = Headless("wait 3\ndump-tree before.txt\nquit\n");
     ASSERT_EQ(look.code, 0) << look.err;
     std::vector<std::string> buttons = ShownButtons(ScratchDir::Read(dir.File("before.txt")));
     ASSERT_FALSE(buttons.empty()) << "the main screen shows no button";
@@ -170,7 +170,7 @@ TEST_F(ProgramTest, HeadlessScriptClicksScreenshotsAndDumps) {
     fs::create_directory(dir.File("out"));
     bool clicked = false;
     for (const std::string& button : buttons) {
-        Outcome run = Headless("wait 2\nclick " + button +
+        Outcome run = Headless("wait 3\nclick " + button +
                                "\nscreenshot out/shot.png\ndump-tree tree.txt\n"
                                "dump-prefs prefs.json\ndump-analytics events.jsonl\nquit\n");
         ASSERT_EQ(run.code, 0) << button << ": " << run.err;
@@ -204,6 +204,52 @@ TEST_F(ProgramTest, HeadlessScriptClicksScreenshotsAndDumps) {
         auto line = Json::Parse(events.substr(at, end - at));
         ASSERT_TRUE(line && line->contains("name")) << events;
     }
+}
+
+// The component lines of one kind in a tree dump ("- MusicPlayer track=..."), in tree order.
+std::vector<std::string> ComponentLines(const std::string& tree, const std::string& kind) {
+    std::vector<std::string> lines;
+    const std::string mark = "- " + kind + " ";
+    for (size_t at = 0, end; at < tree.size(); at = end + 1) {
+        end = tree.find('\n', at);
+        if (end == std::string::npos) end = tree.size();
+        const std::string line = tree.substr(at, end - at);
+        if (line.find(mark) != std::string::npos || line.ends_with("- " + kind))
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+TEST_F(ProgramTest, StartsAtTheSplashAndLandsOnTheMainScreenWithItsMusic) {
+    Outcome run = Headless(
+        "frames 2\n"
+        "expect screen Splash\n"
+        "expect pref LevelCompleteReview 0\n"
+        "dump-tree splash.txt\n"
+        "wait 1.1\n"
+        "expect screen Game\n"
+        "dump-tree game.txt\n"
+        "reload\n"
+        "expect screen Game\n"
+        "dump-tree reloaded.txt\n"
+        "quit\n");
+    ASSERT_EQ(run.code, 0) << run.err;
+    const std::string splash = ScratchDir::Read(dir.File("splash.txt"));
+    EXPECT_EQ(ComponentLines(splash, "mySplash").size(), 1u) << splash.substr(0, 400);
+    EXPECT_TRUE(ComponentLines(splash, "GameManager").empty());
+
+    const std::string game = ScratchDir::Read(dir.File("game.txt"));
+    EXPECT_TRUE(ComponentLines(game, "mySplash").empty()) << "the splash is gone";
+    EXPECT_EQ(ComponentLines(game, "GameManager").size(), 1u);
+    const std::vector<std::string> music = ComponentLines(game, "MusicPlayer");
+    ASSERT_EQ(music.size(), 1u) << game.substr(0, 400);
+    EXPECT_NE(music[0].find("track=\"music_1\" playing=true plays=1"), std::string::npos)
+        << music[0];
+
+    // After a reload of the main screen the same track plays on, never started again.
+    const std::string reloaded = ScratchDir::Read(dir.File("reloaded.txt"));
+    EXPECT_EQ(ComponentLines(reloaded, "MusicPlayer"), music);
+    EXPECT_EQ(ComponentLines(reloaded, "GameManager").size(), 1u);
 }
 
 TEST_F(ProgramTest, AHeadlessScriptWithoutQuitEndsTheProgram) {
@@ -343,10 +389,11 @@ TEST_F(ProgramTest, SigtermEndsEveryLongActionWithTheProgressCommitted) {
         std::error_code ignored;
         fs::remove_all(dir.File("data"), ignored);
         fs::remove(dir.File("reached.json"), ignored);
-        // F fills every cell: the level is finished and stored before the long action starts.
+        // F fills every cell: the level is finished and stored before the long action starts
+        // (the splash's second and the board's opening come first).
         ScratchDir::Write(
             dir.File("long.txt"),
-            std::string("wait 1.5\nkey f\nframes 3\ndump-prefs reached.json\n") + action + "\n");
+            std::string("wait 2.5\nkey f\nframes 3\ndump-prefs reached.json\n") + action + "\n");
         Child child = Start(
             dir, {"--headless", "--data-dir", dir.File("data"), "--script", dir.File("long.txt")});
         ASSERT_GT(child.pid, 0);

@@ -99,6 +99,7 @@ TEST_F(AudioSourceTest, MusicPlaysOneTrackAndKeepsItWhenTheNextCannotLoad) {
     EXPECT_NEAR(audio.EffectiveMusicVolume(), 0.5f, 0.01f);
     ASSERT_TRUE(music->Play("music_1"));
     EXPECT_EQ(audio.MusicStartCount("music_1"), 2) << "playing the same track restarts it";
+    EXPECT_EQ(music->PlayCount(), 2) << "the track that could not load is not counted";
     world.DestroyImmediate(music->gameObject());
     EXPECT_FALSE(audio.IsMusicPlaying());
 }

@@ -51,6 +51,17 @@ TEST(AutomationParser, ReadsActionsSkippingCommentsAndBlankLines) {
     EXPECT_EQ(a[12].kind, ActionKind::Quit);
 }
 
+TEST(AutomationParser, ReadsTheScreenActions) {
+    auto script = Parse("expect screen Splash\nreload\n");
+    ASSERT_TRUE(script) << script.error();
+    const auto& a = script->actions;
+    ASSERT_EQ(a.size(), 2u);
+    EXPECT_EQ(a[0].kind, ActionKind::Expect);
+    EXPECT_EQ(a[0].words, (std::vector<std::string>{"screen", "Splash"}));
+    EXPECT_EQ(a[1].kind, ActionKind::Reload);
+    EXPECT_EQ(a[1].line, 2);
+}
+
 struct BadLine {
     const char* name;
     const char* script;
@@ -101,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"UnknownAppEvent", "app sleep\n", 1, "unknown app event 'sleep'"},
         BadLine{"AppWithoutEvent", "app\n", 1, "missing an argument"},
         BadLine{"ExpectFileWithTwoNames", "expect file a.png b.png\n", 1, "takes one FILE"},
+        BadLine{"ReloadWithArgument", "reload Game\n", 1, "reload has too many arguments"},
+        BadLine{"ExpectScreenWithoutName", "expect screen\n", 1, "missing an argument"},
+        BadLine{"ExpectTwoScreens", "expect screen Splash Game\n", 1,
+                "expect screen takes one NAME"},
         // Numbers beyond these bounds would run for ever or reach the input code as values no
         // screen has; each is refused with its argument's name.
         BadLine{"WaitForEver", "wait 1e30\n", 1, "wait: SECONDS must be at most 3600"},

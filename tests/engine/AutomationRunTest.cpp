@@ -14,6 +14,8 @@
 #include "engine/automation/ScriptRunner.h"
 #include "engine/automation/TreeDump.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Screens.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
@@ -211,7 +213,8 @@ TEST_F(AutomationRunTest, ExpectationsReportWhatWasFound) {
           Case{"expect pref Name Ann Lee", ""}, Case{"expect shown Hidden", "but it is hidden"},
           Case{"expect text Status Go", "it reads \"Ready\""},
           Case{"expect pref Coins 4", "it is 3"}, Case{"expect pref Gems 1", "it is not set"},
-          Case{"expect hidden Ghost", "no such object"}}) {
+          Case{"expect hidden Ghost", "no such object"}, Case{"expect screen TestApp", ""},
+          Case{"expect screen Game", "expected the screen 'Game', it is 'TestApp'"}}) {
         auto outcome = RunScript(app, c.line);
         EXPECT_EQ(outcome.ok, *c.failure == 0) << c.line << ": " << outcome.message;
         if (*c.failure) {
@@ -248,6 +251,26 @@ TEST_F(AutomationRunTest, AppEventsStopAndRestartScaledTimeAndCommitTheStore) {
     EXPECT_EQ(Time::TimeScale(), 0) << "paused";
     ASSERT_TRUE(RunScript(app, "app resume\n").ok);
     EXPECT_EQ(Time::TimeScale(), 1);
+}
+
+TEST_F(AutomationRunTest, ReloadIsWhatTheProgramSaysAReloadIs) {
+    auto refused = RunScript(app, "reload\n");
+    EXPECT_FALSE(refused.ok);
+    EXPECT_EQ(refused.message, "t.txt:1: this program cannot reload its screen");
+
+    int reloads = 0;
+    app.Drive().SetReload([&] {
+        ++reloads;
+        Screens::Load(TestApp::kTestScreen);
+    });
+    ObjRef oldPlay(app.Find("Menu/Play"));
+    auto outcome = RunScript(app, "reload\n");
+    ASSERT_TRUE(outcome.ok) << outcome.message;
+    EXPECT_EQ(reloads, 1);
+    EXPECT_FALSE(oldPlay) << "the screen was built anew";
+    EXPECT_TRUE(fx.log->HasStarted()) << "and its first frame has run";
+    EXPECT_TRUE(RunScript(app, "click Play\n").ok);
+    EXPECT_EQ(fx.clicks, 1);
 }
 
 TEST_F(AutomationRunTest, QuitEndsTheScriptAndAsksTheEngineToStop) {
