@@ -13,6 +13,7 @@
 #include "layout/BackgroundMusic.h"
 #include "layout/BoardControls.h"
 #include "layout/BoardOpener.h"
+#include "layout/CaptureFrames.h"
 #include "layout/CellTemplate.h"
 #include "layout/CompletePanel.h"
 #include "layout/Confetti.h"
@@ -81,6 +82,7 @@ void BuildInterface(World& world, GameManager& gm, Game& game, PanZoom& camera) 
 
     CompletePanel::Build(root, gm, game.PixelsHolder.Get());
     BoardControls::Build(root, gm, camera);
+    CaptureFrames::Build(root, gm);
     // The opener shows the play controls with the board.
     for (const ObjRef* control : {&gm.BackButton, &gm.SettingsButton, &gm.ZoomBtns})
         (*control)->SetActive(false);

@@ -16,6 +16,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
@@ -36,11 +37,6 @@ void ShowStrip(const ObjRef& strip, bool shown) {
 
 void Click() {
     if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
-
-void DestroyParentlessEventButtons(World& world) {
-    for (GameObject* button : world.FindAllWithTag("EventButton"))
-        if (!button->Parent()) world.Destroy(button);
 }
 
 }  // namespace
@@ -222,7 +218,7 @@ Task GameManager::gotomenu() {
         SetShown(MainMenu, true);
         imgName.clear();
         _saveThumbnail = false;
-        DestroyParentlessEventButtons(gameObject()->GetWorld());
+        DestroyParentlessEventButtons();
     }
     if (Game* game = Game::Instance) game->ResetBoardState();
     co_await Wait(kFadeSeconds);
@@ -237,10 +233,18 @@ void GameManager::ReturnToMenuWithoutCapture() {
     // What the capture does when nothing is to be saved: straight back to the menu.
     SetShown(SavingText, false);
     SetShown(MainMenu, true);
+    if (IsShown(CategoryPanel)) ShowCategoryPage();
     if (LevelKind(imgName).IsStory() && refreshStories) refreshStories();
     if (btnAllLevelsHook) btnAllLevelsHook();
     imgName.clear();
     _saveThumbnail = false;
+}
+
+void GameManager::ShowCategoryPage() {
+    if (btnMainMenuCategoriesHook) btnMainMenuCategoriesHook();
+    if (!showCategoryLevels) return;
+    const Text* title = CategoryPanelTitleText.Get();
+    showCategoryLevels(title ? title->text : std::string());
 }
 
 void GameManager::AfterLeaving() {
@@ -273,10 +277,16 @@ Task GameManager::SaveThumbnailOnComplete() {
         // No capture to wait for: celebrate now, as the capture would once it is written.
         _saveThumbnail = false;
         if (!changeShape) SetShown(LevelCompleteParticles, true);
-        DestroyParentlessEventButtons(gameObject()->GetWorld());
+        DestroyParentlessEventButtons();
     }
     co_await Wait(kCaptureHold);
     _saveThumbnail = false;
+}
+
+void GameManager::DestroyParentlessEventButtons() {
+    World& world = gameObject()->GetWorld();
+    for (GameObject* button : world.FindAllWithTag("EventButton"))
+        if (!button->Parent()) world.Destroy(button);
 }
 
 // --- board helpers

@@ -22,6 +22,10 @@ public:
 
     // A tap: opens the level unless another one is opening or open, or the button waits.
     void StartLevel();
+    // Shows the stored state of `levelName`: not started (its picture gray at 300 x 300), in
+    // progress (the thumbnail in colour, the percentage) or completed (`tex` in colour, the
+    // completion mark).
+    void UpdateMe(const std::string& levelName);
 };
 
 }  // namespace tv

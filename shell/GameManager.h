@@ -16,6 +16,7 @@ namespace tv {
 class Game;
 class Image;
 class CanvasGroup;
+class Text;
 struct Sprite;
 
 class GameManager : public SingletonBehaviour<GameManager> {
@@ -33,6 +34,8 @@ public:
     std::string imgName;  // level on the board; empty on the menu
     Bitmap Texture;       // picture of the level being opened or played
     bool _canSave = false;
+    // The pixel editor holds art that is not saved yet; nothing sets it until the editor exists.
+    bool _canSaveCustom = false;
     bool _saveThumbnail = false;
     bool _levelCompleted = false;
     bool changeShape = false;
@@ -49,6 +52,9 @@ public:
     ObjRef SettingsPanel, HelpPanel, TutorialsSeparatePanel;
     ObjRef LevelButtonContainer, NewLevelsContainer, MyWorkContainer_InProgress,
         MyWorkContainer_Completed;
+    // The category page template, its list of levels and its title, as the menu lays them out.
+    ObjRef CategoryPanel, CategoryPanelContent;
+    Ref<Text> CategoryPanelTitleText;
     std::vector<ObjRef> allActivePowers;
     std::vector<std::string> FillSoundsFX;  // clip names
     std::vector<std::string> BGMusics;      // background tracks, indexed by "MusicNumber"
@@ -68,8 +74,9 @@ public:
     ObjRef LevelCompleteActiveSquare, LevelCompleteActiveCircle, LevelCompleteActiveTriangle,
         LevelCompleteActivePolygon;
 
-    // The thumbnail capture's entry point (saveThumbnailNow). Empty until the capture exists;
-    // completion then skips the capture and goes straight to what follows it.
+    // The thumbnail capture's entry point (SaveThumbnail::saveThumbnailNow), wired by the
+    // layout. While empty, leaving a level returns to the menu without a capture and completion
+    // goes straight to what follows the capture.
     std::function<void(bool)> saveThumbnailNow;
 
     // --- operations
@@ -95,6 +102,10 @@ public:
     std::function<void()> refreshStories;                       // every story entry
     std::function<void()> btnAllLevelsHook;                     // select the all-levels tab
     std::function<void()> leaveEditor;                          // back from the pixel editor
+    // Hooks the capture calls after it has shown the new picture.
+    std::function<void()> btnMainMenuCategoriesHook;             // select the categories page
+    std::function<void(const std::string&)> showCategoryLevels;  // show a category's page
+    std::function<void()> askForReview;                          // the in-app review request
 
     void levelComplete();
     void fillPixelsGrayScale();
@@ -108,6 +119,14 @@ public:
     Task fadeOnOff(float alpha);
     Task SaveThumbnailOnComplete();
     void ShowMessage(const std::string& text);
+    // Back to the menu when no thumbnail is taken: the menu shows again on the all-levels tab,
+    // with the open category page and the story entries brought up to date.
+    void ReturnToMenuWithoutCapture();
+    // Selects the categories page and shows the levels of the category titled on the page
+    // template (CategoryPanelTitleText).
+    void ShowCategoryPage();
+    // The calendar day button a daily event detaches from the calendar when it is chosen.
+    void DestroyParentlessEventButtons();
 
     // 0..3 for "Square", "Circle", "Triangle", "Polygon"; -1 for anything else.
     static int ShapeIndex(std::string_view name);
@@ -124,7 +143,6 @@ private:
     Task gotomenu();
     void CollapseMenus();
     void ResetCells(Game& game);
-    void ReturnToMenuWithoutCapture();
     void AfterLeaving();
     // A level button back to "not started": its own picture in gray, no percentage or mark.
     void ShowNotStarted(const std::string& level);

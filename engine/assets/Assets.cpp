@@ -214,13 +214,22 @@ const Sprite* Assets::SpriteFromImage(std::string_view name, int width, int heig
     }
     TextureId id;
     if (s.device) {
-        id = s.device->CreateTexture(width, height, rgba, filter);
         auto old = s.imageTextures.find(name);
-        if (old != s.imageTextures.end()) {
-            s.device->DestroyTexture(old->second);
-            old->second = id;
+        if (old != s.imageTextures.end() &&
+            s.device->TextureSize(old->second) == IntSize{width, height} &&
+            s.device->UpdateTexture(old->second, {0, 0, width, height}, rgba)) {
+            // Same size: the pixels change in place, so copies of the sprite made earlier (a
+            // button's picture cloned into another list) show the new picture too.
+            s.device->SetTextureFilter(old->second, filter);
+            id = old->second;
         } else {
-            s.imageTextures.emplace(std::string(name), id);
+            id = s.device->CreateTexture(width, height, rgba, filter);
+            if (old != s.imageTextures.end()) {
+                s.device->DestroyTexture(old->second);
+                old->second = id;
+            } else {
+                s.imageTextures.emplace(std::string(name), id);
+            }
         }
     }
     tv::Sprite sprite;

@@ -57,8 +57,9 @@ public:
     static const tv::Sprite& InvalidSprite();
 
     static const tv::Sprite* RegisterSprite(std::string_view name, const tv::Sprite& sprite);
-    // A sprite of run-time pixels (a level picture decoded from a file): a new texture, which
-    // replaces the one an earlier call with this name made.
+    // A sprite of run-time pixels (a level picture decoded from a file). A later call with the
+    // same name replaces the picture: pixels of the same size go into the same texture, so every
+    // copy of the sprite shows them; another size makes a new texture and the old one goes.
     static const tv::Sprite* SpriteFromImage(std::string_view name, int width, int height,
                                              std::span<const std::uint8_t> rgba,
                                              Filter filter = Filter::Nearest,

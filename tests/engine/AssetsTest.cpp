@@ -76,6 +76,25 @@ TEST_F(AssetsTest, RunTimeSpritesReplaceTheirTextureAndKeepTheirAddress) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
 }
 
+TEST_F(AssetsTest, ASamePictureSizeChangesTheTextureInPlaceSoCopiesOfTheSpriteFollow) {
+    const Sprite copy = *Assets::SpriteFromImage("Thumbnail/Level1.png", 2, 2,
+                                                 std::vector<std::uint8_t>(2 * 2 * 4, 200));
+    const std::vector<std::uint8_t> blue = {0, 0, 255, 255, 0, 0, 255, 255,
+                                            0, 0, 255, 255, 0, 0, 255, 255};
+    const Sprite* again = Assets::SpriteFromImage("Thumbnail/Level1.png", 2, 2, blue);
+    EXPECT_EQ(again->texture, copy.texture) << "a button cloned earlier keeps a live texture";
+
+    // Drawn through the old copy, the texture shows the new pixels.
+    device->Clear(Color::Black());
+    const Vertex quad[] = {{0, 0, 0, 0}, {4, 0, 1, 0}, {4, 4, 1, 1}, {0, 4, 0, 1}};
+    const std::int32_t indices[] = {0, 1, 2, 0, 2, 3};
+    device->DrawGeometry(copy.texture, quad, indices, std::nullopt);
+    const std::vector<std::uint8_t> shown = device->ReadPixels({1, 1, 1, 1});
+    ASSERT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown[0], 0);
+    EXPECT_EQ(shown[2], 255);
+}
+
 TEST_F(AssetsTest, UnbindFreesEveryTextureItMade) {
     const std::size_t before = device->TextureCount();
     Assets::Sprite("levels/Level2");

@@ -1,0 +1,247 @@
+#include "library/SaveThumbnail.h"
+
+#include <utility>
+
+#include "engine/core/Screens.h"
+#include "engine/core/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/world/ScreenCapture.h"
+#include "library/LevelKeys.h"
+#include "library/LevelKind.h"
+#include "library/OpenLevel.h"
+#include "library/ThumbnailButtons.h"
+#include "library/ThumbnailImage.h"
+#include "platform/DataDir.h"
+#include "platform/ImageCodec.h"
+#include "platform/Log.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/SerialWorker.h"
+#include "shell/GameManager.h"
+
+namespace tv {
+
+// What the worker hands back for one capture. Read and written on the main thread only: the
+// worker posts a task that fills it in.
+struct SaveThumbnail::Written {
+    bool done = false;
+    Status status = Status::Ok();
+    Bitmap picture;  // the file as read back, scaled down for the menus
+};
+
+namespace {
+
+// Encodes and writes the capture, then reads the file back as the menus will show it. Runs on
+// the worker; touches no game object.
+void EncodeWriteAndReadBack(const Bitmap& image, const std::string& path, Status& status,
+                            Bitmap& picture) {
+    Result<ImageBytes> png = EncodePng(image);
+    if (!png) {
+        status = Status::Fail("not saved: " + png.error());
+        return;
+    }
+    if (Status written = DataDir::WriteAllBytes(path, *png); !written) {
+        status = Status::Fail("not saved: " + written.error());
+        return;
+    }
+    Result<Bitmap> back = ThumbnailImage::Load(path);
+    if (!back) {
+        status = Status::Fail("saved but not read back: " + back.error());
+        return;
+    }
+    picture = std::move(*back);
+}
+
+GameObject* FindDescendant(GameObject* root, std::string_view name) {
+    if (!root) return nullptr;
+    for (GameObject* child : root->Children()) {
+        if (child->Name() == name) return child;
+        if (GameObject* found = FindDescendant(child, name)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// --- the decision
+
+void SaveThumbnail::saveThumbnailNow(bool backtomenu) {
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    if (gm->_canSave || gm->_canSaveCustom)
+        StartCoroutine(CaptureScreen(backtomenu));
+    else
+        gm->ReturnToMenuWithoutCapture();
+}
+
+// --- the sequence
+
+Task SaveThumbnail::CaptureScreen(bool backtomenu) {
+    // The level is read once: the menu empties imgName while a capture may still run.
+    std::string level;
+    if (GameManager* gm = GameManager::Instance) {
+        level = gm->imgName;
+        if (gm->changeShape) SetShown(gm->LevelCompleteParticles, false);
+    }
+    co_await Wait(kSettleSeconds);
+    co_await EndOfFrame();
+
+    auto written = std::make_shared<Written>();
+    StartWrite(level, written);
+    co_await Wait(kAfterWriteSeconds);
+    // A slow disk holds the menu back rather than showing a file that is not written yet. (A
+    // loop, not Until(lambda): GCC 12 destroys a capturing lambda temporary of a co_await
+    // twice, which frees `written` under the sequence.)
+    while (!written->done) co_await NextFrame();
+
+    const std::string file = LevelKeys::ThumbnailFile(level);
+    if (!written->status) {
+        CaptureFailed(file, written->status.error(), backtomenu);
+        co_return;
+    }
+    const Sprite* picture = ThumbnailImage::MakeSprite(file, written->picture);
+    if (GameManager* gm = GameManager::Instance) ShowCapture(*gm, level, *picture);
+    co_await Wait(kAfterShowSeconds);
+    Finish(backtomenu);
+}
+
+Rect SaveThumbnail::CaptureRect(Vec2 screenPosition, Vec2 size, float scaleFactor) {
+    return {screenPosition.x - size.x * 0.5f * scaleFactor,
+            screenPosition.y - size.y * 0.5f * scaleFactor, size.x * scaleFactor,
+            size.y * scaleFactor};
+}
+
+Rect SaveThumbnail::FrameRect(const std::string& level) const {
+    const ObjRef& frameRef =
+        LevelKind(level).IsStory() ? rectTransformToSHStory : rectTransformToSH;
+    GameObject* frame = frameRef.Get();
+    const RectTransform* rt = frame ? frame->GetComponent<RectTransform>() : nullptr;
+    const Canvas* c = canvas.Get();
+    if (!rt || !c) return {};
+    // The layout pass placed the frame this frame: its position is its pivot on the screen.
+    const Vec3 position = frame->Position();
+    const Rect local = rt->GetRect();
+    return CaptureRect({position.x, position.y}, {local.w, local.h}, c->scaleFactor());
+}
+
+void SaveThumbnail::StartWrite(const std::string& level, const std::shared_ptr<Written>& written) {
+    rect = FrameRect(level);
+    PixelBuffer pixels = ScreenCapture::ReadPixels(rect);
+    const std::string path = DataDir::Path(LevelKeys::ThumbnailFile(level));
+    if (pixels.Empty() || path.empty()) {
+        written->done = true;
+        written->status =
+            Status::Fail(pixels.Empty() ? "not saved: no capture frame on the screen"
+                                        : "not saved: the level name cannot name a file");
+        return;
+    }
+    auto image =
+        std::make_shared<const Bitmap>(pixels.width, pixels.height, std::move(pixels.rgba));
+    if (!worker_) worker_ = std::make_shared<SerialWorker>();
+    worker_->Post([image, path, written] {
+        Status status = Status::Ok();
+        Bitmap picture;
+        EncodeWriteAndReadBack(*image, path, status, picture);
+        MainThreadQueue::Main().Post([written, status, picture = std::move(picture)]() mutable {
+            written->status = status;
+            written->picture = std::move(picture);
+            written->done = true;
+        });
+    });
+}
+
+// --- showing the new picture
+
+void SaveThumbnail::ShowCapture(GameManager& gm, const std::string& level, const Sprite& picture) {
+    const bool onCompletePanel = IsShown(gm.LevelCompletePanel);
+    if (!onCompletePanel)
+        ThumbnailButtons::SetPicture(ThumbnailButtons::InList(gm.LevelButtonContainer, level),
+                                     picture, true);
+    gm._saveThumbnail = false;
+
+    const LevelKind kind(level);
+    if (kind.IsStory() || kind.IsEvent()) {
+        AfterStoryOrEvent(gm, level, onCompletePanel);
+    } else if (!onCompletePanel && !kind.IsCustom()) {
+        // A shipped or downloaded level left in progress.
+        ThumbnailButtons::ShowInProgress(gm, level, picture);
+        SetShown(gm.SavingText, false);
+        SetShown(gm.MainMenu, true);
+        if (IsShown(gm.CategoryPanel)) gm.ShowCategoryPage();
+        gm.imgName.clear();
+    }
+}
+
+void SaveThumbnail::AfterStoryOrEvent(GameManager& gm, const std::string& level,
+                                      bool onCompletePanel) {
+    if (gm.refreshStories) gm.refreshStories();
+    if (LevelKind(level).IsEvent() && gm.refreshDailyEvent) gm.refreshDailyEvent(level);
+    SetShown(gm.SavingText, false);
+    gm._saveThumbnail = false;
+    if (onCompletePanel) {
+        if (!gm.changeShape) SetShown(gm.LevelCompleteParticles, true);
+    } else {
+        SetShown(gm.MainMenu, true);
+        gm.imgName.clear();
+    }
+    gm.DestroyParentlessEventButtons();
+}
+
+// --- the finish
+
+void SaveThumbnail::Finish(bool backtomenu) {
+    GameManager* gm = GameManager::Instance;
+    if (gm && IsShown(gm->LevelCompletePanel) && !gm->changeShape) {
+        SetShown(gm->LevelCompleteParticles, true);
+        GameObject* content = gm->CategoryPanelContent.Get();
+        if (content && content->ChildCount() > 0) gm->ShowCategoryPage();
+        if (gm->askForReview) gm->askForReview();
+    }
+    if (gm && !gm->tmpCatName.empty()) UpdateCategoryEntries(*gm);
+    if (backtomenu) ReloadMainScreen();
+}
+
+void SaveThumbnail::UpdateCategoryEntries(GameManager& gm) {
+    // The page of the category the level was opened from, cloned under the menu and named
+    // after the category; its level buttons sit in its "Container".
+    GameObject* menu = gm.MainMenu.Get();
+    GameObject* page = menu ? menu->FindChild(gm.tmpCatName) : nullptr;
+    GameObject* container = FindDescendant(page, "Container");
+    if (!container) return;
+    for (GameObject* entry : container->Children())
+        if (auto* button = entry->GetComponent<OpenLevel>()) button->UpdateMe(entry->Name());
+}
+
+void SaveThumbnail::ReloadMainScreen() {
+    if (Screens::Exists(kMainScreen))
+        Screens::Load(kMainScreen);
+    else
+        Log::Warning(std::string("Thumbnail: no screen \"") + kMainScreen + "\" to go back to");
+}
+
+// --- failures
+
+void SaveThumbnail::CaptureFailed(const std::string& file, const std::string& reason,
+                                  bool backtomenu) {
+    Log::Warning("Thumbnail " + file + " " + reason);
+    if (GameManager* gm = GameManager::Instance) {
+        if (IsShown(gm->LevelCompletePanel)) {
+            // Still on the level-complete panel: the celebration goes on as it does for a level
+            // that takes no thumbnail.
+            SetShown(gm->SavingText, false);
+            gm->_saveThumbnail = false;
+            if (!gm->changeShape) SetShown(gm->LevelCompleteParticles, true);
+            gm->DestroyParentlessEventButtons();
+        } else {
+            gm->ReturnToMenuWithoutCapture();
+        }
+    }
+    if (backtomenu) ReloadMainScreen();
+}
+
+void SaveThumbnail::OnDestroy() {
+    // Waits for the writes already started, so the next screen reads whole files.
+    worker_.reset();
+}
+
+}  // namespace tv

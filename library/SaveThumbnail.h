@@ -1,0 +1,77 @@
+#pragma once
+// The thumbnail capture: a PNG of the board as the player left it, read back from the drawn
+// screen inside a capture frame, written to the data directory and then shown on the level's
+// buttons in the menus.
+//
+//   saveThumbnailNow(backtomenu)  captures when GameManager's _canSave or _canSaveCustom is
+//                                 set; otherwise goes back to the menu at once, without a file
+//   CaptureScreen(backtomenu)     the timed sequence: 0.03 s; the end of the drawn frame; the
+//                                 read-back and the write; 0.25 s, or until the write is done
+//                                 if it takes longer; the menus shown and updated; 0.01 s; the
+//                                 finish (celebration, review, category page), and with
+//                                 backtomenu a fresh load of the main screen
+//
+// Files: <level>_Edit.png for downloaded and event levels, whose <level>.png is the source
+// picture; <level>.png for every other level (LevelKeys::ThumbnailFile). A capture that cannot
+// be written or read back is logged; the old file stays (writes are atomic), the buttons keep
+// their old pictures, and the player goes back to the menu exactly as without a capture.
+//
+// Threads: the pixels are read on the main thread at the end of the frame, as they must be;
+// encoding, the atomic write and reading the file back run on this component's worker, one
+// capture after another, and the result returns through the main-thread queue. The worker is
+// joined when the component goes, so a screen reload never cuts a write short.
+#include <memory>
+#include <string>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "platform/Bitmap.h"
+
+namespace tv {
+
+class Canvas;
+class GameManager;
+class RectTransform;
+class SerialWorker;
+struct Sprite;
+
+class SaveThumbnail : public BehaviourT<SaveThumbnail> {
+public:
+    static constexpr float kSettleSeconds = 0.03f;
+    static constexpr float kAfterWriteSeconds = 0.25f;
+    static constexpr float kAfterShowSeconds = 0.01f;
+    static constexpr const char* kMainScreen = "Game";
+
+    ObjRef rectTransformToSH;       // the board area of the play screen
+    ObjRef rectTransformToSHStory;  // the square used instead for story parts
+    Ref<Canvas> canvas;             // its scale factor turns interface units into pixels
+    Rect rect;                      // the last capture's area, screen pixels from the bottom left
+
+    void saveThumbnailNow(bool backtomenu);
+    Task CaptureScreen(bool backtomenu);
+
+    // The frame as drawn on the screen: centred on its screen position (its pivot is its
+    // centre), its size in interface units times the canvas scale factor.
+    static Rect CaptureRect(Vec2 screenPosition, Vec2 size, float scaleFactor);
+    // The rectangle `level` would be captured through now; empty without its frame or canvas.
+    Rect FrameRect(const std::string& level) const;
+
+    void OnDestroy() override;
+
+private:
+    struct Written;
+
+    void StartWrite(const std::string& level, const std::shared_ptr<Written>& written);
+    void ShowCapture(GameManager& gm, const std::string& level, const Sprite& picture);
+    void AfterStoryOrEvent(GameManager& gm, const std::string& level, bool onCompletePanel);
+    void Finish(bool backtomenu);
+    void CaptureFailed(const std::string& file, const std::string& reason, bool backtomenu);
+    static void UpdateCategoryEntries(GameManager& gm);
+    static void ReloadMainScreen();
+
+    // Shared with copies of this component; made at the first capture.
+    std::shared_ptr<SerialWorker> worker_;
+};
+
+}  // namespace tv

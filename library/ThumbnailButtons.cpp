@@ -1,0 +1,94 @@
+#include "library/ThumbnailButtons.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/Grayscale.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "library/FillPercentage.h"
+#include "shell/GameManager.h"
+
+namespace tv {
+
+GameObject* ThumbnailButtons::InList(const ObjRef& list, std::string_view level) {
+    GameObject* l = list.Get();
+    return l ? l->FindChild(level) : nullptr;
+}
+
+void ThumbnailButtons::SetPicture(GameObject* button, const Sprite& picture, bool colour) {
+    GameObject* pic = button ? button->GetChild(0) : nullptr;
+    if (!pic) return;
+    if (auto* img = pic->GetComponent<Image>()) img->sprite = picture;
+    if (colour)
+        if (auto* gray = pic->GetComponent<Grayscale>()) pic->RemoveComponent(gray);
+}
+
+void ThumbnailButtons::SizePicture(GameObject* button, float side) {
+    GameObject* pic = button ? button->GetChild(0) : nullptr;
+    if (!pic) return;
+    if (auto* rt = pic->GetComponent<RectTransform>()) rt->sizeDelta = {side, side};
+}
+
+void ThumbnailButtons::SetPercentage(GameObject* button, float value) {
+    GameObject* gauge = button ? button->FindChild("Percentage") : nullptr;
+    if (!gauge) return;
+    if (auto* fill = gauge->GetComponent<Image>()) fill->fillAmount = FillPercentage::Gauge(value);
+    if (GameObject* label = gauge->FindChild("Text"))
+        if (auto* text = label->GetComponent<Text>()) text->text = FillPercentage::Text(value);
+}
+
+void ThumbnailButtons::ShowPart(GameObject* button, std::string_view part, bool shown) {
+    if (GameObject* p = button ? button->FindChild(part) : nullptr) p->SetActive(shown);
+}
+
+void ThumbnailButtons::ShowInProgress(GameManager& gm, const std::string& level,
+                                      const Sprite& picture) {
+    const float value = FillPercentage::Of(level);
+    GameObject* all = InList(gm.LevelButtonContainer, level);
+    SetPercentage(all, value);
+    // A level left at 0 % keeps its tile as it was and gets no My Work entry.
+    if (value > 0) {
+        ShowPart(all, "Percentage", true);
+        SizePicture(all, kPictureSide);
+        UpdateMyWork(gm, all, level, picture);
+    }
+    ReplaceNewLevelsCopy(gm, all, level);
+}
+
+void ThumbnailButtons::UpdateMyWork(GameManager& gm, GameObject* all, const std::string& level,
+                                    const Sprite& picture) {
+    if (GameObject* copy = InList(gm.MyWorkContainer_InProgress, level)) {
+        SetPicture(copy, picture, false);
+        SizePicture(copy, kPictureSide);
+        return;
+    }
+    GameObject* list = gm.MyWorkContainer_InProgress.Get();
+    if (!list || !all) return;
+    GameObject* copy = list->GetWorld().Instantiate(all, list);
+    copy->SetLocalScale({1, 1, 1});
+    copy->SetName(level);
+    ShowPart(copy, "Percentage", false);
+    SizePicture(copy, kPictureSide);
+}
+
+void ThumbnailButtons::ReplaceNewLevelsCopy(GameManager& gm, GameObject* all,
+                                            const std::string& level) {
+    GameObject* old = InList(gm.NewLevelsContainer, level);
+    // Without the all-levels button there is nothing to copy, and the old entry stays.
+    if (!old || !all) return;
+    GameObject* list = old->Parent();
+    const int position = old->GetSiblingIndex();
+    World& world = list->GetWorld();
+    // Out of the list at once: destruction waits for the end of the frame, and until then the
+    // old entry would still answer to the level's name.
+    old->SetParent(nullptr);
+    world.Destroy(old);
+    GameObject* copy = world.Instantiate(all, list);
+    copy->SetLocalScale({1, 1, 1});
+    copy->SetName(level);
+    SizePicture(copy, kPictureSide);
+    copy->SetSiblingIndex(position);
+}
+
+}  // namespace tv

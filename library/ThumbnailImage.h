@@ -1,0 +1,31 @@
+#pragma once
+// Thumbnails as the menus show them. A capture file is as large as the board area of the
+// screen (about 1080 x 1600 pixels on a phone), but it is shown on tiles of 300 to 400
+// interface units, so it is scaled down on decoding, with nearest sampling so the cells stay
+// crisp, and the texture kept for a tile is at most kMaxSide pixels a side.
+#include <string>
+#include <string_view>
+
+#include "platform/Bitmap.h"
+#include "platform/Result.h"
+
+namespace tv {
+
+struct Sprite;
+
+class ThumbnailImage {
+public:
+    static constexpr int kMaxSide = 512;
+
+    // The picture with neither side over maxSide and its aspect kept; every output pixel is
+    // the source pixel under its centre. A picture that already fits comes back as it is.
+    static Bitmap Downscale(const Bitmap& image, int maxSide = kMaxSide);
+    // Reads a file of the data directory whole, decodes it and scales it down. Safe on any
+    // thread; failures carry the reason.
+    static Result<Bitmap> Load(const std::string& path);
+    // The sprite of a decoded thumbnail, sampled nearest, registered under the file's name so
+    // that showing a newer capture of the same file replaces it.
+    static const Sprite* MakeSprite(std::string_view fileName, const Bitmap& image);
+};
+
+}  // namespace tv

@@ -1,0 +1,48 @@
+// Jobs posted to a worker run off the posting thread, one after another in posting order, and
+// the worker's end waits for every job already posted; a job that throws is logged and skipped.
+#include "platform/SerialWorker.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace tv {
+namespace {
+
+TEST(SerialWorkerTest, RunsJobsInOrderOffThePostingThreadAndFinishesThemBeforeItGoes) {
+    constexpr int kJobs = 500;
+    const std::thread::id poster = std::this_thread::get_id();
+    // Written by the jobs only; read after the worker is gone, which joins its thread.
+    std::vector<int> order;
+    int onPoster = 0;
+    LogCapture log;
+    {
+        SerialWorker worker;
+        for (int i = 0; i < kJobs; ++i) {
+            worker.Post([&, i] {
+                if (std::this_thread::get_id() == poster) ++onPoster;
+                if (i == 7) throw std::runtime_error("disk on fire");
+                order.push_back(i);
+            });
+        }
+    }
+    ASSERT_EQ(int(order.size()), kJobs - 1) << "every job ran before the worker went";
+    for (int i = 0, expected = 0; i < int(order.size()); ++i, ++expected) {
+        if (expected == 7) ++expected;
+        ASSERT_EQ(order[i], expected) << "in posting order";
+    }
+    EXPECT_EQ(onPoster, 0);
+    EXPECT_TRUE(log.Contains("disk on fire"));
+}
+
+TEST(SerialWorkerTest, AWorkerNeverGivenAJobEndsAtOnce) {
+    SerialWorker worker;
+    worker.Post({});  // an empty job is ignored, and starts no thread
+}
+
+}  // namespace
+}  // namespace tv
