@@ -1,14 +1,117 @@
 #include "library/OpenLevel.h"
 
+#include <random>
+
+#include "library/LevelButtonView.h"
+#include "library/LevelKeys.h"
 #include "library/LevelKind.h"
+#include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
 namespace tv {
 
+namespace {
+
+using View = LevelButtonView;
+
+// Uniform over whole milliseconds, so both ends of the range can come up.
+float WaitSeconds() {
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> ms(int(OpenLevel::kWaitShortest * 1000),
+                                          int(OpenLevel::kWaitLongest * 1000));
+    return float(ms(random)) / 1000.0f;
+}
+
+}  // namespace
+
+// --- showing and hiding
+
+void OpenLevel::OnEnable() {
+    if (startAnim)
+        StartCoroutine(showProgressAnim());
+    else if (gameObject()->FindChild(View::kWaitingImage))
+        ShowWaiting(false);
+}
+
+void OpenLevel::OnDisable() {
+    // The sequence stops with the button; the picture must not stay covered.
+    if (!startAnim) return;
+    ShowWaiting(false);
+    startAnim = false;
+}
+
+Task OpenLevel::showProgressAnim() {
+    ShowWaiting(true);
+    co_await WaitRealtime(WaitSeconds());
+    ShowWaiting(false);
+}
+
+void OpenLevel::ShowWaiting(bool waiting) {
+    View::ShowPart(gameObject(), View::kImage, !waiting);
+    View::ShowPart(gameObject(), View::kWaitingImage, waiting);
+}
+
+// --- the stored state
+
+void OpenLevel::UpdateMe(const std::string& levelName) {
+    if (LevelKeys::IsInProgress(levelName) && LevelKeys::IsCompleted(levelName))
+        ShowCompleted(levelName);
+    else if (LevelKeys::IsInProgress(levelName))
+        ShowInProgress(levelName);
+    else
+        ShowNotStarted(levelName);
+    if (GameManager* gm = GameManager::Instance; gm && gm->refreshCategoryCounters)
+        gm->refreshCategoryCounters();
+}
+
+void OpenLevel::ShowCompleted(const std::string& levelName) {
+    GameObject* self = gameObject();
+    View::SetPicture(self, View::OwnPicture(levelName, tex));
+    View::ShowPart(self, View::kCompleteIco, true);
+    View::ShowPart(self, View::kPercentage, false);
+    View::SizePicture(self, kPictureSide);
+    View::RemoveGrayscale(self);
+}
+
+void OpenLevel::ShowInProgress(const std::string& levelName) {
+    GameObject* self = gameObject();
+    if (LevelKind(levelName).IsDownloaded()) {
+        if (const Sprite* thumb = View::DataPicture(LevelKeys::ThumbnailFile(levelName))) {
+            View::SetPicture(self, thumb);
+            View::SizePicture(self, kThumbnailSide);
+            View::RemoveGrayscale(self);
+        } else if (!View::IsGray(self)) {
+            View::AddGrayscale(self);
+            View::SizePicture(self, kPictureSide);
+        }
+    } else if (const Sprite* thumb = View::DataPicture(LevelKeys::ThumbnailFile(levelName))) {
+        View::SetPicture(self, thumb);
+        View::RemoveGrayscale(self);
+    }
+    // A level completed once and then restarted is in progress again: its old mark goes.
+    View::ShowPart(self, View::kCompleteIco, false);
+    View::ShowPart(self, View::kPercentage, true);
+    View::SetPercentage(self, Prefs::GetFloat(LevelKeys::FillPercentage(levelName)));
+}
+
+void OpenLevel::ShowNotStarted(const std::string& levelName) {
+    GameObject* self = gameObject();
+    // A restarted level reads as never started: its own picture, without the gauge or the
+    // mark it may still show from before the restart.
+    View::ShowPart(self, View::kCompleteIco, false);
+    View::ShowPart(self, View::kPercentage, false);
+    View::SetPicture(self, View::OwnPicture(levelName, tex));
+    if (View::IsGray(self)) return;
+    View::AddGrayscale(self);
+    View::SizePicture(self, kPictureSide);
+}
+
+// --- a tap
+
 void OpenLevel::StartLevel() {
     GameManager* gm = GameManager::Instance;
     if (!gm || !gm->imgName.empty()) return;
-    GameObject* image = gameObject()->FindChild("Image");
+    GameObject* image = gameObject()->FindChild(View::kImage);
     const bool ready =
         LevelKind(gameObject()->Name()).IsStoryPart() || (image && image->ActiveInHierarchy());
     if (!ready) return;  // the waiting animation still runs
