@@ -22,6 +22,7 @@
 #include "layout/ScreenFader.h"
 #include "layout/SoundPlayers.h"
 #include "layout/SwatchTemplate.h"
+#include "layout/menu/MainMenuLayout.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -109,6 +110,7 @@ void GameScreen::Build(World& world) {
 
     BuildPanels(world, *gm);
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>());
+    MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
     world.EndBatch();
