@@ -4,6 +4,7 @@
 #include "board/PanZoom.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
+#include "library/LevelButtonView.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
 #include "platform/Analytics.h"
@@ -67,9 +68,9 @@ const Sprite* GameManager::CompletedPicture() const {
     }
     GameObject* list = LevelButtonContainer.Get();
     if (list && list->FindChild(imgName) && !Texture.Empty()) {
-        // The button opened this level with its own picture, which is the one in Texture.
-        return Assets::SpriteFromImage(name, Texture.Width(), Texture.Height(), Texture.Bytes(),
-                                       Filter::Nearest);
+        // The button opened this level with its own picture, which is the one in Texture. It is
+        // the sprite every copy of the button shares, so no copy loses its picture.
+        return LevelButtonView::OwnPicture(imgName, Texture);
     }
     const Bitmap empty(kEmptyPictureSide, kEmptyPictureSide);
     return Assets::SpriteFromImage(name, empty.Width(), empty.Height(), empty.Bytes(),

@@ -23,8 +23,9 @@ Status BoardLaunch::PrepareImage() {
 Status BoardLaunch::Prepare(const std::string& assetRoot) {
     if (Pending()) return Status::Ok();
     if (Status s = PrepareImage(); !s || Pending()) return s;
-    std::string level = LaunchOptions::Get("level").value_or(kFirstLevel);
-    Result<BoardPicture> board = BoardSource::Level(level, assetRoot);
+    std::optional<std::string> level = LaunchOptions::Get("level");
+    if (!level) return Status::Ok();  // the menu shows and nothing opens
+    Result<BoardPicture> board = BoardSource::Level(*level, assetRoot);
     if (!board) return Status::Fail(board.error());
     SetPending(std::move(*board));
     return Status::Ok();

@@ -10,6 +10,7 @@
 #include "layout/BoardLaunch.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
+#include "library/OpenLevel.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -26,7 +27,16 @@ void BoardOpener::Start() {
 }
 
 void BoardOpener::Open(BoardPicture board) {
-    if (GameManager* gm = GameManager::Instance) gm->OpenLevelNamed(board.levelName, board.picture);
+    GameManager* gm = GameManager::Instance;
+    if (!gm) return;
+    GameObject* list = gm->LevelButtonContainer.Get();
+    GameObject* button = list ? list->FindChild(board.levelName) : nullptr;
+    if (auto* level = button ? button->GetComponent<OpenLevel>() : nullptr) {
+        gm->tmpCatName = level->Category;
+        gm->OpenLevelNamed(board.levelName, level->tex, button);
+        return;
+    }
+    gm->OpenLevelNamed(board.levelName, board.picture);
 }
 
 void BoardOpener::OpenNext() {
@@ -46,7 +56,7 @@ void BoardOpener::OpenNext() {
                 replay->tmplist.clear();
             }
     gm->btnRestart();
-    gm->OpenLevelNamed(board->levelName, board->picture);
+    Open(std::move(*board));
 }
 
 std::string BoardOpener::NextLevelName(const std::string& level, const std::string& assetRoot) {

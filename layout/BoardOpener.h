@@ -1,10 +1,11 @@
 #pragma once
 // Opens the board the program was launched with (BoardLaunch) on its first frame, through the
-// level flow (GameManager::OpenLevelNamed), as if its button had been tapped.
+// level flow (GameManager::OpenLevelNamed), as if its button had been tapped: a level with a
+// button in the all-levels list opens through that button (its picture, its category), so its
+// keys and its My Work copies behave as after a tap; any other picture opens without one.
 //
-// Until the level library exists it also stands in for the way on from a finished board:
-// OpenNext returns from it as the level-complete panel's return does and opens the next
-// shipped level.
+// It also stands in for the way on from a finished board: OpenNext returns from it as the
+// level-complete panel's return does and opens the next shipped level the same way.
 #include <string>
 
 #include "engine/core/SingletonBehaviour.h"

@@ -24,6 +24,7 @@
 #include "layout/ScreenFader.h"
 #include "layout/SoundPlayers.h"
 #include "layout/SwatchTemplate.h"
+#include "layout/menu/MainMenuLayout.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -114,6 +115,7 @@ void GameScreen::Build(World& world) {
 
     BuildPanels(world, *gm);
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>());
+    MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
     world.EndBatch();

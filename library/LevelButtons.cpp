@@ -1,15 +1,14 @@
 // GameManager: the library buttons of the level on the board, brought up to date.
-#include "shell/GameManager.h"
-
-#include "engine/assets/Assets.h"
-#include "engine/ui/Grayscale.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/World.h"
+#include "library/LevelButtonView.h"
 #include "library/OpenLevel.h"
+#include "shell/GameManager.h"
 
 namespace tv {
 
 namespace {
+
+using View = LevelButtonView;
 
 GameObject* ButtonIn(const ObjRef& list, const std::string& level) {
     GameObject* l = list.Get();
@@ -18,17 +17,9 @@ GameObject* ButtonIn(const ObjRef& list, const std::string& level) {
 
 // The button's first child shows its picture at the size of a library tile.
 void ShowPicture(GameObject* button, const Sprite* picture, bool colour) {
-    GameObject* pic = button->GetChild(0);
-    if (!pic) return;
-    if (auto* img = pic->GetComponent<Image>(); img && picture) img->sprite = *picture;
-    if (auto* rt = pic->GetComponent<RectTransform>())
-        rt->sizeDelta = {GameManager::kButtonPictureSide, GameManager::kButtonPictureSide};
-    if (colour)
-        if (auto* gray = pic->GetComponent<Grayscale>()) pic->RemoveComponent(gray);
-}
-
-void ShowPart(GameObject* button, const char* part, bool shown) {
-    if (GameObject* p = button->FindChild(part)) p->SetActive(shown);
+    View::SetPicture(button, picture);
+    View::SizePicture(button, GameManager::kButtonPictureSide);
+    if (colour) View::RemoveGrayscale(button);
 }
 
 }  // namespace
@@ -37,24 +28,22 @@ void GameManager::UpdateLevelButtons(const Sprite* picture) {
     GameObject* all = ButtonIn(LevelButtonContainer, imgName);
     if (all) {
         ShowPicture(all, picture, false);
-        ShowPart(all, "CompleteIco", true);
-        ShowPart(all, "Percentage", false);
+        View::ShowPart(all, View::kCompleteIco, true);
+        View::ShowPart(all, View::kPercentage, false);
     }
     if (GameObject* fresh = ButtonIn(NewLevelsContainer, imgName)) {
         ShowPicture(fresh, picture, true);
-        ShowPart(fresh, "Percentage", false);
-        ShowPart(fresh, "CompleteIco", true);
+        View::ShowPart(fresh, View::kPercentage, false);
+        View::ShowPart(fresh, View::kCompleteIco, true);
     }
     GameObject* done = MyWorkContainer_Completed.Get();
     if (GameObject* working = ButtonIn(MyWorkContainer_InProgress, imgName)) {
         ShowPicture(working, picture, false);
         if (done) working->SetParent(done);
     } else if (all && done) {
-        GameObject* copy = gameObject()->GetWorld().Instantiate(all, done);
-        copy->SetLocalScale({1, 1, 1});
-        copy->SetName(imgName);
-        ShowPart(copy, "Percentage", false);
-        ShowPart(copy, "CompleteIco", false);
+        GameObject* copy = View::CloneInto(all, done);
+        View::ShowPart(copy, View::kPercentage, false);
+        View::ShowPart(copy, View::kCompleteIco, false);
         ShowPicture(copy, nullptr, true);
     }
     // The category tile counters come with the menu pages; without them this step has
@@ -65,21 +54,12 @@ void GameManager::UpdateLevelButtons(const Sprite* picture) {
 void GameManager::ShowNotStarted(const std::string& level) {
     GameObject* button = ButtonIn(LevelButtonContainer, level);
     if (!button) return;
-    ShowPart(button, "CompleteIco", false);
-    ShowPart(button, "Percentage", false);
-    GameObject* pic = button->GetChild(0);
-    if (!pic) return;
-    if (auto* own = button->GetComponent<OpenLevel>(); own && !own->tex.Empty()) {
-        const Bitmap& tex = own->tex;
-        if (auto* img = pic->GetComponent<Image>())
-            if (const Sprite* sprite =
-                    Assets::SpriteFromImage("LevelPicture/" + level, tex.Width(), tex.Height(),
-                                            tex.Bytes(), Filter::Nearest))
-                img->sprite = *sprite;
-    }
-    if (!pic->GetComponent<Grayscale>()) pic->AddComponent<Grayscale>();
-    if (auto* rt = pic->GetComponent<RectTransform>())
-        rt->sizeDelta = {OpenLevel::kPictureSide, OpenLevel::kPictureSide};
+    View::ShowPart(button, View::kCompleteIco, false);
+    View::ShowPart(button, View::kPercentage, false);
+    if (auto* own = button->GetComponent<OpenLevel>())
+        View::SetPicture(button, View::OwnPicture(level, own->tex));
+    View::AddGrayscale(button);
+    View::SizePicture(button, OpenLevel::kPictureSide);
 }
 
 }  // namespace tv

@@ -13,7 +13,6 @@
 #include "board/Pixel.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -164,8 +163,7 @@ void GameManager::ResetCells(Game& game) {
 
 void GameManager::SaveThumbnailForMenu() {
     // A tap while the fader covers the screen (a level opening or being left) is ignored.
-    if (GameObject* f = Fader.Get(); f && f->ActiveInHierarchy())
-        if (auto* group = f->GetComponent<CanvasGroup>(); group && group->alpha != 0) return;
+    if (FaderIsUp()) return;
     Click();
     callBackButton();
 }

@@ -1,74 +1,122 @@
 #include "library/OpenLevel.h"
 
-#include "engine/assets/Assets.h"
-#include "engine/ui/Grayscale.h"
-#include "library/FillPercentage.h"
+#include <random>
+
+#include "library/LevelButtonView.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
-#include "library/ThumbnailButtons.h"
-#include "library/ThumbnailImage.h"
-#include "platform/DataDir.h"
+#include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
 namespace tv {
 
 namespace {
 
-// Grays the picture at the not-started size, unless it is gray already.
-void ShowGray(GameObject* button) {
-    GameObject* pic = button->GetChild(0);
-    if (!pic || pic->GetComponent<Grayscale>()) return;
-    pic->AddComponent<Grayscale>();
-    ThumbnailButtons::SizePicture(button, OpenLevel::kPictureSide);
-}
+using View = LevelButtonView;
 
-void ShowCompleted(GameObject* button, const std::string& level, const Bitmap& tex) {
-    if (!tex.Empty())
-        if (const Sprite* own = Assets::SpriteFromImage("LevelPicture/" + level, tex.Width(),
-                                                        tex.Height(), tex.Bytes(), Filter::Nearest))
-            ThumbnailButtons::SetPicture(button, *own, true);
-    ThumbnailButtons::ShowPart(button, "CompleteIco", true);
-    ThumbnailButtons::ShowPart(button, "Percentage", false);
-    ThumbnailButtons::SizePicture(button, OpenLevel::kPictureSide);
-}
-
-// The capture in colour when there is one; a downloaded level without one shows gray.
-void ShowInProgress(GameObject* button, const std::string& level) {
-    const std::string file = LevelKeys::ThumbnailFile(level);
-    const std::string path = DataDir::Path(file);
-    Result<Bitmap> thumbnail = Status::Fail("no thumbnail");
-    if (!path.empty() && DataDir::FileExists(path)) thumbnail = ThumbnailImage::Load(path);
-    const bool downloaded = LevelKind(level).IsDownloaded();
-    if (thumbnail) {
-        ThumbnailButtons::SetPicture(button, *ThumbnailImage::MakeSprite(file, *thumbnail), true);
-        if (downloaded) ThumbnailButtons::SizePicture(button, OpenLevel::kThumbnailSide);
-    } else if (downloaded) {
-        ShowGray(button);
-    }
-    ThumbnailButtons::ShowPart(button, "Percentage", true);
-    ThumbnailButtons::SetPercentage(button, FillPercentage::Of(level));
+// Uniform over whole milliseconds, so both ends of the range can come up.
+float WaitSeconds() {
+    static std::mt19937 random{std::random_device{}()};
+    std::uniform_int_distribution<int> ms(int(OpenLevel::kWaitShortest * 1000),
+                                          int(OpenLevel::kWaitLongest * 1000));
+    return float(ms(random)) / 1000.0f;
 }
 
 }  // namespace
 
+// --- showing and hiding
+
+void OpenLevel::OnEnable() {
+    if (startAnim)
+        StartCoroutine(showProgressAnim());
+    else if (gameObject()->FindChild(View::kWaitingImage))
+        ShowWaiting(false);
+}
+
+void OpenLevel::OnDisable() {
+    // The sequence stops with the button; the picture must not stay covered.
+    if (!startAnim) return;
+    ShowWaiting(false);
+    startAnim = false;
+}
+
+Task OpenLevel::showProgressAnim() {
+    ShowWaiting(true);
+    co_await WaitRealtime(WaitSeconds());
+    ShowWaiting(false);
+}
+
+void OpenLevel::ShowWaiting(bool waiting) {
+    View::ShowPart(gameObject(), View::kImage, !waiting);
+    View::ShowPart(gameObject(), View::kWaitingImage, waiting);
+}
+
+// --- the stored state
+
+void OpenLevel::UpdateMe(const std::string& levelName) {
+    if (LevelKeys::IsInProgress(levelName) && LevelKeys::IsCompleted(levelName))
+        ShowCompleted(levelName);
+    else if (LevelKeys::IsInProgress(levelName))
+        ShowInProgress(levelName);
+    else
+        ShowNotStarted(levelName);
+    if (GameManager* gm = GameManager::Instance; gm && gm->refreshCategoryCounters)
+        gm->refreshCategoryCounters();
+}
+
+void OpenLevel::ShowCompleted(const std::string& levelName) {
+    GameObject* self = gameObject();
+    View::SetPicture(self, View::OwnPicture(levelName, tex));
+    View::ShowPart(self, View::kCompleteIco, true);
+    View::ShowPart(self, View::kPercentage, false);
+    View::SizePicture(self, kPictureSide);
+    View::RemoveGrayscale(self);
+}
+
+void OpenLevel::ShowInProgress(const std::string& levelName) {
+    GameObject* self = gameObject();
+    if (LevelKind(levelName).IsDownloaded()) {
+        if (const Sprite* thumb = View::DataPicture(LevelKeys::ThumbnailFile(levelName))) {
+            View::SetPicture(self, thumb);
+            View::SizePicture(self, kThumbnailSide);
+            View::RemoveGrayscale(self);
+        } else if (!View::IsGray(self)) {
+            View::AddGrayscale(self);
+            View::SizePicture(self, kPictureSide);
+        }
+    } else if (const Sprite* thumb = View::DataPicture(LevelKeys::ThumbnailFile(levelName))) {
+        View::SetPicture(self, thumb);
+        View::RemoveGrayscale(self);
+    }
+    // A level completed once and then restarted is in progress again: its old mark goes.
+    View::ShowPart(self, View::kCompleteIco, false);
+    View::ShowPart(self, View::kPercentage, true);
+    View::SetPercentage(self, Prefs::GetFloat(LevelKeys::FillPercentage(levelName)));
+}
+
+void OpenLevel::ShowNotStarted(const std::string& levelName) {
+    GameObject* self = gameObject();
+    // A restarted level reads as never started: its own picture, without the gauge or the
+    // mark it may still show from before the restart.
+    View::ShowPart(self, View::kCompleteIco, false);
+    View::ShowPart(self, View::kPercentage, false);
+    View::SetPicture(self, View::OwnPicture(levelName, tex));
+    if (View::IsGray(self)) return;
+    View::AddGrayscale(self);
+    View::SizePicture(self, kPictureSide);
+}
+
+// --- a tap
+
 void OpenLevel::StartLevel() {
     GameManager* gm = GameManager::Instance;
     if (!gm || !gm->imgName.empty()) return;
-    GameObject* image = gameObject()->FindChild("Image");
+    GameObject* image = gameObject()->FindChild(View::kImage);
     const bool ready =
         LevelKind(gameObject()->Name()).IsStoryPart() || (image && image->ActiveInHierarchy());
     if (!ready) return;  // the waiting animation still runs
     gm->tmpCatName = Category;
     gm->selectTexture(tex);
-}
-
-void OpenLevel::UpdateMe(const std::string& levelName) {
-    if (!LevelKeys::IsInProgress(levelName))
-        ShowGray(gameObject());
-    else if (LevelKeys::IsCompleted(levelName))
-        ShowCompleted(gameObject(), levelName, tex);
-    else
-        ShowInProgress(gameObject(), levelName);
 }
 
 }  // namespace tv

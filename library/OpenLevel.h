@@ -1,9 +1,19 @@
 #pragma once
 // A level button: the tappable tile of one level in the menus. Several clones of one level exist
 // at once (all levels, its category page, new levels, My Work), all named after the level, so
-// the level's name is the button's object name. Its children, found by name: the first child is
-// the picture; "Image" must show for a tap to open the level (story parts excepted); and
-// "CompleteIco" and "Percentage" show the stored state.
+// the level's name is the button's object name. Its parts are listed in LevelButtonView.h.
+//
+// Three display states, read from the level's keys:
+//   not started  the level's own picture in gray, 300 x 300; no gauge, no mark
+//   in progress  the thumbnail in colour (400 x 400 for a downloaded level); the gauge
+//   completed    the level's own picture in colour, 300 x 300; the completion mark
+//
+// The waiting animation: a button with startAnim shows "WaitingImage" instead of "Image" for
+// 1.5 to 2.5 s of real time when it is first shown, and cannot be opened meanwhile. Hiding the
+// button ends it for good.
+//
+// Registering with a category, when the button is first shown, comes with the category pages:
+// it needs the catalogue's list of known categories.
 #include <string>
 
 #include "engine/core/Behaviour.h"
@@ -15,17 +25,28 @@ class OpenLevel : public BehaviourT<OpenLevel> {
 public:
     static constexpr float kPictureSide = 300;    // not started or completed
     static constexpr float kThumbnailSide = 400;  // a downloaded level's thumbnail
+    static constexpr float kWaitShortest = 1.5f;  // seconds of real time, both included
+    static constexpr float kWaitLongest = 2.5f;
 
     Bitmap tex;            // the level's own picture: the board is built from it
     std::string Category;  // empty for levels outside the categories
     bool startAnim = false;
 
+    // Brings the display to the stored state of `levelName`.
+    void UpdateMe(const std::string& levelName);
     // A tap: opens the level unless another one is opening or open, or the button waits.
     void StartLevel();
-    // Shows the stored state of `levelName`: not started (its picture gray at 300 x 300), in
-    // progress (the thumbnail in colour, the percentage) or completed (`tex` in colour, the
-    // completion mark).
-    void UpdateMe(const std::string& levelName);
+    Task showProgressAnim();
+
+    void Awake() override { SetReceivesUpdate(false); }
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void ShowWaiting(bool waiting);
+    void ShowCompleted(const std::string& levelName);
+    void ShowInProgress(const std::string& levelName);
+    void ShowNotStarted(const std::string& levelName);
 };
 
 }  // namespace tv

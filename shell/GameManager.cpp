@@ -5,6 +5,10 @@
 //   board/CellShapes.cpp        the four cell shapes and their markers
 //   library/LevelFlow.cpp       the capture after completion, the gray board left behind
 //   library/LevelButtons.cpp    the library buttons of the level on the board
+//   library/MenuTabs.cpp        the bottom bar, My Work's two lists, the draw tab
+//   library/MenuPages.cpp       the page tabs and resetMainMenuTabs
+//   shell/StartUp.cpp           Start: the start-up sequence
+//   shell/FrameStep.cpp         Update: the scroll lock and the back key
 //   shell/Fader.cpp             ShowFade, HideFade
 //   shell/Feedback.cpp          VibrationSmall/Medium/Big, ShowMessage
 // This file keeps creation and the small calls board code makes instead of writing fields.

@@ -10,12 +10,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonBehaviour.h"
 #include "platform/Bitmap.h"
+#include "shell/MultiTouchScrollLock.h"
 
 namespace tv {
 
 class Game;
 class Image;
 class CanvasGroup;
+class ScrollRect;
 class Text;
 struct Sprite;
 
@@ -56,6 +58,19 @@ public:
     ObjRef CategoryPanel, CategoryPanelContent;
     Ref<Text> CategoryPanelTitleText;
     std::vector<ObjRef> allActivePowers;
+
+    // --- the menu: the bottom bar, My Work and its two lists, the draw tab's grid choice
+    ObjRef AllLevelsPanel, MyWorkPanel, MyWorkPanel_InProgress, MyWorkPanel_Completed;
+    ObjRef AllLevelsActive, MyWorkActive, DrawActive, ImgActive_InProgress, ImgActive_completed;
+    Ref<Text> AllLevelsText, MyWorkText, DrawText;
+    Color ActiveTextColorMain, ActiveTextColorWork, ActiveTextColorDraw, InactiveTextColor;
+    ObjRef EmptyMessage, SelectGridPanel;
+    // --- the menu's five pages: the paged view and its horizontal scroll view
+    ObjRef MainMenuPages;
+    Ref<ScrollRect> MainSideScroll;
+    ObjRef PermissionPanel, DailyEventPlayButton;
+    // One child per background track, each with an "Active" marker.
+    ObjRef MusicButtonsContainer;
     std::vector<std::string> FillSoundsFX;  // clip names
     std::vector<std::string> BGMusics;      // background tracks, indexed by "MusicNumber"
     ObjRef ColorBlastFXSquare, ColorBlastFXCircle, ColorBlastFXTriangle, ColorBlastFXPolygon;
@@ -106,6 +121,30 @@ public:
     std::function<void()> btnMainMenuCategoriesHook;             // select the categories page
     std::function<void(const std::string&)> showCategoryLevels;  // show a category's page
     std::function<void()> askForReview;                          // the in-app review request
+    std::function<void()> refreshCategoryCounters;               // the category tiles' counts
+    std::function<void()> resetCalendar;                         // the daily events calendar
+
+    // --- the menu's tabs (library/MenuTabs.cpp, library/MenuPages.cpp)
+    static constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
+    enum MenuPage {
+        kAllLevelsPage,
+        kNewLevelsPage,
+        kCategoriesPage,
+        kDailyEventsPage,
+        kStoriesPage
+    };
+    void btnAllLevels();
+    void btnMyWork();
+    void btnMyWork_Completed();
+    void btnSelectGrid();
+    void btnMainMenuAllLevels();
+    void btnMainMenuNewLevels();
+    void btnMainMenuCategories();
+    void btnMainMenuDailyEvents();
+    void btnMainMenuStories();
+    void resetMainMenuTabs();
+    // The paged view settled on another page after a swipe: that page's tab takes over.
+    void MainMenuPageChanged(int page);
 
     void levelComplete();
     void fillPixelsGrayScale();
@@ -137,8 +176,24 @@ public:
     void ShowShapeMarkers(int shape);
 
     void Awake() override;
+    // The start-up sequence (shell/StartUp.cpp) and the frame step (shell/FrameStep.cpp).
+    void Start() override;
+    void Update() override;
 
 private:
+    // --- the frame step's parts
+    void ScrollLockStep();
+    void BackKeyStep();
+    bool FaderIsUp() const;
+    // --- the menu
+    void SelectPage(int page);
+    void ShowTabMarker(int page);
+    void ShowMyWorkList(bool completed);
+    void ColourBottomBar(const Ref<Text>& active, Color activeColour);
+    bool selectingPage_ = false;  // a tab handler is moving the pages itself
+    int shownPage_ = kAllLevelsPage;
+    MultiTouchScrollLock scrollLock_;
+
     Task selectTex(Bitmap tex, std::string level, ObjRef button);
     Task gotomenu();
     void CollapseMenus();

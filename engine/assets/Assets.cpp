@@ -187,6 +187,12 @@ const Sprite* Assets::Sprite(std::string_view name) {
     return RegisterSprite(name, sprite);
 }
 
+const Sprite* Assets::Find(std::string_view name) {
+    State& s = S();
+    auto it = s.sprites.find(name);
+    return it == s.sprites.end() ? nullptr : it->second.get();
+}
+
 const Sprite& Assets::InvalidSprite() {
     static const tv::Sprite invalid{};
     return invalid;

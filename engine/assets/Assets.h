@@ -55,6 +55,9 @@ public:
     // A registered sprite, else the whole picture <root>/<name>.png at 100 pixels per unit.
     static const tv::Sprite* Sprite(std::string_view name);
     static const tv::Sprite& InvalidSprite();
+    // A sprite registered under this name (by RegisterSprite or SpriteFromImage), or null:
+    // nothing is loaded and nothing is logged, so callers can make a run-time picture once.
+    static const tv::Sprite* Find(std::string_view name);
 
     static const tv::Sprite* RegisterSprite(std::string_view name, const tv::Sprite& sprite);
     // A sprite of run-time pixels (a level picture decoded from a file). A later call with the

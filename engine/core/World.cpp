@@ -54,7 +54,7 @@ void World::Register(GameObject* o) {
 void World::OnAttached(Component* c) {
     c->handle_ = components_.Add(c);
     if (batchDepth_ > 0) {
-        pendingAwake_.push_back(c);
+        pendingAwake_.push_back(c->handle_);
         return;
     }
     if (c->owner_->activeInHierarchy_) Awaken(c);
@@ -63,22 +63,18 @@ void World::OnAttached(Component* c) {
 void World::EndBatch() {
     assert(batchDepth_ > 0);
     if (--batchDepth_ > 0) return;
-    // Awake may create objects (and start a batch of its own): take the list first.
-    std::vector<Component*> pending;
+    // Awake may create objects (and start a batch of its own): take the list first. It holds
+    // handles, so a component removed during the batch is skipped, not read after its free.
+    std::vector<Handle> pending;
     pending.swap(pendingAwake_);
-    std::vector<Handle> handles;
-    handles.swap(scratchHandles_);
-    handles.clear();
-    for (Component* c : pending) handles.push_back(c->handle_);
-    for (Handle h : handles) {
+    for (Handle h : pending) {
         Component* c = components_.Get(h);
         if (c && !c->awoken_ && c->owner_->activeInHierarchy_ && !c->owner_->destroyed_) Awaken(c);
     }
     if (pendingAwake_.empty() && pendingAwake_.capacity() < pending.capacity()) {
         pending.clear();
-        pendingAwake_.swap(pending);  // keep the grown buffers for the next batch
+        pendingAwake_.swap(pending);  // keep the grown buffer for the next batch
     }
-    if (scratchHandles_.capacity() < handles.capacity()) scratchHandles_.swap(handles);
 }
 
 void World::Awaken(Component* c) {

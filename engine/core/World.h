@@ -117,11 +117,10 @@ private:
     std::vector<GameObject*> roots_;
     std::unordered_map<uint32_t, std::vector<GameObject*>> tagged_;
     std::vector<std::uintptr_t> scratchRefs_;  // reused by Instantiate (see CloneRefs)
-    std::vector<Handle> scratchHandles_;       // reused by EndBatch
     std::vector<Handle> scratchDue_;           // reused by FlushDestroyed
     std::vector<Behaviour*> updateList_;
     std::vector<Handle> startQueue_;
-    std::vector<Component*> pendingAwake_;
+    std::vector<Handle> pendingAwake_;
     struct PendingDestroy {
         Handle obj;
         double due;

@@ -394,8 +394,8 @@ TEST_F(ProgramTest, SigtermEndsEveryLongActionWithTheProgressCommitted) {
         ScratchDir::Write(
             dir.File("long.txt"),
             std::string("wait 2.5\nkey f\nframes 3\ndump-prefs reached.json\n") + action + "\n");
-        Child child = Start(
-            dir, {"--headless", "--data-dir", dir.File("data"), "--script", dir.File("long.txt")});
+        Child child = Start(dir, {"--headless", "--data-dir", dir.File("data"), "--level", "Level1",
+                                  "--script", dir.File("long.txt")});
         ASSERT_GT(child.pid, 0);
         ASSERT_TRUE(child.WaitForFile(dir.File("reached.json"), std::chrono::seconds(120)))
             << ScratchDir::Read(dir.File("stderr"));

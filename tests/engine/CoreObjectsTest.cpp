@@ -68,6 +68,22 @@ TEST_F(CoreTest, HookOrderForAScreenBuiltInOneBatch) {
               (std::vector<std::string>{"A:Update", "A:OnDisable", "A:OnDestroy", "B:OnDestroy"}));
 }
 
+// A builder may take a component off again before the batch ends (a paged view drops the
+// layout a plain scroll view came with); the batch then wakes only what is still there.
+TEST_F(CoreTest, AComponentRemovedInsideABatchIsNotWoken) {
+    world.BeginBatch();
+    GameObject* a = world.Create("A");
+    Probe* gone = a->AddComponent<Probe>();
+    GameObject* b = world.Create("B");
+    b->AddComponent<Probe>();
+    a->RemoveComponent(gone);
+    GameObject* c = world.Create("C");
+    c->AddComponent<Probe>();
+    world.DestroyImmediate(c);
+    world.EndBatch();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"B:Awake", "B:OnEnable"}));
+}
+
 TEST_F(CoreTest, ObjectMadeDuringAFrameStartsBeforeItsOwnFirstUpdate) {
     Frame();
     GameObject* late = world.Create("Late");

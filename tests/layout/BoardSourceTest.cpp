@@ -152,13 +152,18 @@ TEST(BoardSourceTest, NamesInReasonsAreCutAndEscaped) {
     EXPECT_LT(file.error().size(), 300u) << file.error();
 }
 
-TEST(BoardSourceTest, LaunchPrefersTheGivenBoardAndDefaultsToTheFirstLevel) {
+TEST(BoardSourceTest, LaunchOpensTheGivenBoardAndNothingWithoutOne) {
     ScratchDir dir;
     WritePng(dir.File("mine.png"), 4, 4);
     LaunchOptions::Clear();
     ASSERT_TRUE(BoardLaunch::Prepare(TILVANE_ASSET_DIR).ok());
-    EXPECT_EQ(BoardLaunch::TakePending()->levelName, "Level1");
+    EXPECT_FALSE(BoardLaunch::TakePending().has_value()) << "the menu shows; nothing opens";
+
+    LaunchOptions::Set("level", "Level2");
+    ASSERT_TRUE(BoardLaunch::Prepare(TILVANE_ASSET_DIR).ok());
+    EXPECT_EQ(BoardLaunch::TakePending()->levelName, "Level2");
     EXPECT_FALSE(BoardLaunch::TakePending().has_value()) << "taken once";
+    LaunchOptions::Clear();
 
     LaunchOptions::Set("image", dir.File("mine.png"));
     ASSERT_TRUE(BoardLaunch::Prepare(TILVANE_ASSET_DIR).ok());

@@ -215,13 +215,13 @@ TEST(GameScreenTest, ControlsOpenAndCloseTheirPanels) {
     app.Wait(1);
     EXPECT_NEAR(Camera::Main()->orthographicSize, before, 0.01f) << "back out";
 
-    // With no library yet the board is the top screen: leaving it through the level flow ends
-    // the app once the leave sequence is through.
-    EXPECT_FALSE(app.GetEngine().QuitRequested());
+    // Leaving the board through the level flow returns to the menu; the app goes on.
     ASSERT_TRUE(app.Click("BackButton"));
     EXPECT_FALSE(gm->BackButton->ActiveSelf()) << "the play controls go at once";
     app.Wait(1);
-    EXPECT_TRUE(app.GetEngine().QuitRequested());
+    EXPECT_FALSE(app.GetEngine().QuitRequested());
+    EXPECT_TRUE(gm->MainMenu->ActiveInHierarchy());
+    EXPECT_TRUE(gm->imgName.empty());
 }
 
 TEST(GameScreenTest, AnOpenPanelKeepsTheBoardStill) {

@@ -1,0 +1,40 @@
+#include "layout/menu/AllLevelsGrid.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/PictureFile.h"
+#include "engine/core/GameObject.h"
+#include "layout/menu/LevelButtonTemplate.h"
+#include "layout/menu/TileGrid.h"
+#include "library/CheckProgress.h"
+#include "library/LevelButtonView.h"
+#include "library/OpenLevel.h"
+#include "library/ShippedLevels.h"
+#include "platform/Log.h"
+
+namespace tv {
+
+GameObject* AllLevelsGrid::Build(GameObject* parent, GameObject* buttonTemplate) {
+    GameObject* grid = TileGrid::Build(parent, "LevelButtonContainer");
+    const std::vector<ShippedLevel> levels = ShippedLevels::Read(Assets::Root());
+    grid->ReserveChildren(levels.size());
+    for (const ShippedLevel& level : levels) {
+        Result<PixelBuffer> pixels =
+            PictureFile::Load(Assets::Root() + "/levels/" + level.name + ".png");
+        if (!pixels) {
+            Log::Warning("Level " + level.name + " has no picture: " + pixels.error());
+            continue;
+        }
+        OpenLevel* button =
+            LevelButtonTemplate::Stamp(buttonTemplate, grid, level.name, level.title);
+        button->tex = Bitmap(pixels->width, pixels->height, std::move(pixels->rgba));
+        button->Category = level.theme;
+        button->startAnim = level.startAnim;
+        LevelButtonView::SetPicture(button->gameObject(),
+                                    LevelButtonView::OwnPicture(level.name, button->tex));
+    }
+    // Last, so that it finds the whole list when the menu is created.
+    grid->AddComponent<CheckProgress>();
+    return grid;
+}
+
+}  // namespace tv

@@ -1,0 +1,142 @@
+#include "layout/menu/LevelButtonTemplate.h"
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedPanel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "layout/menu/MenuStyle.h"
+#include "library/LevelButtonView.h"
+#include "library/OpenLevel.h"
+
+namespace tv {
+
+namespace {
+
+using View = LevelButtonView;
+using S = MenuStyle;
+
+constexpr float kPictureTop = -S::PictureInset;
+constexpr float kSide = OpenLevel::kPictureSide;
+
+void BuildPicture(GameObject* card) {
+    Image* picture = Ui::Image(card, View::kImage, Sprite{}, {kSide, kSide});
+    picture->preserveAspect = true;
+    // The picture's centre stays where a 300 x 300 picture has it, whatever size it is given.
+    RectTransform* rt = Ui::Rt(picture->gameObject());
+    Ui::Pin(rt, TextAnchor::UpperCenter, {0, kPictureTop - kSide / 2}, {kSide, kSide});
+    rt->pivot = {0.5f, 0.5f};
+
+    RoundedPanel* waiting = Ui::Card(card, View::kWaitingImage, {kSide, kSide}, Theme::AccentSoft,
+                                     S::TileRadius - S::PictureInset);
+    Ui::Pin(Ui::Rt(waiting->gameObject()), TextAnchor::UpperCenter, {0, kPictureTop},
+            {kSide, kSide});
+    waiting->shadowAlpha = 0;
+    Icon* glass = Ui::Icon(waiting->gameObject(), "Icon", "hourglass_empty", 96, Theme::Accent);
+    glass->raycastTarget = false;
+    waiting->gameObject()->SetActive(false);
+}
+
+// Heights from the card's bottom edge: the footer runs up to the picture; the gauge lies on the
+// line between them; the title, the percentage and the mark share the band below it.
+constexpr float kFooterTop = S::FooterHeight + S::PictureInset;
+constexpr float kLine = S::FooterHeight;
+constexpr float kBandBottom = 6;
+constexpr float kBandHeight = S::FooterHeight - 14;
+
+void BuildFooter(GameObject* card) {
+    // Opaque, so a thumbnail larger than the picture's place never shows under the title.
+    RoundedPanel* footer =
+        Ui::Card(card, "Footer", {S::Tile.x, kFooterTop}, Theme::Card, S::TileRadius);
+    footer->shadowAlpha = 0;
+    Ui::Pin(Ui::Rt(footer->gameObject()), TextAnchor::LowerCenter, {0, 0}, {S::Tile.x, kFooterTop});
+    GameObject* f = footer->gameObject();
+    RectTransform* track = Ui::Object(f, "Track");
+    Ui::Anchor(track, {0, 0}, {1, 0}, {0.5f, 0.5f}, {0, kLine},
+               {-2 * S::PictureInset, S::GaugeThickness / 2});
+    auto* line = track->gameObject()->AddComponent<RoundedPanel>();
+    line->color = S::GaugeTrack;
+    line->radius = S::GaugeThickness / 4;
+
+    Text* title = Ui::Label(f, "Title", "", Theme::CaptionSize * 0.85f, Theme::InkSoft,
+                            TextAnchor::MiddleLeft);
+    title->wrap = false;
+    title->bestFit = true;
+    title->bestFitMinSize = 20;
+    Ui::Anchor(Ui::Rt(title->gameObject()), {0, 0}, {0, 0}, {0, 0}, {18, kBandBottom},
+               {S::Tile.x - 18 - 104, kBandHeight});
+}
+
+void BuildGauge(GameObject* card) {
+    RectTransform* gauge = Ui::Object(card, View::kPercentage);
+    Ui::Anchor(gauge, {0, 0}, {1, 0}, {0.5f, 0.5f}, {0, kLine},
+               {-2 * S::PictureInset, S::GaugeThickness});
+    auto* fill = gauge->gameObject()->AddComponent<RoundedPanel>();
+    fill->radius = S::GaugeThickness / 2;
+    fill->color = Theme::Accent;
+    fill->type = Image::Type::Filled;
+    fill->fillMethod = Image::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    fill->raycastTarget = false;
+    Text* label = Ui::Label(gauge->gameObject(), View::kPercentageText, "0.0%", Theme::CaptionSize,
+                            Theme::Accent, TextAnchor::MiddleRight);
+    label->bold = true;
+    label->wrap = false;
+    Ui::Anchor(Ui::Rt(label->gameObject()), {1, 0.5f}, {1, 0.5f}, {1, 0.5f},
+               {-6, kBandBottom + kBandHeight / 2 - kLine}, {120, kBandHeight});
+    gauge->gameObject()->SetActive(false);
+}
+
+void BuildMarks(GameObject* card) {
+    Image* done = Ui::Image(card, View::kCompleteIco, Sprite{}, {52, 52}, S::Done);
+    done->shape = Image::Shape::Circle;
+    done->raycastTarget = false;
+    Ui::Pin(Ui::Rt(done->gameObject()), TextAnchor::LowerRight, {-16, kBandBottom}, {52, 52});
+    Icon* check = Ui::Icon(done->gameObject(), "Icon", "check", 38, Theme::OnAccent);
+    check->raycastTarget = false;
+    done->gameObject()->SetActive(false);
+
+    RoundedPanel* fresh = Ui::Card(card, View::kNewTag, {108, 48}, Theme::Accent, 24);
+    fresh->raycastTarget = false;
+    Ui::Pin(Ui::Rt(fresh->gameObject()), TextAnchor::UpperLeft, {20, -20}, {108, 48});
+    Text* word = Ui::Label(fresh->gameObject(), "Label", "NEW", 28, Theme::OnAccent);
+    word->bold = true;
+    Ui::Stretch(Ui::Rt(word->gameObject()));
+    fresh->gameObject()->SetActive(false);
+}
+
+}  // namespace
+
+GameObject* LevelButtonTemplate::Build(GameObject* holder) {
+    RoundedPanel* card = Ui::Card(holder, "LevelButton", S::Tile, Theme::Card, S::TileRadius);
+    GameObject* c = card->gameObject();
+    c->AddComponent<RectMask>();
+    auto* open = c->AddComponent<OpenLevel>();
+    BuildPicture(c);
+    BuildFooter(c);
+    BuildGauge(c);
+    BuildMarks(c);
+    auto* button = c->AddComponent<Button>();
+    Ref<OpenLevel> self(open);
+    button->onClick.AddListener([self] {
+        if (OpenLevel* level = self.Get()) level->StartLevel();
+    });
+    return c;
+}
+
+OpenLevel* LevelButtonTemplate::Stamp(GameObject* tpl, GameObject* list, std::string_view level,
+                                      std::string_view title) {
+    GameObject* button = tpl->GetWorld().Instantiate(tpl, list);
+    button->SetName(level);
+    if (GameObject* footer = button->FindChild("Footer"))
+        if (GameObject* label = footer->FindChild("Title"))
+            label->GetComponent<Text>()->text = title;
+    return button->GetComponent<OpenLevel>();
+}
+
+}  // namespace tv

@@ -1,0 +1,71 @@
+#include "layout/menu/MainMenuLayout.h"
+
+#include "engine/core/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Icon.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
+#include "layout/InfoPanel.h"
+#include "layout/menu/BottomBar.h"
+#include "layout/menu/GridSizePanel.h"
+#include "layout/menu/LevelButtonTemplate.h"
+#include "layout/menu/MenuStyle.h"
+#include "layout/menu/MyWorkPanels.h"
+#include "layout/menu/PagedMenu.h"
+#include "shell/GameManager.h"
+
+namespace tv {
+
+namespace {
+
+void BuildHeader(GameObject* menu, GameManager& manager) {
+    RectTransform* header = Ui::Object(menu, "Header");
+    Ui::Anchor(header, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MenuStyle::HeaderHeight});
+    GameObject* h = header->gameObject();
+    Icon* mark = Ui::Icon(h, "Logo", "palette", 76, Theme::Accent);
+    Ui::Pin(Ui::Rt(mark->gameObject()), TextAnchor::MiddleLeft, {48, 0}, {96, 96});
+    Text* name =
+        Ui::Label(h, "Title", "Tilvane", Theme::TitleSize, Theme::Ink, TextAnchor::MiddleLeft);
+    name->bold = true;
+    Ui::Pin(Ui::Rt(name->gameObject()), TextAnchor::MiddleLeft, {160, 0}, {600, 100});
+
+    Button* settings = Ui::IconButton(h, "MenuSettingsButton", "settings", Theme::TouchTarget);
+    Ui::Pin(Ui::Rt(settings->gameObject()), TextAnchor::MiddleRight, {-40, 0},
+            {Theme::TouchTarget, Theme::TouchTarget});
+    ObjRef panel = manager.SettingsPanel;
+    settings->onClick.AddListener([panel] {
+        if (GameObject* p = panel.Get()) p->SetActive(true);
+    });
+}
+
+}  // namespace
+
+void MainMenuLayout::Build(World& world, GameManager& manager) {
+    GameObject* root = Ui::Canvas(world, "MenuCanvas", kSortingOrder)->gameObject();
+    RectTransform* templates = Ui::Object(root, "MenuTemplates");
+    templates->gameObject()->SetActive(false);
+    GameObject* buttonTemplate = LevelButtonTemplate::Build(templates->gameObject());
+
+    GameObject* menu = Ui::Panel(root, "MainMenu", Theme::Background)->gameObject();
+    manager.MainMenu = menu;
+    BuildHeader(menu, manager);
+    PagedMenu::Build(menu, buttonTemplate, manager);
+    MyWorkPanels::Build(menu, manager);
+    GridSizePanel::Build(menu, manager);
+    BottomBar::Build(menu, manager);
+    // The level flow selects the all-levels tab when it returns to the menu without a capture
+    // and from a finished board.
+    manager.btnAllLevelsHook = [] {
+        if (GameManager* gm = GameManager::Instance) gm->btnAllLevels();
+    };
+
+    manager.PermissionPanel = InfoPanel::Build(
+        root, "PermissionPanel", "lock", "Storage access",
+        "New pictures are saved on your phone. Allow Tilvane to store them to see the newest "
+        "levels.");
+}
+
+}  // namespace tv

@@ -1,0 +1,19 @@
+#pragma once
+// The menu (MainMenu) on a canvas of its own, above the board's controls and below the side
+// panels and the fader: the header with the game's name and a settings button, the all-levels
+// panel with its five pages, My Work, the draw tab's grid choice and the bottom bar, wired into
+// GameManager's fields; and the storage permission's panel (PermissionPanel). The level-button
+// template lives, hidden, on the same canvas.
+namespace tv {
+
+class World;
+class GameManager;
+
+class MainMenuLayout {
+public:
+    static constexpr int kSortingOrder = 5;
+
+    static void Build(World& world, GameManager& manager);
+};
+
+}  // namespace tv

@@ -1,0 +1,56 @@
+#pragma once
+// The parts of a level button (OpenLevel) and the small changes every display rule is made of.
+// A button's children, found by name: the first child is the picture; "Image" must show for a
+// tap to open the level (on the shipped tiles it is the picture itself); "WaitingImage" stands
+// in for it while the waiting animation runs; "CompleteIco" is the completion mark;
+// "Percentage" is the gauge, an image filled in proportion with a label child "Text";
+// "NewTag" marks a downloaded level that is new.
+//
+// Pictures are sprites made once and shared by every copy of a button: a level's own picture
+// once per level, a thumbnail once per file content. A copy that still shows an older
+// thumbnail keeps drawing it, because a sprite's texture is never replaced underneath it.
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Sprite.h"
+#include "platform/Bitmap.h"
+
+namespace tv {
+
+class GameObject;
+
+class LevelButtonView {
+public:
+    static constexpr const char* kImage = "Image";
+    static constexpr const char* kWaitingImage = "WaitingImage";
+    static constexpr const char* kCompleteIco = "CompleteIco";
+    static constexpr const char* kPercentage = "Percentage";
+    static constexpr const char* kPercentageText = "Text";
+    static constexpr const char* kNewTag = "NewTag";
+
+    // The first child, or null.
+    static GameObject* Picture(GameObject* button);
+    static void SetPicture(GameObject* button, const Sprite* sprite);
+    static void SizePicture(GameObject* button, float side);
+    static bool IsGray(GameObject* button);
+    // The effect goes on only when the picture has none yet, and comes off only when present.
+    static void AddGrayscale(GameObject* button);
+    static void RemoveGrayscale(GameObject* button);
+
+    static void ShowPart(GameObject* button, std::string_view part, bool shown);
+    static bool PartShown(GameObject* button, std::string_view part);
+    // The gauge's label and fill for a fill percentage; whether it shows is the caller's.
+    static void SetPercentage(GameObject* button, float value);
+
+    // A copy of the button (in its current state) appended to `list`, at scale 1, with the
+    // button's name.
+    static GameObject* CloneInto(GameObject* button, GameObject* list);
+
+    // The level's own picture as a sprite with nearest sampling, made once per level.
+    static const Sprite* OwnPicture(const std::string& level, const Bitmap& tex);
+    // A picture file of the data directory (a thumbnail) decoded with nearest sampling; null
+    // when it is missing or cannot be decoded.
+    static const Sprite* DataPicture(const std::string& fileName);
+};
+
+}  // namespace tv
