@@ -161,6 +161,7 @@ TEST_F(CaptureContent, IsTheFinishedFrameOfTheGrayedBoardWithoutTheHiddenControl
     const Vec2 filledAt = onScreen(filled), unfilledAt = onScreen(unfilled);
     const Color filledColour = filled->PixelColor, unfilledColour = unfilled->PixelColor;
     app.Wait(kLeaveSeconds);
+    WaitForTheCapture();
 
     const Rect rect = Capture(app).rect;
     const Bitmap png = ReadPng("Level1.png");
@@ -240,6 +241,7 @@ TEST_P(CaptureOnCompletion, KeepsThePlayerOnThePanelWithTheCelebration) {
     }
     app.Key(Key::F);
     app.Wait(1);
+    WaitForTheCapture();
 
     ASSERT_TRUE(gm().LevelCompletePanel->ActiveSelf());
     EXPECT_TRUE(gm().LevelCompleteParticles->ActiveSelf());
@@ -265,6 +267,7 @@ TEST_F(CaptureReload, SavedArtIsWrittenAndTheMainScreenIsBuiltAgain) {
     const Handle before = gm().GetHandle();
     gm().saveThumbnailNow(true);
     app.Wait(kLeaveSeconds);
+    WaitForTheCapture();
     EXPECT_EQ(ReadPng("CustomArt_0.png").Height(), 796);
     ASSERT_NE(GameManager::Instance, nullptr);
     EXPECT_NE(GameManager::Instance->GetHandle(), before) << "a fresh main screen";

@@ -6,7 +6,9 @@
 // new-levels lists, each holding level buttons with the children the capture looks for.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "board/Game.h"
 #include "board/Pixel.h"
@@ -22,6 +24,7 @@
 #include "layout/GameScreen.h"
 #include "library/LevelKind.h"
 #include "library/OpenLevel.h"
+#include "library/SaveThumbnail.h"
 #include "platform/ImageCodec.h"
 #include "platform/RegularFile.h"
 #include "shell/GameManager.h"
@@ -67,6 +70,19 @@ protected:
     void LeaveAndWait() {
         gm().callBackButton();
         app.Wait(kLeaveSeconds);
+        WaitForTheCapture();
+    }
+    // The encoding and writing run on a worker, whose real time a loaded machine stretches:
+    // frames run until the capture's sequence is over (for at most half a minute of real time).
+    void WaitForTheCapture() {
+        GameObject* holder = app.GetWorld().Find("SaveThumbnail");
+        auto* capture = holder ? holder->GetComponent<SaveThumbnail>() : nullptr;
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (capture && capture->RunningCoroutines() > 0 &&
+               std::chrono::steady_clock::now() < giveUp) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            app.Frames(1);
+        }
     }
 
     // --- the menu
