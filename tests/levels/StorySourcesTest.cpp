@@ -119,7 +119,7 @@ fs::path WriteStory(const test::ScratchDir& dir, const std::string& name,
 
 std::map<std::string, std::string> Parts(int count) {
     std::map<std::string, std::string> files = {{"story.txt", "title: A Day Out\n"}};
-    for (int i = 1; i <= count; ++i) files["Part" + std::to_string(i) + ".txt"] = Part();
+    for (int i = 1; i <= count; ++i) files["Scene" + std::to_string(i) + ".txt"] = Part();
     return files;
 }
 
@@ -127,7 +127,7 @@ TEST(StoryReader, ReadsTheTitleAndNamesPartsAfterTheStory) {
     test::ScratchDir tmp;
     ASSERT_FALSE(tmp.Path().empty());
     auto files = Parts(4);
-    files["Part3.txt"] = Part(1, "title: Third");
+    files["Scene3.txt"] = Part(1, "title: Third");
     files["notes.md"] = "not a part: only .txt files are sources";
     // A trailing separator names the same folder.
     const auto story = StoryReader::ReadFolder(WriteStory(tmp, "StoryTrip", files).string() + "/");
@@ -149,15 +149,15 @@ TEST(StoryReader, RejectsBrokenFoldersNamingTheFile) {
         std::string message;  // a fragment of the reason
     };
     auto gap = Parts(4);
-    gap.erase("Part3.txt");
+    gap.erase("Scene3.txt");
     auto leadingZero = Parts(3);
-    leadingZero["Part01.txt"] = Part();
+    leadingZero["Scene01.txt"] = Part();
     auto stray = Parts(3);
     stray["Intro.txt"] = Part();
     auto badPart = Parts(3);
-    badPart["Part2.txt"] = Part(8, "gggggg.....");
+    badPart["Scene2.txt"] = Part(8, "gggggg.....");
     auto waiting = Parts(3);
-    waiting["Part3.txt"] = Part(2, "theme: story\nwait: yes");
+    waiting["Scene3.txt"] = Part(2, "theme: story\nwait: yes");
     auto noTitle = Parts(3);
     noTitle["story.txt"] = "# only a comment\n";
     auto noStoryFile = Parts(3);
@@ -171,11 +171,11 @@ TEST(StoryReader, RejectsBrokenFoldersNamingTheFile) {
         {"StoryB", noTitle, "StoryB/story.txt:1:", "missing 'title:'"},
         {"StoryC", Parts(2), "StoryC:", "3 to 5 parts, this one has 2"},
         {"StoryD", Parts(6), "StoryD:", "3 to 5 parts, this one has 6"},
-        {"StoryE", gap, "StoryE:", "Part3.txt is missing"},
-        {"StoryF", leadingZero, "StoryF/Part01.txt:", "must be named Part<number>.txt"},
-        {"StoryG", stray, "StoryG/Intro.txt:", "must be named Part<number>.txt"},
-        {"StoryH", badPart, "StoryH/Part2.txt:8:", "11 characters wide"},
-        {"StoryI", waiting, "StoryI/Part3.txt:", "'wait: yes' is for levels"},
+        {"StoryE", gap, "StoryE:", "Scene3.txt is missing"},
+        {"StoryF", leadingZero, "StoryF/Scene01.txt:", "must be named Scene<number>.txt"},
+        {"StoryG", stray, "StoryG/Intro.txt:", "must be named Scene<number>.txt"},
+        {"StoryH", badPart, "StoryH/Scene2.txt:8:", "11 characters wide"},
+        {"StoryI", waiting, "StoryI/Scene3.txt:", "'wait: yes' is for levels"},
     };
     for (const Case& c : cases) {
         test::ScratchDir tmp;
@@ -217,20 +217,21 @@ TEST(StoryReader, ParsesTheTitleFile) {
     }
 }
 
-TEST(StoryReader, PartNumbers) {
+TEST(StoryReader, SceneNumbers) {
     const std::vector<std::pair<std::string, std::optional<int>>> cases = {
-        {"Part1", 1},
-        {"Part5", 5},
-        {"Part12", 12},
-        {"Part0", std::nullopt},
-        {"Part01", std::nullopt},
-        {"Part", std::nullopt},
-        {"part1", std::nullopt},
-        {"Part1a", std::nullopt},
+        {"Scene1", 1},
+        {"Scene5", 5},
+        {"Scene12", 12},
+        {"Scene0", std::nullopt},
+        {"Scene01", std::nullopt},
+        {"Scene", std::nullopt},
+        {"scene1", std::nullopt},
+        {"Scene1a", std::nullopt},
+        {"Part1", std::nullopt},
         {"Level1", std::nullopt},
     };
     for (const auto& [stem, number] : cases)
-        EXPECT_EQ(StoryReader::PartNumber(stem), number) << stem;
+        EXPECT_EQ(StoryReader::SceneNumber(stem), number) << stem;
 }
 
 StorySource IndexedStory(const std::string& name, int parts) {

@@ -34,8 +34,8 @@ std::string FolderName(const std::string& dir) {
 
 }  // namespace
 
-std::optional<int> StoryReader::PartNumber(std::string_view stem) {
-    return NameNumber("Part", stem);
+std::optional<int> StoryReader::SceneNumber(std::string_view stem) {
+    return NameNumber("Scene", stem);
 }
 
 Status StoryReader::CheckName(std::string_view name) {
@@ -114,9 +114,9 @@ Result<StorySource> StoryReader::ReadFolder(const std::string& dir) {
     std::sort(files.begin(), files.end());
     for (const fs::path& file : files) {
         if (file.filename() == "story.txt") continue;
-        const auto number = PartNumber(file.stem().string());
+        const auto number = SceneNumber(file.stem().string());
         if (!number)
-            return R::Fail(file.string() + ": a story part must be named Part<number>.txt");
+            return R::Fail(file.string() + ": a story's picture must be named Scene<number>.txt");
         parts.emplace(*number, file);
     }
     const int count = static_cast<int>(parts.size());
@@ -124,7 +124,7 @@ Result<StorySource> StoryReader::ReadFolder(const std::string& dir) {
         return R::Fail(dir + ": a story has 3 to 5 parts, this one has " + std::to_string(count));
     for (int n = 1; n <= count; ++n) {
         if (!parts.contains(n))
-            return R::Fail(dir + ": Part" + std::to_string(n) +
+            return R::Fail(dir + ": Scene" + std::to_string(n) +
                            ".txt is missing (parts are numbered from 1 without gaps)");
     }
 
@@ -134,7 +134,8 @@ Result<StorySource> StoryReader::ReadFolder(const std::string& dir) {
         // The waiting animation belongs to the level library; a story part never shows it.
         if (part->startAnim)
             return R::Fail(file.string() + ": 'wait: yes' is for levels; a story part has no wait");
-        part->name = story.name + file.stem().string();
+        // The game knows a story part by "Story" and "Part" in its level name.
+        part->name = story.name + "Part" + std::to_string(number);
         story.parts.push_back(std::move(part).value());
     }
     return story;
