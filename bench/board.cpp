@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/HeadlessEngine.h"
 #include "board/BoardView.h"
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
@@ -83,23 +84,7 @@ Bitmap Photo(int side) {
 // The engine (headless), the "Game" screen, and frames driven by hand.
 class Bench {
 public:
-    Bench() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Log::SetStderr(false);
-        char dir[] = "/tmp/tilvane-bench-XXXXXX";
-        if (mkdtemp(dir)) dataDir_ = dir;
-        Engine::Config config;
-        config.headless = true;
-        config.fixedDt = kDt;
-        config.dataDir = dataDir_;
-        config.assetRoot = TILVANE_ASSET_DIR;
-        auto made = Engine::Create(config);
-        if (!made) {
-            std::fprintf(stderr, "engine did not start: %s\n", made.error().c_str());
-            std::abort();
-        }
-        engine_ = std::move(*made);
+    Bench() : engine_(Config()) {
         GameScreen::Register();
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
         hooks_.beforeStarts = [] {
@@ -115,10 +100,6 @@ public:
         // leaves the board to us.
         GameManager::Instance->Texture = Bitmap(1, 1);
         Frames(3);
-    }
-    ~Bench() {
-        engine_.reset();
-        if (!dataDir_.empty()) std::system(("rm -rf " + dataDir_).c_str());
     }
 
     void Frame() { FrameSteps::Run(engine_->GetWorld(), kDt, hooks_); }
@@ -181,9 +162,13 @@ private:
         uiCalls = ui.calls;
     }
 
-    std::string dataDir_;
+    static Engine::Config Config() {
+        Engine::Config config;
+        config.fixedDt = kDt;
+        return config;
+    }
     bool drawing_ = true;
-    std::unique_ptr<Engine> engine_;
+    bench::HeadlessEngine engine_;
     FrameHooks hooks_;
     DrawBatcher batcher_;
 };

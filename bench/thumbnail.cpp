@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/HeadlessEngine.h"
 #include "board/Game.h"
 #include "engine/Engine.h"
 #include "engine/core/Screens.h"
@@ -39,24 +40,7 @@ constexpr int kCaptureFrames = 40;  // every wait of a capture, with room to spa
 
 class Bench {
 public:
-    Bench() {
-        setenv("SDL_VIDEODRIVER", "dummy", 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-        Log::SetStderr(false);
-        char dir[] = "/tmp/tilvane-bench-XXXXXX";
-        if (mkdtemp(dir)) dataDir_ = dir;
-        Engine::Config config;
-        config.headless = true;
-        config.width = 1080;
-        config.height = 1920;
-        config.dataDir = dataDir_;
-        config.assetRoot = TILVANE_ASSET_DIR;
-        auto made = Engine::Create(config);
-        if (!made) {
-            std::fprintf(stderr, "engine did not start: %s\n", made.error().c_str());
-            std::abort();
-        }
-        engine_ = std::move(*made);
+    Bench() : engine_(Config()) {
         Result<BoardPicture> board = BoardSource::Level(kLevel, TILVANE_ASSET_DIR);
         if (!board) std::abort();
         engine_->Store().SetInt("FTGP", 5);  // no how-to-play panel over the board
@@ -65,10 +49,6 @@ public:
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
         Frames(kSettleFrames);
         capture_ = engine_->GetWorld().Find("SaveThumbnail")->GetComponent<SaveThumbnail>();
-    }
-    ~Bench() {
-        engine_.reset();
-        if (!dataDir_.empty()) std::system(("rm -rf " + dataDir_).c_str());
     }
 
     void Frame() { engine_->RunFrame(); }
@@ -87,8 +67,13 @@ public:
     Rect CaptureRect() const { return capture_->FrameRect(kLevel); }
 
 private:
-    std::string dataDir_;
-    std::unique_ptr<Engine> engine_;
+    static Engine::Config Config() {
+        Engine::Config config;
+        config.width = 1080;
+        config.height = 1920;
+        return config;
+    }
+    bench::HeadlessEngine engine_;
     SaveThumbnail* capture_ = nullptr;
 };
 
