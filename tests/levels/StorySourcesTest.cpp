@@ -267,7 +267,7 @@ TEST(LevelPngTool, StoriesFailNamingTheFileAndWriteNothing) {
     ASSERT_FALSE(tmp.Path().empty());
     const fs::path good = WriteStory(tmp, "StoryGood", Parts(3));
     auto broken = Parts(3);
-    broken["Part2.txt"] = Part(10, "ggggggq.....");
+    broken["Scene2.txt"] = Part(10, "ggggggq.....");
     const fs::path bad = WriteStory(tmp, "StoryBad", broken);
 
     const fs::path out = fs::path(tmp.Path()) / "out";
@@ -280,7 +280,7 @@ TEST(LevelPngTool, StoriesFailNamingTheFileAndWriteNothing) {
     message << std::ifstream(log).rdbuf();
 
     EXPECT_NE(status, 0);
-    EXPECT_NE(message.str().find("StoryBad/Part2.txt:10: unknown character 'q' in column 7"),
+    EXPECT_NE(message.str().find("StoryBad/Scene2.txt:10: unknown character 'q' in column 7"),
               std::string::npos)
         << message.str();
     // The good story is not written either: a failed build keeps the last good set whole.
