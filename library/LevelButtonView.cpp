@@ -1,7 +1,10 @@
 #include "library/LevelButtonView.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <span>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -10,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 #include "library/PercentageText.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
@@ -26,6 +30,45 @@ std::uint64_t ContentHash(std::span<const std::uint8_t> bytes) {
         hash *= 1099511628211ull;
     }
     return hash;
+}
+
+constexpr unsigned kMaxDecodeThreads = 8;
+
+// A data-directory picture on its way to a sprite: the name it goes by (empty when the file is
+// missing or unreadable), the file's bytes while it still has to be decoded, and the pixels.
+struct Loaded {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+    Bitmap picture;
+};
+
+Loaded Read(const std::string& fileName) {
+    const std::string path = DataDir::Path(fileName);
+    if (path.empty() || !DataDir::FileExists(path)) return {};
+    Result<std::vector<std::uint8_t>> bytes = DataDir::ReadAllBytes(path);
+    if (!bytes) return {};
+    Loaded out{"DataPicture/" + fileName + "#" + std::to_string(ContentHash(*bytes)), {}, {}};
+    // A file shown before is not decoded again: its sprite already exists.
+    if (!Assets::Find(out.name)) out.bytes = std::move(*bytes);
+    return out;
+}
+
+// Decodes what `Read` left bytes for, on up to kMaxDecodeThreads threads; touches nothing else.
+void DecodeAll(std::vector<Loaded>& loaded) {
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < loaded.size();) {
+            Loaded& l = loaded[i];
+            if (l.bytes.empty()) continue;
+            if (Result<Bitmap> picture = Decode(l.bytes)) l.picture = std::move(*picture);
+        }
+    };
+    const size_t threads = std::min<size_t>(
+        loaded.size(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
 }
 
 }  // namespace
@@ -89,20 +132,34 @@ const Sprite* LevelButtonView::OwnPicture(const std::string& level, const Bitmap
     const std::string name = "LevelPicture/" + level;
     if (const Sprite* made = Assets::Find(name)) return made;
     if (tex.Empty()) return nullptr;
-    return Assets::SpriteFromImage(name, tex.Width(), tex.Height(), tex.Bytes(), Filter::Nearest);
+    const Sprite* sprite =
+        Assets::SpriteFromImage(name, tex.Width(), tex.Height(), tex.Bytes(), Filter::Nearest);
+    // Most level pictures show in gray first; their gray copy is made from the pixels at hand.
+    if (UiRenderer* ui = UiRenderer::Instance(); ui && sprite->texture)
+        ui->AddGrayscaleFrom(sprite->texture, tex.Width(), tex.Height(), tex.Bytes());
+    return sprite;
 }
 
 const Sprite* LevelButtonView::DataPicture(const std::string& fileName) {
-    const std::string path = DataDir::Path(fileName);
-    if (path.empty() || !DataDir::FileExists(path)) return nullptr;
-    Result<std::vector<std::uint8_t>> bytes = DataDir::ReadAllBytes(path);
-    if (!bytes) return nullptr;
-    const std::string name = "DataPicture/" + fileName + "#" + std::to_string(ContentHash(*bytes));
-    if (const Sprite* made = Assets::Find(name)) return made;
-    Result<Bitmap> picture = Decode(*bytes);
-    if (!picture) return nullptr;
-    return Assets::SpriteFromImage(name, picture->Width(), picture->Height(), picture->Bytes(),
-                                   Filter::Nearest);
+    return DataPictures({fileName}).front();
+}
+
+std::vector<const Sprite*> LevelButtonView::DataPictures(
+    const std::vector<std::string>& fileNames) {
+    std::vector<Loaded> loaded;
+    loaded.reserve(fileNames.size());
+    for (const std::string& name : fileNames) loaded.push_back(Read(name));
+    DecodeAll(loaded);
+    std::vector<const Sprite*> sprites(fileNames.size(), nullptr);
+    for (size_t i = 0; i < loaded.size(); ++i) {
+        const Loaded& l = loaded[i];
+        if (l.name.empty()) continue;
+        if ((sprites[i] = Assets::Find(l.name))) continue;
+        if (l.picture.Empty()) continue;
+        sprites[i] = Assets::SpriteFromImage(l.name, l.picture.Width(), l.picture.Height(),
+                                             l.picture.Bytes(), Filter::Nearest);
+    }
+    return sprites;
 }
 
 }  // namespace tv
