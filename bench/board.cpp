@@ -97,8 +97,9 @@ public:
         };
         hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
         // The screen's opener would open its launch board after its waits: hold a picture so it
-        // leaves the board to us.
+        // leaves the board to us. The menu goes, as it does when the level flow opens a board.
         GameManager::Instance->Texture = Bitmap(1, 1);
+        if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
         Frames(3);
     }
 

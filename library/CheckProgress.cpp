@@ -1,5 +1,7 @@
 #include "library/CheckProgress.h"
 
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/ui/LayoutRebuilder.h"
@@ -21,12 +23,26 @@ void CheckProgress::Awake() {
     GameObject* inProgress = gm ? gm->MyWorkContainer_InProgress.Get() : nullptr;
     const auto children = gameObject()->Children();
     const std::vector<GameObject*> buttons(children.begin(), children.end());
-    for (GameObject* button : buttons) Mark(button, completed, inProgress);
+    // Every thumbnail the list may show is decoded first, all together: with many pictures in
+    // progress that is most of the menu's start.
+    std::vector<std::string> files;
+    std::vector<size_t> fileOf(buttons.size(), SIZE_MAX);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const std::string& level = buttons[i]->Name();
+        if (LevelKeys::IsCompleted(level) || !LevelKeys::IsInProgress(level)) continue;
+        fileOf[i] = files.size();
+        files.push_back(LevelKeys::ThumbnailFile(level));
+    }
+    const std::vector<const Sprite*> thumbnails = View::DataPictures(files);
+    for (size_t i = 0; i < buttons.size(); ++i)
+        Mark(buttons[i], fileOf[i] == SIZE_MAX ? nullptr : thumbnails[fileOf[i]], completed,
+             inProgress);
     if (auto* rt = gameObject()->GetComponent<RectTransform>())
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }
 
-void CheckProgress::Mark(GameObject* button, GameObject* completed, GameObject* inProgress) {
+void CheckProgress::Mark(GameObject* button, const Sprite* thumbnail, GameObject* completed,
+                         GameObject* inProgress) {
     const std::string& level = button->Name();
     if (LevelKeys::IsCompleted(level)) {
         View::SizePicture(View::CloneInto(button, completed), OpenLevel::kPictureSide);
@@ -34,9 +50,6 @@ void CheckProgress::Mark(GameObject* button, GameObject* completed, GameObject* 
         View::SizePicture(button, OpenLevel::kPictureSide);
         return;
     }
-    const Sprite* thumbnail = LevelKeys::IsInProgress(level)
-                                  ? View::DataPicture(LevelKeys::ThumbnailFile(level))
-                                  : nullptr;
     if (thumbnail) {
         View::SetPicture(button, thumbnail);
         View::CloneInto(button, inProgress);

@@ -15,12 +15,16 @@
 
 namespace tv {
 
+struct Sprite;
+
 class CheckProgress : public BehaviourT<CheckProgress> {
 public:
     void Awake() override;
 
 private:
-    void Mark(GameObject* button, GameObject* completed, GameObject* inProgress);
+    // `thumbnail`: the level's thumbnail when it is in progress and the file exists.
+    void Mark(GameObject* button, const Sprite* thumbnail, GameObject* completed,
+              GameObject* inProgress);
 };
 
 }  // namespace tv

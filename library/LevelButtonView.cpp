@@ -1,7 +1,10 @@
 #include "library/LevelButtonView.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <span>
+#include <thread>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -10,12 +13,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiRenderer.h"
 #include "library/FillPercentage.h"
 #include "library/ThumbnailImage.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
 
 namespace tv {
+
+namespace {
+constexpr unsigned kMaxDecodeThreads = 8;
+}  // namespace
 
 GameObject* LevelButtonView::Picture(GameObject* button) {
     return button ? button->GetChild(0) : nullptr;
@@ -76,17 +84,43 @@ const Sprite* LevelButtonView::OwnPicture(const std::string& level, const Bitmap
     const std::string name = "LevelPicture/" + level;
     if (const Sprite* made = Assets::Find(name)) return made;
     if (tex.Empty()) return nullptr;
-    return Assets::SpriteFromImage(name, tex.Width(), tex.Height(), tex.Bytes(), Filter::Nearest);
+    const Sprite* sprite =
+        Assets::SpriteFromImage(name, tex.Width(), tex.Height(), tex.Bytes(), Filter::Nearest);
+    // Most level pictures show in gray first; their gray copy is made from the pixels at hand.
+    if (UiRenderer* ui = UiRenderer::Instance(); ui && sprite->texture)
+        ui->AddGrayscaleFrom(sprite->texture, tex.Width(), tex.Height(), tex.Bytes());
+    return sprite;
 }
 
 const Sprite* LevelButtonView::DataPicture(const std::string& fileName) {
-    // Through the thumbnail reader: scaled down for a tile, and one sprite per file, which a
-    // newer capture of the same file replaces instead of adding a texture.
-    const std::string path = DataDir::Path(fileName);
-    if (path.empty() || !DataDir::FileExists(path)) return nullptr;
-    Result<Bitmap> picture = ThumbnailImage::Load(path);
-    if (!picture) return nullptr;
-    return ThumbnailImage::MakeSprite(fileName, *picture);
+    return DataPictures({fileName}).front();
+}
+
+std::vector<const Sprite*> LevelButtonView::DataPictures(
+    const std::vector<std::string>& fileNames) {
+    // Reading and decoding through the thumbnail reader (scaled down for a tile) on up to
+    // kMaxDecodeThreads threads; the sprites, one per file, which a newer capture of the same
+    // file replaces instead of adding a texture, are made here on the calling thread.
+    std::vector<Result<Bitmap>> pictures(fileNames.size(), Status::Fail("not read"));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < fileNames.size();) {
+            const std::string path = DataDir::Path(fileNames[i]);
+            if (!path.empty() && DataDir::FileExists(path))
+                pictures[i] = ThumbnailImage::Load(path);
+        }
+    };
+    const size_t threads = std::min<size_t>(
+        fileNames.size(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+
+    std::vector<const Sprite*> sprites(fileNames.size(), nullptr);
+    for (size_t i = 0; i < fileNames.size(); ++i)
+        if (pictures[i]) sprites[i] = ThumbnailImage::MakeSprite(fileNames[i], *pictures[i]);
+    return sprites;
 }
 
 }  // namespace tv

@@ -7,10 +7,11 @@
 // "NewTag" marks a downloaded level that is new.
 //
 // Pictures are sprites made once and shared by every copy of a button: a level's own picture
-// once per level, a thumbnail once per file content. A copy that still shows an older
-// thumbnail keeps drawing it, because a sprite's texture is never replaced underneath it.
+// once per level, a thumbnail once per file (ThumbnailImage), which a newer capture of the same
+// file replaces.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/assets/Sprite.h"
 #include "platform/Bitmap.h"
@@ -46,11 +47,16 @@ public:
     // button's name.
     static GameObject* CloneInto(GameObject* button, GameObject* list);
 
-    // The level's own picture as a sprite with nearest sampling, made once per level.
+    // The level's own picture as a sprite with nearest sampling, made once per level, with its
+    // gray copy.
     static const Sprite* OwnPicture(const std::string& level, const Bitmap& tex);
     // A picture file of the data directory (a thumbnail) decoded with nearest sampling; null
     // when it is missing or cannot be decoded.
     static const Sprite* DataPicture(const std::string& fileName);
+    // The same for many files at once, in their order. Reading and decoding, the slow part of
+    // a launch with many pictures in progress, run on several threads; the sprites are made
+    // here, on the calling thread.
+    static std::vector<const Sprite*> DataPictures(const std::vector<std::string>& fileNames);
 };
 
 }  // namespace tv

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Tweens.h"
 #include "library/LevelButtonView.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
@@ -13,6 +15,10 @@ namespace tv {
 namespace {
 
 using View = LevelButtonView;
+
+constexpr const char* kBreath = "Breath";
+constexpr float kBreathAlpha = 0.55f;
+constexpr float kBreathSeconds = 0.6f;
 
 // Uniform over whole milliseconds, so both ends of the range can come up.
 float WaitSeconds() {
@@ -49,6 +55,18 @@ Task OpenLevel::showProgressAnim() {
 void OpenLevel::ShowWaiting(bool waiting) {
     View::ShowPart(gameObject(), View::kImage, !waiting);
     View::ShowPart(gameObject(), View::kWaitingImage, waiting);
+    GameObject* stand = gameObject()->FindChild(View::kWaitingImage);
+    if (!stand) return;
+    // A slow breath in real time says the picture is on its way.
+    if (waiting) {
+        TweenSpec breath = Tweens::FadeTo(1, kBreathAlpha, kBreathSeconds, Ease::InOutQuad);
+        breath.loops = -1;
+        breath.pingPong = true;
+        breath.unscaledTime = true;
+        Tweens::Play(stand, kBreath, breath);
+    } else if (Tweens::Remove(stand, kBreath)) {
+        if (auto* group = stand->GetComponent<CanvasGroup>()) group->alpha = 1;
+    }
 }
 
 // --- the stored state

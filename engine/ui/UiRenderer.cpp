@@ -131,11 +131,30 @@ TextureId UiRenderer::MakeGray(TextureId source, DrawBatcher& batcher) {
     device_.SetTarget(previous);
     device_.DestroyTexture(target);
     if (pixels.size() != std::size_t(size.w) * size.h * 4) return {};
-    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+    ToGray(pixels);
+    return device_.CreateTexture(size.w, size.h, pixels, Filter::Nearest);
+}
+
+void UiRenderer::ToGray(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t i = 0; i + 3 < pixels.size(); i += 4) {
         const int y = (299 * pixels[i] + 587 * pixels[i + 1] + 114 * pixels[i + 2] + 500) / 1000;
         pixels[i] = pixels[i + 1] = pixels[i + 2] = static_cast<std::uint8_t>(y);
     }
-    return device_.CreateTexture(size.w, size.h, pixels, Filter::Nearest);
+}
+
+void UiRenderer::AddGrayscaleFrom(TextureId source, int width, int height,
+                                  std::span<const std::uint8_t> rgba) {
+    if (!source || width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * height * 4)
+        return;
+    const Key key{source.index, source.generation};
+    if (auto it = gray_.find(key); it != gray_.end()) device_.DestroyTexture(it->second);
+    std::vector<std::uint8_t> pixels(rgba.begin(), rgba.end());
+    ToGray(pixels);
+    const TextureId copy = device_.CreateTexture(width, height, pixels, Filter::Nearest);
+    if (copy)
+        gray_[key] = copy;
+    else
+        gray_.erase(key);
 }
 
 void UiRenderer::DropDeadCopies() {

@@ -5,7 +5,9 @@
 // The app makes one UiRenderer on its device and text renderer; it also hands the text
 // renderer's fonts to the UI's layout (UiFonts).
 #include <memory>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/RenderDevice.h"
@@ -41,6 +43,12 @@ public:
     // lives. Pending quads of `batcher` are drawn first when a copy has to be made.
     TextureId GrayscaleOf(TextureId source, DrawBatcher& batcher);
     std::size_t GrayscaleCopyCount() const { return gray_.size(); }
+    // Makes the gray copy now from pixels the caller has (width x height RGBA, top row first,
+    // the source's own), instead of reading the source back from the device when it is first
+    // drawn gray: a read-back stalls the frame, and a long list of gray pictures coming into
+    // view asks for many at once.
+    void AddGrayscaleFrom(TextureId source, int width, int height,
+                          std::span<const std::uint8_t> rgba);
 
 private:
     struct Key {
@@ -54,6 +62,8 @@ private:
     void DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::State& parent,
                   bool cullable);
     TextureId MakeGray(TextureId source, DrawBatcher& batcher);
+    // Luminance in place (alpha kept), the one rule both ways of making a copy use.
+    static void ToGray(std::vector<std::uint8_t>& rgba);
     void DropDeadCopies();
 
     static inline UiRenderer* instance_ = nullptr;

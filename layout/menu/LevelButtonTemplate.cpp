@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -37,6 +38,7 @@ void BuildPicture(GameObject* card) {
     Ui::Pin(Ui::Rt(waiting->gameObject()), TextAnchor::UpperCenter, {0, kPictureTop},
             {kSide, kSide});
     waiting->shadowAlpha = 0;
+    waiting->gameObject()->AddComponent<CanvasGroup>();  // it breathes as one piece
     Icon* glass = Ui::Icon(waiting->gameObject(), "Icon", "hourglass_empty", 96, Theme::Accent);
     glass->raycastTarget = false;
     waiting->gameObject()->SetActive(false);

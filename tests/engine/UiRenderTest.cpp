@@ -225,5 +225,51 @@ TEST_F(UiRenderTest, WidgetsMatchTheReviewedPicture) {
     EXPECT_TRUE(test::MatchesReference(*device, "ui", kTolerance));
 }
 
+// A gray copy made from pixels the caller holds looks exactly like one read back from the
+// device, and it is the one drawn.
+TEST_F(UiRenderTest, AGrayCopyMadeFromPixelsMatchesTheReadBackOne) {
+    GameObject* canvas = Ui::Canvas(world, "Canvas")->gameObject();
+    Ui::Panel(canvas, "Background", Theme::Background);
+    Sprite given, readBack;
+    given.pixelSize = readBack.pixelSize = {8, 8};
+    given.texture = MakePicture(*device);
+    readBack.texture = MakePicture(*device);
+    std::vector<std::uint8_t> pixels;
+    for (int i = 0; i < 8 * 8; ++i) {
+        const Rgba8 c{std::uint8_t(i * 4), std::uint8_t(255 - i * 3), std::uint8_t(i * 7 % 256),
+                      255};
+        pixels.insert(pixels.end(), {c.r, c.g, c.b, c.a});
+    }
+    // The given copy comes from other pixels than the texture's, so the test sees which is drawn.
+    ui->AddGrayscaleFrom(given.texture, 8, 8, pixels);
+    EXPECT_EQ(ui->GrayscaleCopyCount(), 1u);
+    Image* a = Ui::Image(canvas, "Given", given, {400, 400});
+    Ui::Pin(a->rectTransform(), TextAnchor::UpperLeft, {40, -40}, {400, 400});
+    a->gameObject()->AddComponent<Grayscale>();
+    Image* b = Ui::Image(canvas, "ReadBack", readBack, {400, 400});
+    Ui::Pin(b->rectTransform(), TextAnchor::UpperRight, {-40, -40}, {400, 400});
+    b->gameObject()->AddComponent<Grayscale>();
+    Draw();
+    EXPECT_EQ(ui->GrayscaleCopyCount(), 2u) << "only the second was read back";
+
+    auto texel = [&](Image* image, int x, int y) {
+        const Rect r = image->rectTransform()->ScreenRect();
+        return At({r.x + (x + 0.5f) * r.w / 8, r.yMax() - (y + 0.5f) * r.h / 8});
+    };
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const int i = (y * 8 + x) * 4;
+            const int luma =
+                (299 * pixels[i] + 587 * pixels[i + 1] + 114 * pixels[i + 2] + 500) / 1000;
+            const Rgba8 g = texel(a, x, y);
+            EXPECT_EQ(g, (Rgba8{std::uint8_t(luma), std::uint8_t(luma), std::uint8_t(luma), 255}))
+                << x << "," << y;
+        }
+    // The read-back copy follows the same rule: its top-left quarter is coral (255, 111, 97).
+    const Rgba8 coral = texel(b, 0, 0);
+    const int want = (299 * 255 + 587 * 111 + 114 * 97 + 500) / 1000;
+    EXPECT_EQ(coral, (Rgba8{std::uint8_t(want), std::uint8_t(want), std::uint8_t(want), 255}));
+}
+
 }  // namespace
 }  // namespace tv

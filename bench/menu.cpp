@@ -1,0 +1,322 @@
+// The menu's cost.
+//   BM_StartToFirstTap   from process start to the first menu frame that takes a tap: the real
+//                        program, headless, runs a script whose first action taps Level1 and
+//                        whose second writes a file; the time is until that file exists. Arg 0:
+//                        the shipped content; arg 1: 1,000 synthetic levels, 200 of them in
+//                        progress with a 540 x 540 thumbnail on disk. No splash screen exists.
+//   BM_ScrollFrame       one frame of the all-levels page with 1,000 buttons while it is
+//                        flung up and down: input, hooks, the scroll, layout and the interface
+//                        drawn into a counting sink (the CPU work a phone does before its GPU).
+//   BM_IdleMenuFrame     the same frame with the page at rest, for comparison.
+// The synthetic content (asset folder and data directory) is made once, under /tmp.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/FrameSteps.h"
+#include "engine/core/Screens.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/GeometrySink.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/UiRenderer.h"
+#include "layout/GameScreen.h"
+#include "library/MainMenuTabsManager.h"
+#include "platform/ImageCodec.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "shell/GameManager.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace tv;
+namespace fs = std::filesystem;
+
+constexpr int kLevels = 1000;
+constexpr int kInProgress = 200;
+constexpr int kThumbnailSide = 540;
+constexpr int kLevelSide = 32;
+constexpr float kDt = 1.0f / 60;
+constexpr float kFling = 6000;  // canvas units a second: a brisk swipe
+
+void WritePng(const std::string& path, const Bitmap& picture) {
+    Result<ImageBytes> png = EncodePng(picture);
+    if (!png) std::abort();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+}
+
+// A pixel picture of a few colours in blocks, different for every level.
+Bitmap LevelPicture(int n) {
+    Bitmap b(kLevelSide, kLevelSide);
+    for (int y = 0; y < kLevelSide; ++y)
+        for (int x = 0; x < kLevelSide; ++x) {
+            const int k = (x / 4 * 3 + y / 4 * 5 + n) % 7;
+            b.SetPixel(x, y, {uint8_t(30 + k * 30), uint8_t(200 - k * 20), uint8_t(n % 256), 255});
+        }
+    return b;
+}
+
+// A captured board as the capture writes it: the picture scaled up on the board's backdrop.
+Bitmap Thumbnail(int n) {
+    const Bitmap level = LevelPicture(n);
+    Bitmap b(kThumbnailSide, kThumbnailSide);
+    const int cell = kThumbnailSide / (kLevelSide + 4);
+    for (int y = 0; y < kThumbnailSide; ++y)
+        for (int x = 0; x < kThumbnailSide; ++x) {
+            const int lx = x / cell - 2, ly = y / cell - 2;
+            const bool inside = lx >= 0 && ly >= 0 && lx < kLevelSide && ly < kLevelSide;
+            b.SetPixel(x, y, inside ? level.GetPixel(lx, ly) : Rgba8{244, 240, 236, 255});
+        }
+    return b;
+}
+
+struct Content {
+    std::string assets, data;
+};
+
+// The build's assets with the level list replaced, and a data directory with progress.
+const Content& Synthetic() {
+    static Content made = [] {
+        char dir[] = "/tmp/tilvane-bench-menu-XXXXXX";
+        if (!mkdtemp(dir)) std::abort();
+        Content c{std::string(dir) + "/assets", std::string(dir) + "/data"};
+        fs::create_directories(c.assets + "/levels");
+        fs::create_directories(c.data);
+        for (const char* shared : {"fonts", "sounds", "stories"})
+            fs::create_directory_symlink(fs::path(TILVANE_ASSET_DIR) / shared,
+                                         fs::path(c.assets) / shared);
+        std::ofstream list(c.assets + "/levels/levels.json");
+        list << "[";
+        PreferenceStore store;
+        if (!store.Open(c.data + "/" + std::string(PreferenceStore::kFileName))) std::abort();
+        for (int n = 1; n <= kLevels; ++n) {
+            const std::string name = "Level" + std::to_string(n);
+            WritePng(c.assets + "/levels/" + name + ".png", LevelPicture(n));
+            list << (n > 1 ? "," : "") << "{\"name\":\"" << name << "\",\"title\":\"Picture " << n
+                 << "\",\"theme\":\"theme" << n % 8
+                 << "\",\"startAnim\":" << (n % 50 == 0 ? "true" : "false") << "}";
+            if (n % (kLevels / kInProgress) == 0) {
+                store.SetString(name + "_InProgress", "Yes");
+                store.SetFloat(name + "_fillPercentage", 37.5f);
+                WritePng(c.data + "/" + name + ".png", Thumbnail(n));
+            }
+        }
+        store.SetInt("FTGP", 5);
+        store.CommitNow();
+        list << "]";
+        return c;
+    }();
+    return made;
+}
+
+// --- from process start to the first tap
+
+double SecondsToFirstTap(const std::string& assets, const std::string& data) {
+    const std::string work = data + "-run";
+    fs::remove_all(work);
+    fs::copy(data, work, fs::copy_options::recursive);
+    const std::string marker = work + "/tapped.json";
+    const std::string script = work + "/tap.txt";
+    std::ofstream(script) << "click Level1\ndump-prefs " << marker << "\nwait 600\n";
+    const std::string program = std::string(TILVANE_ASSET_DIR) + "/../tilvane";
+    std::vector<std::string> args{program, "--headless", "--data-dir", work, "--script", script};
+    if (!assets.empty()) args.insert(args.end(), {"--assets", assets});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) != 0)
+        std::abort();
+    while (!fs::exists(marker)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+    posix_spawn_file_actions_destroy(&quiet);
+    return seconds;
+}
+
+void BM_StartToFirstTap(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const bool synthetic = state.range(0) != 0;
+    std::string assets, data;
+    if (synthetic) {
+        assets = Synthetic().assets;
+        data = Synthetic().data;
+    } else {
+        static const std::string empty = [] {
+            char dir[] = "/tmp/tilvane-bench-shipped-XXXXXX";
+            if (!mkdtemp(dir)) std::abort();
+            PreferenceStore store;
+            if (!store.Open(std::string(dir) + "/" + std::string(PreferenceStore::kFileName)))
+                std::abort();
+            store.SetInt("FTGP", 5);
+            store.CommitNow();
+            return std::string(dir);
+        }();
+        data = empty;
+    }
+    for (auto _ : state) state.SetIterationTime(SecondsToFirstTap(assets, data));
+    state.SetLabel(synthetic ? "1000 levels, 200 thumbnails" : "shipped (62 levels)");
+}
+BENCHMARK(BM_StartToFirstTap)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
+
+// --- frames of the menu
+
+class CountingSink : public GeometrySink {
+public:
+    void DrawGeometry(TextureId, std::span<const Vertex>, std::span<const std::int32_t>,
+                      const std::optional<Rect>&) override {
+        ++calls;
+    }
+    int calls = 0;
+};
+
+class MenuBench {
+public:
+    MenuBench() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        Log::SetStderr(false);
+        const Content& c = Synthetic();
+        dataDir_ = c.data + "-frames";
+        fs::remove_all(dataDir_);
+        fs::copy(c.data, dataDir_, fs::copy_options::recursive);
+        Engine::Config config;
+        config.headless = true;
+        config.fixedDt = kDt;
+        config.dataDir = dataDir_;
+        config.assetRoot = c.assets;
+        auto made = Engine::Create(config);
+        if (!made) std::abort();
+        engine_ = std::move(*made);
+        GameScreen::Register();
+        Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
+        hooks_.beforeStarts = [] {
+            Input::BeginFrame();
+            EventSystem::Process();
+        };
+        hooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
+        hooks_.draw = [this] { Draw(); };
+        hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
+        Frames(3);
+        page_ = MainMenuTabsManager::Page(0)->GetComponent<ScrollRect>();
+    }
+    void Frame() { FrameSteps::Run(engine_->GetWorld(), kDt, hooks_); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    // A fling one way, and at the end of the list the other way. The content moving up
+    // (positive velocity) shows what lies further down the list.
+    void Fling() {
+        const float y = page_->verticalNormalizedPosition();  // 1: the top of the list
+        if (y <= 0.01f) towardTop_ = true;
+        if (y >= 0.99f) towardTop_ = false;
+        page_->velocity = {0, towardTop_ ? -kFling : kFling};
+        ++flings_;
+        topSeen_ = std::max(topSeen_, y);
+        bottomSeen_ = std::min(bottomSeen_, y);
+    }
+    // The share of the list the flings went over, 0 to 1.
+    float Covered() const { return topSeen_ - bottomSeen_; }
+    // Once through the whole list, so every picture's gray copy is made: the frames of this
+    // first pass are timed on their own (their worst and their mean, milliseconds).
+    void WarmUp() {
+        page_->SetVerticalNormalizedPosition(1);
+        double total = 0;
+        int frames = 0;
+        for (; frames < 4000 && page_->verticalNormalizedPosition() > 0.01f; ++frames) {
+            page_->velocity = {0, kFling};
+            const auto start = std::chrono::steady_clock::now();
+            Frame();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            total += ms;
+            firstPassWorstMs = std::max(firstPassWorstMs, ms);
+        }
+        firstPassMeanMs = frames ? total / frames : 0;
+    }
+    double firstPassWorstMs = 0, firstPassMeanMs = 0;
+    int uiCalls = 0;
+
+private:
+    void Draw() {
+        CountingSink ui;
+        if (UiRenderer* r = UiRenderer::Instance()) r->DrawAll(batcher_);
+        batcher_.Flush(ui);
+        uiCalls = ui.calls;
+    }
+
+    std::string dataDir_;
+    std::unique_ptr<Engine> engine_;
+    FrameHooks hooks_;
+    DrawBatcher batcher_;
+    ScrollRect* page_ = nullptr;
+    bool towardTop_ = false;
+    int flings_ = 0;
+    float topSeen_ = 0, bottomSeen_ = 1;
+};
+
+MenuBench& TheBench() {
+    static MenuBench bench;
+    static bool warm = (bench.WarmUp(), true);
+    (void)warm;
+    return bench;
+}
+
+void BM_ScrollFrame(benchmark::State& state) {
+    MenuBench& b = TheBench();
+    for (auto _ : state) {
+        b.Fling();
+        b.Frame();
+    }
+    state.counters["ui_draw_calls"] = b.uiCalls;
+    state.counters["list_covered"] = b.Covered();
+    state.counters["first_pass_worst_ms"] = b.firstPassWorstMs;
+    state.counters["first_pass_mean_ms"] = b.firstPassMeanMs;
+}
+BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_IdleMenuFrame(benchmark::State& state) {
+    MenuBench& b = TheBench();
+    b.Frames(120);  // the last fling glides out
+    for (auto _ : state) b.Frame();
+    state.counters["ui_draw_calls"] = b.uiCalls;
+}
+BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
