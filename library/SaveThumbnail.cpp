@@ -19,6 +19,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/SerialWorker.h"
 #include "shell/GameManager.h"
+#include "shell/MainScreen.h"
 
 namespace tv {
 
@@ -226,8 +227,9 @@ void SaveThumbnail::UpdateCategoryEntries(GameManager& gm) {
 }
 
 void SaveThumbnail::ReloadMainScreen() {
+    // Through the main screen's own reload, which also empties the category registry.
     if (Screens::Exists(kMainScreen))
-        Screens::Load(kMainScreen);
+        MainScreen::Reload();
     else
         Log::Warning(std::string("Thumbnail: no screen \"") + kMainScreen + "\" to go back to");
 }
