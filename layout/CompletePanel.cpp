@@ -20,6 +20,8 @@ namespace {
 
 constexpr float kMargin = 24;
 constexpr float kButtonWidth = 440;
+constexpr float kCornerButton = 110;
+constexpr float kCornerInset = 36;
 
 void PlayClick() {
     if (SoundFX* s = SoundFX::Instance) s->playButtonClick();
@@ -39,6 +41,22 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     card->shadowAlpha = Theme::CardShadowAlpha * 2;
     Ui::Stretch(Ui::Rt(card->gameObject()));
     GameObject* c = card->gameObject();
+
+    // Back to the library, and colouring the picture again from the start.
+    Button* home = Ui::IconButton(c, "HomeButton", "home", kCornerButton, Ui::Secondary);
+    Ui::Pin(Ui::Rt(home->gameObject()), TextAnchor::UpperLeft, {kCornerInset, -kCornerInset},
+            {kCornerButton, kCornerButton});
+    home->onClick.AddListener([] {
+        PlayClick();
+        if (GameManager* gm = GameManager::Instance) gm->btnRestart();
+    });
+    Button* restart = Ui::IconButton(c, "RestartButton", "refresh", kCornerButton, Ui::Secondary);
+    Ui::Pin(Ui::Rt(restart->gameObject()), TextAnchor::UpperRight, {-kCornerInset, -kCornerInset},
+            {kCornerButton, kCornerButton});
+    restart->onClick.AddListener([] {
+        PlayClick();
+        if (GameManager* gm = GameManager::Instance) gm->btnRestartLevel();
+    });
 
     Icon* trophy = Ui::Icon(c, "Icon", "emoji_events", 110, Theme::Accent);
     Ui::Pin(Ui::Rt(trophy->gameObject()), TextAnchor::UpperCenter, {0, -40}, {140, 140});

@@ -74,7 +74,7 @@ TEST(MainMenuPlayTest, ALevelNamedAtLaunchOpensThroughItsButton) {
     app.Wait(MenuScreen::kOpenSeconds);
     GameManager& gm = *GameManager::Instance;
     EXPECT_EQ(gm.imgName, "Level5");
-    EXPECT_EQ(gm.tmpCatName, "animals") << "the button's category, as after a tap";
+    EXPECT_EQ(gm.tmpCatName, "Animals") << "the button's category, as after a tap";
     GameObject* button = gm.LevelButtonContainer->FindChild("Level5");
     EXPECT_EQ(gm.Texture, button->GetComponent<OpenLevel>()->tex);
     EXPECT_FALSE(gm.MainMenu->ActiveSelf());

@@ -149,31 +149,31 @@ TEST_F(Categories, CompletingALevelFromItsPageCountsOnceAndARestartTakesItBack) 
 
 TEST_F(Categories, PagesOpenCloseAndIgnoreUnknownNames) {
     Launch();
-    GameObject* animals = Page("animals")->gameObject();
-    GameObject* food = Page("food")->gameObject();
+    GameObject* animals = Page("Animals")->gameObject();
+    GameObject* food = Page("Food")->gameObject();
 
-    Tile("animals")->btnSelectCategory();
+    Tile("Animals")->btnSelectCategory();
     EXPECT_TRUE(animals->ActiveInHierarchy());
-    EXPECT_EQ(gm().tmpCatName, "animals");
-    Tile("animals")->btnSelectCategory();
+    EXPECT_EQ(gm().tmpCatName, "Animals");
+    Tile("Animals")->btnSelectCategory();
     EXPECT_FALSE(animals->ActiveSelf()) << "a second tap closes the page";
 
-    gm().ShowCategoryLevels("animals");
-    gm().ShowCategoryLevels("food");
+    gm().ShowCategoryLevels("Animals");
+    gm().ShowCategoryLevels("Food");
     gm().CloseCategoryPanel();
     EXPECT_FALSE(animals->ActiveSelf());
     EXPECT_FALSE(food->ActiveSelf());
 
-    gm().ShowCategoryLevels("food");
+    gm().ShowCategoryLevels("Food");
     app.Frames(1);
     ASSERT_TRUE(app.Click("CloseCategoryButton"));
     EXPECT_FALSE(food->ActiveSelf());
 
     // Neither a name without a page nor another part of the menu opens anything.
     for (const char* name : {"no such category", "Header"}) {
-        gm().tmpCatName = "food";
+        gm().tmpCatName = "Food";
         gm().ShowCategoryLevels(name);
-        EXPECT_EQ(gm().tmpCatName, "food") << name;
+        EXPECT_EQ(gm().tmpCatName, "Food") << name;
         EXPECT_TRUE(gm().MainMenu->FindChild("Header")->ActiveSelf()) << name;
     }
 }
@@ -182,7 +182,7 @@ TEST_F(Categories, WithoutTheCatalogueNothingRegistersAndNoCounterChanges) {
     Launch([&] { app.GetWorld().DestroyImmediate(FirebaseLevels::Instance->gameObject()); });
     ASSERT_EQ(FirebaseLevels::Instance, nullptr);
     EXPECT_EQ(gm().CategoriesContainer->ChildCount(), 0u);
-    EXPECT_EQ(Page("animals"), nullptr);
+    EXPECT_EQ(Page("Animals"), nullptr);
     gm().UpdateCounterText();  // nothing to show, nothing to fail
     gm().btnMainMenuCategories();
     EXPECT_EQ(gm().CategoriesContainer->ChildCount(), 0u);

@@ -136,7 +136,7 @@ TEST(LevelButtonTest, ATapOpensTheLevelOnlyFromTheMenuAndOnlyOnce) {
     GameManager& gm = menu.gm();
     ASSERT_TRUE(app.Click("Level2"));
     EXPECT_EQ(gm.imgName, "Level2") << "named after the tapped button";
-    EXPECT_EQ(gm.tmpCatName, "nature") << "the button's category, from the level's theme";
+    EXPECT_EQ(gm.tmpCatName, "Nature") << "the button's category, from the level's theme";
     Level(menu.Button("Level1")).StartLevel();
     EXPECT_EQ(gm.imgName, "Level2") << "a second tap while one opens does nothing";
     app.Wait(MenuScreen::kOpenSeconds);

@@ -9,9 +9,9 @@ namespace {
 
 TEST(ShippedLevelsTest, EntriesKeepTheirOrderAndOnlyPlainNamesAreKept) {
     const std::vector<ShippedLevel> levels = ShippedLevels::Parse(R"([
-        {"name": "Level2", "title": "Spotty Mushroom", "theme": "nature", "startAnim": false},
-        {"name": "Level1", "title": "Red Apple", "theme": "food", "startAnim": true},
-        {"name": "../evil", "title": "x", "theme": "food"},
+        {"name": "Level2", "title": "Spotty Mushroom", "theme": "Nature", "startAnim": false},
+        {"name": "Level1", "title": "Red Apple", "theme": "Food", "startAnim": true},
+        {"name": "../evil", "title": "x", "theme": "Food"},
         {"name": "", "title": "nameless"},
         {"title": "no name at all"},
         {"name": 7},
@@ -21,7 +21,7 @@ TEST(ShippedLevelsTest, EntriesKeepTheirOrderAndOnlyPlainNamesAreKept) {
     ASSERT_EQ(levels.size(), 3u);
     EXPECT_EQ(levels[0].name, "Level2");
     EXPECT_EQ(levels[0].title, "Spotty Mushroom");
-    EXPECT_EQ(levels[0].theme, "nature");
+    EXPECT_EQ(levels[0].theme, "Nature");
     EXPECT_FALSE(levels[0].startAnim);
     EXPECT_EQ(levels[1].name, "Level1");
     EXPECT_TRUE(levels[1].startAnim);

@@ -101,8 +101,10 @@ Status LevelParser::HeaderLine(std::string_view line) {
     if (key == "theme") {
         if (themeLine_)
             return Fail(line_, "a second theme (first on line " + std::to_string(themeLine_) + ")");
-        if (!std::all_of(value.begin(), value.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
-            return Fail(line_, "the theme must be one lower-case word (a-z)");
+        // The theme names the level's category and is shown as the category's title.
+        if (!std::all_of(value.begin(), value.end(),
+                         [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }))
+            return Fail(line_, "the theme must be one word of letters (A-Z, a-z)");
         themeLine_ = line_;
         level_.theme = value;
         return Status::Ok();

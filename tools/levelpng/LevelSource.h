@@ -10,7 +10,7 @@ namespace tv {
 struct LevelSource {
     std::string name;   // the source's file stem, e.g. "Level12"
     std::string title;  // shown to the player
-    std::string theme;  // one lower-case word that groups levels into categories
+    std::string theme;  // one word of letters: the category the level belongs to
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;  // width * height * 4 bytes, top row first
