@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 #include "platform/Json.h"
 #include "platform/ScratchDir.h"
@@ -17,12 +19,20 @@ namespace {
 namespace fs = std::filesystem;
 using test::ScratchDir;
 
+// Script lines joined. (Not "literal" + string: GCC 12's release build misreads that as an
+// overlapping copy.)
+std::string Lines(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view p : parts) out.append(p);
+    return out;
+}
+
 class RoadOfOneLevel : public ::testing::Test {
 protected:
     // One launch on the same data directory, headless; the script's first line waits out the
     // splash and checks that the menu is up.
     test::Outcome Launch(const std::string& script) {
-        ScratchDir::Write(dir.File("road.txt"), "wait 2.5\nexpect screen Game\n" + script);
+        ScratchDir::Write(dir.File("road.txt"), Lines({"wait 2.5\nexpect screen Game\n", script}));
         return test::Tilvane(
             dir, {"--headless", "--data-dir", dir.File("data"), "--script", dir.File("road.txt")},
             120);
@@ -47,19 +57,19 @@ constexpr const char* kPaint =
 TEST_F(RoadOfOneLevel, FromTheTapToTheThumbnailAndBackAfterARelaunch) {
     // First launch: the tile is gray and not in My Work; the first level opened shows how to
     // play; six cells painted; leaving writes the thumbnail and lists the level in progress.
-    test::Outcome first = Launch(
-        "expect hidden LevelButtonContainer/Level1/Percentage\n"
-        "click Level1\nwait 1.5\n"
-        "expect shown HelpPanel\nclick HelpPanel/Card/CloseButton\nwait 0.5\n" +
-        std::string(kPaint) +
-        "click BackButton\nwait 2\n"
-        "expect file data/Level1.png\n"
-        "expect pref Level1_InProgress Yes\n"
-        "expect shown LevelButtonContainer/Level1/Percentage\n"
-        "click MyWorkButton\nwait 0.5\n"
-        "expect shown MyWorkContainer_InProgress/Level1\n"
-        "expect hidden EmptyMessage\n"
-        "dump-prefs first.json\nquit\n");
+    test::Outcome first =
+        Launch(Lines({"expect hidden LevelButtonContainer/Level1/Percentage\n"
+                      "click Level1\nwait 1.5\n"
+                      "expect shown HelpPanel\nclick HelpPanel/Card/CloseButton\nwait 0.5\n",
+                      kPaint,
+                      "click BackButton\nwait 2\n"
+                      "expect file data/Level1.png\n"
+                      "expect pref Level1_InProgress Yes\n"
+                      "expect shown LevelButtonContainer/Level1/Percentage\n"
+                      "click MyWorkButton\nwait 0.5\n"
+                      "expect shown MyWorkContainer_InProgress/Level1\n"
+                      "expect hidden EmptyMessage\n"
+                      "dump-prefs first.json\nquit\n"}));
     ASSERT_EQ(first.code, 0) << first.err << first.out;
     const nlohmann::json percent = Pref("first.json", "Level1_fillPercentage");
     ASSERT_TRUE(percent.is_number());
@@ -99,8 +109,9 @@ TEST_F(RoadOfOneLevel, ADeletedThumbnailSendsAnUnfinishedLevelBackToGray) {
                   .code,
               0);
     // A level left in progress with its picture, then the picture removed behind its back.
-    test::Outcome painted = Launch("click Level1\nwait 1.5\n" + std::string(kPaint) +
-                                   "click BackButton\nwait 2\nexpect file data/Level1.png\nquit\n");
+    test::Outcome painted =
+        Launch(Lines({"click Level1\nwait 1.5\n", kPaint, "click BackButton\nwait 2\n",
+                      "expect file data/Level1.png\nquit\n"}));
     ASSERT_EQ(painted.code, 0) << painted.err;
     fs::remove(dir.File("data/Level1.png"));
 

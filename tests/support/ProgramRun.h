@@ -33,10 +33,11 @@ struct Outcome {
 // instead of hanging it. Its output goes through files in `dir`.
 inline Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args,
                        int timeLimit = 0) {
-    std::string cmd = timeLimit > 0 ? "timeout " + std::to_string(timeLimit) + " " : "";
+    // Appended piece by piece: GCC 12's release build misreads "literal" + string as overlapping.
+    std::string cmd;
+    if (timeLimit > 0) cmd.append("timeout ").append(std::to_string(timeLimit)).append(" ");
     cmd += Quote(ProgramPath());
     for (const std::string& a : args) cmd += " " + Quote(a);
-    // Appended piece by piece: GCC 12's release build misreads "literal" + string as overlapping.
     cmd.append(" >").append(Quote(dir.File("stdout")));
     cmd.append(" 2>").append(Quote(dir.File("stderr")));
     int status = std::system(cmd.c_str());
