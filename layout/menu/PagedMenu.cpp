@@ -11,6 +11,7 @@
 #include "layout/menu/MenuStyle.h"
 #include "layout/menu/PageTabStrip.h"
 #include "layout/menu/PlaceholderCard.h"
+#include "layout/menu/StoryCards.h"
 #include "layout/menu/TileGrid.h"
 #include "library/MainMenuTabsManager.h"
 #include "shell/GameManager.h"
@@ -58,8 +59,7 @@ void BuildPages(GameObject* pages, GameObject* buttonTemplate, GameManager& mana
                            "Categories",
                            "Pictures sorted by theme: animals, food, the sea and more.");
     BuildDailyEvents(pages, manager);
-    PlaceholderCard::Build(Page(pages, "StoriesPage"), "StoriesNote", "auto_stories", "Stories",
-                           "Little tales told in pictures, coloured one part after another.");
+    StoryCards::Build(Page(pages, "StoriesPage"), buttonTemplate);
 }
 
 }  // namespace
