@@ -67,7 +67,7 @@ void BuildMarks(GameObject* header, StoryLevelManager& entry) {
     Text* sign = Caption(percent->gameObject(), "Sign", "%", Theme::CaptionSize, Theme::Accent,
                          TextAnchor::MiddleLeft);
     sign->bold = true;
-    Ui::Anchor(Ui::Rt(sign->gameObject()), {0, 0}, {0, 1}, {0, 0.5f}, {122, -2}, {56, 0});
+    Ui::Anchor(Ui::Rt(sign->gameObject()), {0, 0}, {0, 1}, {0, 0.5f}, {116, -2}, {56, 0});
     entry.PercentageText = value;
     entry.PercentageIco = percent->gameObject();
 
