@@ -3,12 +3,14 @@
 //                        program, headless, runs a script whose first action taps Level1 and
 //                        whose second writes a file; the time is until that file exists. Arg 0:
 //                        the shipped content; arg 1: 1,000 synthetic levels, 200 of them in
-//                        progress with a 540 x 540 thumbnail on disk. No splash screen exists.
+//                        progress with a 540 x 540 thumbnail on disk. Frames count as 1 s
+//                        each, so the splash screen's 1 s wait is one frame and not counted;
+//                        its few frames and the load of the main screen are.
 //   BM_ScrollFrame       one frame of the all-levels page with 1,000 buttons while it is
 //                        flung up and down: input, hooks, the scroll, layout and the interface
 //                        drawn into a counting sink (the CPU work a phone does before its GPU).
 //   BM_IdleMenuFrame     the same frame with the page at rest, for comparison.
-// The synthetic content (asset folder and data directory) is made once, under /tmp.
+// The synthetic content (bench/SyntheticLibrary.h) is made once, under /tmp.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -27,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/SyntheticLibrary.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameSteps.h"
 #include "engine/core/Screens.h"
@@ -51,83 +54,11 @@ namespace {
 using namespace tv;
 namespace fs = std::filesystem;
 
-constexpr int kLevels = 1000;
-constexpr int kInProgress = 200;
-constexpr int kThumbnailSide = 540;
-constexpr int kLevelSide = 32;
 constexpr float kDt = 1.0f / 60;
 constexpr float kFling = 6000;  // canvas units a second: a brisk swipe
 
-void WritePng(const std::string& path, const Bitmap& picture) {
-    Result<ImageBytes> png = EncodePng(picture);
-    if (!png) std::abort();
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
-}
-
-// A pixel picture of a few colours in blocks, different for every level.
-Bitmap LevelPicture(int n) {
-    Bitmap b(kLevelSide, kLevelSide);
-    for (int y = 0; y < kLevelSide; ++y)
-        for (int x = 0; x < kLevelSide; ++x) {
-            const int k = (x / 4 * 3 + y / 4 * 5 + n) % 7;
-            b.SetPixel(x, y, {uint8_t(30 + k * 30), uint8_t(200 - k * 20), uint8_t(n % 256), 255});
-        }
-    return b;
-}
-
-// A captured board as the capture writes it: the picture scaled up on the board's backdrop.
-Bitmap Thumbnail(int n) {
-    const Bitmap level = LevelPicture(n);
-    Bitmap b(kThumbnailSide, kThumbnailSide);
-    const int cell = kThumbnailSide / (kLevelSide + 4);
-    for (int y = 0; y < kThumbnailSide; ++y)
-        for (int x = 0; x < kThumbnailSide; ++x) {
-            const int lx = x / cell - 2, ly = y / cell - 2;
-            const bool inside = lx >= 0 && ly >= 0 && lx < kLevelSide && ly < kLevelSide;
-            b.SetPixel(x, y, inside ? level.GetPixel(lx, ly) : Rgba8{244, 240, 236, 255});
-        }
-    return b;
-}
-
-struct Content {
-    std::string assets, data;
-};
-
-// The build's assets with the level list replaced, and a data directory with progress.
-const Content& Synthetic() {
-    static Content made = [] {
-        char dir[] = "/tmp/tilvane-bench-menu-XXXXXX";
-        if (!mkdtemp(dir)) std::abort();
-        Content c{std::string(dir) + "/assets", std::string(dir) + "/data"};
-        fs::create_directories(c.assets + "/levels");
-        fs::create_directories(c.data);
-        for (const char* shared : {"fonts", "sounds", "stories"})
-            fs::create_directory_symlink(fs::path(TILVANE_ASSET_DIR) / shared,
-                                         fs::path(c.assets) / shared);
-        std::ofstream list(c.assets + "/levels/levels.json");
-        list << "[";
-        PreferenceStore store;
-        if (!store.Open(c.data + "/" + std::string(PreferenceStore::kFileName))) std::abort();
-        for (int n = 1; n <= kLevels; ++n) {
-            const std::string name = "Level" + std::to_string(n);
-            WritePng(c.assets + "/levels/" + name + ".png", LevelPicture(n));
-            list << (n > 1 ? "," : "") << "{\"name\":\"" << name << "\",\"title\":\"Picture " << n
-                 << "\",\"theme\":\"theme" << n % 8
-                 << "\",\"startAnim\":" << (n % 50 == 0 ? "true" : "false") << "}";
-            if (n % (kLevels / kInProgress) == 0) {
-                store.SetString(name + "_InProgress", "Yes");
-                store.SetFloat(name + "_fillPercentage", 37.5f);
-                WritePng(c.data + "/" + name + ".png", Thumbnail(n));
-            }
-        }
-        store.SetInt("FTGP", 5);
-        store.CommitNow();
-        list << "]";
-        return c;
-    }();
-    return made;
-}
+using bench::Content;
+using bench::Synthetic;
 
 // --- from process start to the first tap
 
@@ -137,9 +68,12 @@ double SecondsToFirstTap(const std::string& assets, const std::string& data) {
     fs::copy(data, work, fs::copy_options::recursive);
     const std::string marker = work + "/tapped.json";
     const std::string script = work + "/tap.txt";
-    std::ofstream(script) << "click Level1\ndump-prefs " << marker << "\nwait 600\n";
+    // Three frames of a second see the splash through its wait and the main screen loaded.
+    std::ofstream(script) << "wait 3\nexpect screen Game\nclick Level1\ndump-prefs " << marker
+                          << "\nwait 600\n";
     const std::string program = std::string(TILVANE_ASSET_DIR) + "/../tilvane";
-    std::vector<std::string> args{program, "--headless", "--data-dir", work, "--script", script};
+    std::vector<std::string> args{program,      "--headless", "--fixed-dt", "1",
+                                  "--data-dir", work,         "--script",   script};
     if (!assets.empty()) args.insert(args.end(), {"--assets", assets});
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -152,7 +86,16 @@ double SecondsToFirstTap(const std::string& assets, const std::string& data) {
     pid_t pid = 0;
     if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) != 0)
         std::abort();
-    while (!fs::exists(marker)) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    while (!fs::exists(marker)) {
+        // A script that fails ends the program before the marker: report it, do not wait.
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            std::fprintf(stderr, "bench_menu: the program ended before the tap (status %d)\n",
+                         status);
+            std::abort();
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     kill(pid, SIGTERM);

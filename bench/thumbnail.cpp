@@ -9,9 +9,14 @@
 //                              scaled-down picture
 //   WorkerEncodeWriteRead      what the worker does meanwhile: PNG encoding, the atomic write,
 //                              reading the file back, decoding and scaling it down
+//   LeavingWorstFrame          every frame of whole captures timed one by one: the slowest
+//                              against the mean of plain frames after them (stall_ms) is the
+//                              hitch a player could see when leaving a level
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -102,6 +107,34 @@ void BM_CaptureFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CaptureFrame)->Unit(benchmark::kMillisecond);
+
+// Every frame of a whole capture, from the leave to the finish, timed one by one: the slowest
+// against a plain frame is the stall a player can see.
+void BM_LeavingWorstFrame(benchmark::State& state) {
+    Bench& b = TheBench();
+    double worst = 0, plain = 0;
+    for (auto _ : state) {
+        b.StartCapture();
+        for (int i = 0; i < kCaptureFrames; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            b.Frame();
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            worst = std::max(worst, ms);
+        }
+    }
+    for (int i = 0; i < 20; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        b.Frame();
+        plain += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                     .count();
+    }
+    state.counters["worst_frame_ms"] = worst;
+    state.counters["plain_frame_ms"] = plain / 20;
+    state.counters["stall_ms"] = worst - plain / 20;
+}
+BENCHMARK(BM_LeavingWorstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ReadBack(benchmark::State& state) {
     Bench& b = TheBench();

@@ -3,6 +3,7 @@
 #include "board/ShowCompleteAnimation.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Icon.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedPanel.h"
@@ -31,6 +32,8 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     RectTransform* area = Ui::Object(canvas, "LevelCompletePanel");
     Ui::Anchor(area, {0, 0}, {1, 0}, {0.5f, 0}, {0, kMargin}, {-2 * kMargin, kHeight});
     GameObject* panel = area->gameObject();
+    // The thumbnail capture fades the card out for the one frame it reads back.
+    panel->AddComponent<CanvasGroup>();
 
     RoundedPanel* card = Ui::Card(panel, "Card", {100, 100});
     card->shadowAlpha = Theme::CardShadowAlpha * 2;

@@ -21,6 +21,7 @@
 #include "layout/InfoPanel.h"
 #include "layout/LayoutSprites.h"
 #include "layout/PaletteStrip.h"
+#include "layout/RemoteCatalogue.h"
 #include "layout/ScreenFader.h"
 #include "layout/SoundPlayers.h"
 #include "layout/SwatchTemplate.h"
@@ -109,6 +110,8 @@ void GameScreen::Build(World& world) {
     SoundPlayers::Build(world, *gm);
     gm->BGMusics = {"music_1", "music_2", "music_3"};
     BackgroundMusic::Build(world);
+    // Before the menu: its level buttons register their categories with the catalogue.
+    RemoteCatalogue::Build(world);
     Game* game = BuildBoard(world, cam, templates);
     FillEffects::Build(templates, *gm);
     gm->LevelCompleteParticles = Confetti::Build(cam->gameObject());

@@ -22,7 +22,31 @@
 namespace tv {
 
 namespace {
+
 constexpr unsigned kMaxDecodeThreads = 8;
+constexpr size_t kDecodeChunk = 32;
+
+// Reads and decodes `count` data-directory pictures through the thumbnail reader (scaled down
+// for a tile) on up to kMaxDecodeThreads threads. Touches no game object.
+std::vector<Result<Bitmap>> DecodeTogether(const std::string* fileNames, size_t count) {
+    std::vector<Result<Bitmap>> pictures(count, Status::Fail("not read"));
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i; (i = next++) < count;) {
+            const std::string path = DataDir::Path(fileNames[i]);
+            if (!path.empty() && DataDir::FileExists(path))
+                pictures[i] = ThumbnailImage::Load(path);
+        }
+    };
+    const size_t threads = std::min<size_t>(
+        count, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads));
+    std::vector<std::thread> helpers;
+    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+    for (std::thread& helper : helpers) helper.join();
+    return pictures;
+}
+
 }  // namespace
 
 GameObject* LevelButtonView::Picture(GameObject* button) {
@@ -98,28 +122,16 @@ const Sprite* LevelButtonView::DataPicture(const std::string& fileName) {
 
 std::vector<const Sprite*> LevelButtonView::DataPictures(
     const std::vector<std::string>& fileNames) {
-    // Reading and decoding through the thumbnail reader (scaled down for a tile) on up to
-    // kMaxDecodeThreads threads; the sprites, one per file, which a newer capture of the same
-    // file replaces instead of adding a texture, are made here on the calling thread.
-    std::vector<Result<Bitmap>> pictures(fileNames.size(), Status::Fail("not read"));
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < fileNames.size();) {
-            const std::string path = DataDir::Path(fileNames[i]);
-            if (!path.empty() && DataDir::FileExists(path))
-                pictures[i] = ThumbnailImage::Load(path);
-        }
-    };
-    const size_t threads = std::min<size_t>(
-        fileNames.size(), std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads));
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers) helper.join();
-
     std::vector<const Sprite*> sprites(fileNames.size(), nullptr);
-    for (size_t i = 0; i < fileNames.size(); ++i)
-        if (pictures[i]) sprites[i] = ThumbnailImage::MakeSprite(fileNames[i], *pictures[i]);
+    // A chunk at a time, so that only a chunk's decoded pictures wait for their sprites: with
+    // hundreds of thumbnails, holding every decoded copy at once would double the peak memory.
+    for (size_t first = 0; first < fileNames.size(); first += kDecodeChunk) {
+        const size_t count = std::min(kDecodeChunk, fileNames.size() - first);
+        std::vector<Result<Bitmap>> pictures = DecodeTogether(&fileNames[first], count);
+        for (size_t i = 0; i < count; ++i)
+            if (pictures[i])
+                sprites[first + i] = ThumbnailImage::MakeSprite(fileNames[first + i], *pictures[i]);
+    }
     return sprites;
 }
 

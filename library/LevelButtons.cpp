@@ -46,9 +46,11 @@ void GameManager::UpdateLevelButtons(const Sprite* picture) {
         View::ShowPart(copy, View::kCompleteIco, false);
         ShowPicture(copy, nullptr, true);
     }
-    // The category tile counters come with the menu pages; without them this step has
-    // nothing to count.
-    if (all) ShowPicture(all, picture, true);
+    if (all) {
+        ShowPicture(all, picture, true);
+        // The category the level was opened from counts one more completed level.
+        CountCategoryCompletion(tmpCatName, +1);
+    }
 }
 
 void GameManager::ShowNotStarted(const std::string& level) {

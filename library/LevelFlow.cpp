@@ -113,6 +113,9 @@ void GameManager::btnRestartLevel() {
     if (LevelKind(imgName).IsEvent() && refreshDailyEvent) refreshDailyEvent(imgName);
     CollapseMenus();
 
+    // A completed level that starts again no longer counts as completed in its category, so
+    // completing it again does not count it twice.
+    if (LevelKeys::IsCompleted(imgName)) CountCategoryCompletion(tmpCatName, -1);
     Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kNo);
     Prefs::SetString(LevelKeys::InProgress(imgName), LevelKeys::kNo);
     Prefs::SetFloat(LevelKeys::FillPercentage(imgName), 0.0f);

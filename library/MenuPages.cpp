@@ -84,7 +84,7 @@ void GameManager::btnMainMenuNewLevels() {
 
 void GameManager::btnMainMenuCategories() {
     SelectPage(kCategoriesPage);
-    if (refreshCategoryCounters) refreshCategoryCounters();
+    UpdateCounterText();
 }
 
 void GameManager::btnMainMenuDailyEvents() {

@@ -2,11 +2,19 @@
 
 #include <random>
 
+#include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
+#include "engine/ui/Ui.h"
+#include "library/CategoryManager.h"
+#include "library/CategoryPanel.h"
 #include "library/LevelButtonView.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
+#include "online/FirebaseLevels.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
@@ -29,6 +37,63 @@ float WaitSeconds() {
 }
 
 }  // namespace
+
+// --- registering with a category
+
+void OpenLevel::Start() {
+    if (!Category.empty()) InitData();
+}
+
+void OpenLevel::InitData() {
+    FirebaseLevels* catalogue = FirebaseLevels::Instance;
+    GameManager* gm = GameManager::Instance;
+    if (!catalogue || !gm) return;
+    if (!catalogue->KnowsCategory(Category)) {
+        catalogue->Categories.push_back(Category);
+        MakeCategory(*gm);
+    }
+    CategoryPanel* page = CategoryPanel::Find(gm->MainMenu.Get(), Category);
+    GameObject* list = page ? page->Container.Get() : nullptr;
+    const std::string& name = gameObject()->Name();
+    // A copy already on the page (this button itself, when it is that copy) has been counted.
+    if (!list || list->FindChild(name)) return;
+    View::CloneInto(gameObject(), list);
+
+    GameObject* tiles = gm->CategoriesContainer.Get();
+    GameObject* tile = tiles ? tiles->FindChild(Category) : nullptr;
+    if (auto* counts = tile ? tile->GetComponent<CategoryManager>() : nullptr) {
+        ++counts->TotalImages;
+        if (LevelKeys::IsCompleted(name)) ++counts->CompleteImages;
+        gm->UpdateCounterText();
+    }
+}
+
+void OpenLevel::MakeCategory(GameManager& gm) {
+    World& world = gameObject()->GetWorld();
+    GameObject* tileTemplate = gm.CategoryButtonPrefab.Get();
+    GameObject* tiles = gm.CategoriesContainer.Get();
+    if (tileTemplate && tiles) {
+        GameObject* tile = world.Instantiate(tileTemplate, tiles);
+        tile->SetLocalScale({1, 1, 1});
+        tile->SetName(Category);
+        if (auto* manager = tile->GetComponent<CategoryManager>()) {
+            if (Text* label = manager->CateroryName.Get()) label->text = Category;
+            // The first level registered gives the category its picture, in colour.
+            if (Image* picture = manager->CategoryImage.Get())
+                if (const Sprite* own = View::OwnPicture(gameObject()->Name(), tex))
+                    picture->sprite = *own;
+        }
+    }
+    GameObject* pageTemplate = gm.CategoryPanel.Get();
+    GameObject* menu = gm.MainMenu.Get();
+    if (!pageTemplate || !menu) return;
+    GameObject* page = world.Instantiate(pageTemplate, menu);
+    page->SetLocalScale({1, 1, 1});
+    if (auto* panel = page->GetComponent<CategoryPanel>())
+        if (Text* title = panel->Title.Get()) title->text = Category;
+    if (auto* rt = page->GetComponent<RectTransform>()) Ui::Stretch(rt);
+    page->SetName(Category);
+}
 
 // --- showing and hiding
 
@@ -78,8 +143,7 @@ void OpenLevel::UpdateMe(const std::string& levelName) {
         ShowInProgress(levelName);
     else
         ShowNotStarted(levelName);
-    if (GameManager* gm = GameManager::Instance; gm && gm->refreshCategoryCounters)
-        gm->refreshCategoryCounters();
+    if (GameManager* gm = GameManager::Instance) gm->UpdateCounterText();
 }
 
 void OpenLevel::ShowCompleted(const std::string& levelName) {

@@ -12,14 +12,19 @@
 // 1.5 to 2.5 s of real time when it is first shown, and cannot be opened meanwhile. Hiding the
 // button ends it for good.
 //
-// Registering with a category, when the button is first shown, comes with the category pages:
-// it needs the catalogue's list of known categories.
+// Registering with a category, before the button's first frame (InitData): the first button of
+// a category makes the category's tile and page; every button of the category then puts a copy
+// of itself on that page and counts itself on the tile. The copy, and every later copy of a
+// button (My Work, new levels), registers too and stops at the page that already lists it, so
+// each level is counted once per category.
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "platform/Bitmap.h"
 
 namespace tv {
+
+class GameManager;
 
 class OpenLevel : public BehaviourT<OpenLevel> {
 public:
@@ -32,6 +37,8 @@ public:
     std::string Category;  // empty for levels outside the categories
     bool startAnim = false;
 
+    // Registers the button with its category (see above); nothing without the catalogue.
+    void InitData();
     // Brings the display to the stored state of `levelName`.
     void UpdateMe(const std::string& levelName);
     // A tap: opens the level unless another one is opening or open, or the button waits.
@@ -39,11 +46,14 @@ public:
     Task showProgressAnim();
 
     void Awake() override { SetReceivesUpdate(false); }
+    void Start() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     void ShowWaiting(bool waiting);
+    // The category's tile and page, cloned from GameManager's templates.
+    void MakeCategory(GameManager& gm);
     void ShowCompleted(const std::string& levelName);
     void ShowInProgress(const std::string& levelName);
     void ShowNotStarted(const std::string& levelName);

@@ -5,6 +5,7 @@
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/ScreenCapture.h"
 #include "library/LevelKeys.h"
@@ -18,6 +19,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/SerialWorker.h"
 #include "shell/GameManager.h"
+#include "shell/MainScreen.h"
 
 namespace tv {
 
@@ -84,10 +86,16 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
         if (gm->changeShape) SetShown(gm->LevelCompleteParticles, false);
     }
     co_await Wait(kSettleSeconds);
+    // The completion card covers the lower part of the board area: it stays out of the one
+    // frame that is read back, so the picture is the board alone.
+    CanvasGroup* card = CompletionCard();
+    const float cardAlpha = card ? card->alpha : 1;
+    if (card) card->alpha = 0;
     co_await EndOfFrame();
 
     auto written = std::make_shared<Written>();
     StartWrite(level, written);
+    if (card = CompletionCard(); card) card->alpha = cardAlpha;
     co_await Wait(kAfterWriteSeconds);
     // A slow disk holds the menu back rather than showing a file that is not written yet. (A
     // loop, not Until(lambda): GCC 12 destroys a capturing lambda temporary of a co_await
@@ -103,6 +111,12 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     if (GameManager* gm = GameManager::Instance) ShowCapture(*gm, level, *picture);
     co_await Wait(kAfterShowSeconds);
     Finish(backtomenu);
+}
+
+CanvasGroup* SaveThumbnail::CompletionCard() {
+    GameManager* gm = GameManager::Instance;
+    if (!gm || !IsShown(gm->LevelCompletePanel)) return nullptr;
+    return gm->LevelCompletePanel.Get()->GetComponent<CanvasGroup>();
 }
 
 Rect SaveThumbnail::CaptureRect(Vec2 screenPosition, Vec2 size, float scaleFactor) {
@@ -213,8 +227,9 @@ void SaveThumbnail::UpdateCategoryEntries(GameManager& gm) {
 }
 
 void SaveThumbnail::ReloadMainScreen() {
+    // Through the main screen's own reload, which also empties the category registry.
     if (Screens::Exists(kMainScreen))
-        Screens::Load(kMainScreen);
+        MainScreen::Reload();
     else
         Log::Warning(std::string("Thumbnail: no screen \"") + kMainScreen + "\" to go back to");
 }

@@ -5,7 +5,8 @@
 //
 //   saveThumbnailNow(backtomenu)  captures when GameManager's _canSave or _canSaveCustom is
 //                                 set; otherwise goes back to the menu at once, without a file
-//   CaptureScreen(backtomenu)     the timed sequence: 0.03 s; the end of the drawn frame; the
+//   CaptureScreen(backtomenu)     the timed sequence: 0.03 s; the end of the drawn frame (drawn
+//                                 without the completion card, which would cover the board); the
 //                                 read-back and the write; 0.25 s, or until the write is done
 //                                 if it takes longer; the menus shown and updated; 0.01 s; the
 //                                 finish (celebration, review, category page), and with
@@ -31,6 +32,7 @@
 namespace tv {
 
 class Canvas;
+class CanvasGroup;
 class GameManager;
 class RectTransform;
 class SerialWorker;
@@ -62,6 +64,8 @@ public:
 private:
     struct Written;
 
+    // The completion card's group while the card shows, else null.
+    static CanvasGroup* CompletionCard();
     void StartWrite(const std::string& level, const std::shared_ptr<Written>& written);
     void ShowCapture(GameManager& gm, const std::string& level, const Sprite& picture);
     void AfterStoryOrEvent(GameManager& gm, const std::string& level, bool onCompletePanel);

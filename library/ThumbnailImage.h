@@ -2,7 +2,8 @@
 // Thumbnails as the menus show them. A capture file is as large as the board area of the
 // screen (about 1080 x 1600 pixels on a phone), but it is shown on tiles of 300 to 400
 // interface units, so it is scaled down on decoding, with nearest sampling so the cells stay
-// crisp, and the texture kept for a tile is at most kMaxSide pixels a side.
+// crisp, and the texture kept for a tile is at most kMaxSide pixels a side: a 400-unit tile (a
+// downloaded level's) on a screen of the reference width, 1080 pixels.
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ struct Sprite;
 
 class ThumbnailImage {
 public:
-    static constexpr int kMaxSide = 512;
+    static constexpr int kMaxSide = 400;
 
     // The picture with neither side over maxSide and its aspect kept; every output pixel is
     // the source pixel under its centre. A picture that already fits comes back as it is.

@@ -57,6 +57,8 @@ public:
     // The category page template, its list of levels and its title, as the menu lays them out.
     ObjRef CategoryPanel, CategoryPanelContent;
     Ref<Text> CategoryPanelTitleText;
+    // The category tile template and the list of tiles on the categories page.
+    ObjRef CategoryButtonPrefab, CategoriesContainer;
     std::vector<ObjRef> allActivePowers;
 
     // --- the menu: the bottom bar, My Work and its two lists, the draw tab's grid choice
@@ -121,7 +123,6 @@ public:
     std::function<void()> btnMainMenuCategoriesHook;             // select the categories page
     std::function<void(const std::string&)> showCategoryLevels;  // show a category's page
     std::function<void()> askForReview;                          // the in-app review request
-    std::function<void()> refreshCategoryCounters;               // the category tiles' counts
     std::function<void()> resetCalendar;                         // the daily events calendar
 
     // --- the menu's tabs (library/MenuTabs.cpp, library/MenuPages.cpp)
@@ -164,6 +165,16 @@ public:
     // Selects the categories page and shows the levels of the category titled on the page
     // template (CategoryPanelTitleText).
     void ShowCategoryPage();
+    // --- the categories (library/Categories.cpp)
+    // Shows the page of a category and brings its level buttons up to date; a second call for
+    // a page that shows hides it. A name with no page does nothing.
+    void ShowCategoryLevels(const std::string& CategoryName);
+    // Hides every category page.
+    void CloseCategoryPanel();
+    // Every known category's tile shows its counters; nothing without the catalogue.
+    void UpdateCounterText();
+    // The tile of `category` counts one level more (or, with -1, one fewer) as completed.
+    void CountCategoryCompletion(const std::string& category, int delta);
     // The calendar day button a daily event detaches from the calendar when it is chosen.
     void DestroyParentlessEventButtons();
 

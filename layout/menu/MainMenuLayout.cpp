@@ -10,6 +10,8 @@
 #include "engine/ui/Ui.h"
 #include "layout/InfoPanel.h"
 #include "layout/menu/BottomBar.h"
+#include "layout/menu/CategoryPage.h"
+#include "layout/menu/CategoryTiles.h"
 #include "layout/menu/GridSizePanel.h"
 #include "layout/menu/LevelButtonTemplate.h"
 #include "layout/menu/MenuStyle.h"
@@ -48,6 +50,8 @@ void MainMenuLayout::Build(World& world, GameManager& manager) {
     RectTransform* templates = Ui::Object(root, "MenuTemplates");
     templates->gameObject()->SetActive(false);
     GameObject* buttonTemplate = LevelButtonTemplate::Build(templates->gameObject());
+    CategoryTiles::BuildTemplate(templates->gameObject(), manager);
+    CategoryPage::BuildTemplate(templates->gameObject(), manager);
 
     GameObject* menu = Ui::Panel(root, "MainMenu", Theme::Background)->gameObject();
     manager.MainMenu = menu;
@@ -60,6 +64,13 @@ void MainMenuLayout::Build(World& world, GameManager& manager) {
     // and from a finished board.
     manager.btnAllLevelsHook = [] {
         if (GameManager* gm = GameManager::Instance) gm->btnAllLevels();
+    };
+    // After a capture the open category page is selected and brought up to date.
+    manager.btnMainMenuCategoriesHook = [] {
+        if (GameManager* gm = GameManager::Instance) gm->btnMainMenuCategories();
+    };
+    manager.showCategoryLevels = [](const std::string& name) {
+        if (GameManager* gm = GameManager::Instance) gm->ShowCategoryLevels(name);
     };
 
     manager.PermissionPanel = InfoPanel::Build(

@@ -23,6 +23,10 @@ struct MenuStyle {
     static constexpr float FooterHeight = 64;  // under the picture: title, gauge, mark
     static constexpr float GaugeThickness = 8;
 
+    // --- category tiles: two columns of larger cards
+    static constexpr int CategoryColumns = 2;
+    static constexpr Vec2 CategoryTile{480, 560};
+
     // --- colours: one accent for everything that is selected
     static constexpr Color ActiveText = Theme::Accent;
     static constexpr Color InactiveText = Theme::InkSoft;

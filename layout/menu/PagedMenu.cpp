@@ -8,6 +8,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "layout/menu/AllLevelsGrid.h"
+#include "layout/menu/CategoryTiles.h"
 #include "layout/menu/MenuStyle.h"
 #include "layout/menu/PageTabStrip.h"
 #include "layout/menu/PlaceholderCard.h"
@@ -55,9 +56,7 @@ void BuildPages(GameObject* pages, GameObject* buttonTemplate, GameManager& mana
     PlaceholderCard::Build(fresh, "NewLevelsNote", "fiber_new", "New pictures",
                            "Pictures added after this version of the game will show up here.");
 
-    PlaceholderCard::Build(Page(pages, "CategoriesPage"), "CategoriesNote", "category",
-                           "Categories",
-                           "Pictures sorted by theme: animals, food, the sea and more.");
+    CategoryTiles::BuildGrid(Page(pages, "CategoriesPage"), manager);
     BuildDailyEvents(pages, manager);
     StoryCards::Build(Page(pages, "StoriesPage"), buttonTemplate);
 }

@@ -9,25 +9,24 @@
 
 namespace tv {
 
-namespace {
-
-// What is left of the reference width once the columns and the gaps between them are placed.
-constexpr float kSideMargin =
-    (Canvas::kReferenceResolution.x - MenuStyle::Columns * MenuStyle::Tile.x -
-     (MenuStyle::Columns - 1) * MenuStyle::TileGap) /
-    2;
-
-}  // namespace
-
 GameObject* TileGrid::Build(GameObject* parent, std::string_view name) {
+    return Build(parent, name, MenuStyle::Tile, MenuStyle::Columns);
+}
+
+GameObject* TileGrid::Build(GameObject* parent, std::string_view name, Vec2 cell, int columns) {
+    // What is left of the reference width once the columns and the gaps between them are
+    // placed, shared by the two sides.
+    const float sideMargin = (Canvas::kReferenceResolution.x - float(columns) * cell.x -
+                              float(columns - 1) * MenuStyle::TileGap) /
+                             2;
     RectTransform* rt = Ui::Object(parent, name);
     auto* grid = rt->gameObject()->AddComponent<GridLayoutGroup>();
-    grid->cellSize = MenuStyle::Tile;
+    grid->cellSize = cell;
     grid->spacing = {MenuStyle::TileGap, MenuStyle::TileGap};
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    grid->constraintCount = MenuStyle::Columns;
+    grid->constraintCount = columns;
     grid->childAlignment = TextAnchor::UpperLeft;
-    grid->padding = {kSideMargin, kSideMargin, 24, 48};
+    grid->padding = {sideMargin, sideMargin, 24, 48};
     return rt->gameObject();
 }
 

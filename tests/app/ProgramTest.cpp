@@ -22,45 +22,16 @@
 #include "platform/Json.h"
 #include "platform/PreferenceStore.h"
 #include "platform/ScratchDir.h"
+#include "support/ProgramRun.h"
 
 namespace tv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Outcome;
+using test::ProgramPath;
 using test::ScratchDir;
-
-// The program sits in the build folder, one level above this test binary (<build>/tests).
-std::string ProgramPath() {
-    return (fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "tilvane").string();
-}
-
-std::string Quote(const std::string& s) {
-    std::string out = "'";
-    for (char c : s) out += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return out + "'";
-}
-
-struct Outcome {
-    int code = -1;
-    std::string out, err;
-};
-
-// With a time limit the run is under `timeout`: a program that blocks fails the test (code 124)
-// instead of hanging it.
-Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args, int timeLimit = 0) {
-    std::string cmd = timeLimit > 0 ? "timeout " + std::to_string(timeLimit) + " " : "";
-    cmd += Quote(ProgramPath());
-    for (const std::string& a : args) cmd += " " + Quote(a);
-    // Appended piece by piece: GCC 12's release build misreads "literal" + string as overlapping.
-    cmd.append(" >").append(Quote(dir.File("stdout")));
-    cmd.append(" 2>").append(Quote(dir.File("stderr")));
-    int status = std::system(cmd.c_str());
-    Outcome run;
-    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = ScratchDir::Read(dir.File("stdout"));
-    run.err = ScratchDir::Read(dir.File("stderr"));
-    return run;
-}
+using test::Tilvane;
 
 // The program running beside the test, for what needs it alive: signals. Killed if still
 // running when the test lets go of it.

@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "layout/GameScreen.h"
+#include "online/FirebaseLevels.h"
 #include "platform/ImageCodec.h"
 
 namespace tv::test {
@@ -23,6 +24,8 @@ MenuScreen::MenuScreen(TestApp& app) : app_(app) {
 
 void MenuScreen::Relaunch() {
     if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
+    // The next launch is a new process: the catalogue kept from this one knows no category.
+    FirebaseLevels::ForgetCategories();
     app_.Load(GameScreen::kName);
     app_.Frames(1);
 }

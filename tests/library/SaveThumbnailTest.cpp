@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/ui/CanvasGroup.h"
 #include "engine/world/Camera.h"
 #include "layout/PaletteStrip.h"
 #include "library/ThumbnailFixture.h"
@@ -190,6 +191,28 @@ TEST_F(CaptureContent, IsTheFinishedFrameOfTheGrayedBoardWithoutTheHiddenControl
     ExpectColour(At(png, rect, filledAt), filledColour, "filled cell");
     const float g = Pixel::Gray(unfilledColour);
     ExpectColour(At(png, rect, unfilledAt), {g, g, g, 1}, "unfilled cell");
+}
+
+TEST_F(CaptureContent, OnTheCompletionCardIsTheBoardAloneAndTheCardShowsAgain) {
+    Open("Level1");
+    BuildMenu();
+    Fill(int(Game::Instance->Pixels.size()));
+    ASSERT_TRUE(IsShown(gm().LevelCompletePanel));
+    WaitForTheCapture();
+
+    // The card covers the lower part of the board area (from 24 to 624 units above the bottom),
+    // in white; the capture's lowest rows are the backdrop there.
+    const Rect rect = Capture(app).rect;
+    const Bitmap png = ReadPng("Level1.png");
+    ASSERT_FALSE(png.Empty());
+    const int cardTop = int(624 * 0.5f - rect.y);  // canvas scale 0.5 at 540 x 960
+    ASSERT_GT(cardTop, 20);
+    int white = 0;
+    for (int y = png.Height() - cardTop; y < png.Height(); ++y)
+        for (int x = 0; x < png.Width(); x += 4)
+            white += png.GetPixel(x, y) == Rgba8{255, 255, 255, 255};
+    EXPECT_EQ(white, 0) << "the card is not in the picture";
+    EXPECT_EQ(gm().LevelCompletePanel.Get()->GetComponent<CanvasGroup>()->alpha, 1);
 }
 
 // --- a write that cannot be made

@@ -25,9 +25,9 @@ TEST(ThumbnailImage, ScalesDownToTheLimitKeepingTheAspect) {
     const struct {
         int w, h, outW, outH;
     } cases[] = {
-        {1080, 1594, 346, 512},  // a phone's board area
-        {540, 796, 347, 512},   {1080, 1080, 512, 512}, {512, 512, 512, 512},
-        {300, 200, 300, 200},   {4096, 3, 512, 1},      {3, 4096, 1, 512},
+        {1080, 1594, 271, 400},  // a phone's board area
+        {540, 796, 271, 400},   {1080, 1080, 400, 400}, {400, 400, 400, 400}, {401, 300, 400, 299},
+        {300, 200, 300, 200},   {4096, 3, 400, 1},      {3, 4096, 1, 400},
     };
     for (const auto& c : cases) {
         const Bitmap out = ThumbnailImage::Downscale(Bitmap(c.w, c.h));

@@ -51,7 +51,7 @@ TEST_F(ThumbnailMenu, LeavingInProgressShowsThePictureEverywhereAndAddsOneMyWork
 
     const Sprite& thumbnail = Thumbnail("Level1");
     ASSERT_TRUE(thumbnail.IsValid());
-    EXPECT_EQ(thumbnail.pixelSize, (IntSize{347, 512})) << "a tile keeps a scaled-down texture";
+    EXPECT_EQ(thumbnail.pixelSize, (IntSize{271, 400})) << "a tile keeps a scaled-down texture";
     EXPECT_EQ(ReadPng("Level1.png").Width(), 540) << "the file keeps every pixel";
 
     EXPECT_EQ(SpriteOf(all).texture, thumbnail.texture);
@@ -139,7 +139,7 @@ TEST_F(ThumbnailMenu, AStoryPartsCaptureShowsOnEveryStoryEntryShownOrHidden) {
 
     for (GameObject* button : firstParts) {
         EXPECT_EQ(SpriteOf(button).texture, Thumbnail(part).texture);
-        EXPECT_EQ(SpriteOf(button).pixelSize, (IntSize{512, 512}));
+        EXPECT_EQ(SpriteOf(button).pixelSize, (IntSize{400, 400}));
         EXPECT_EQ(PictureSize(button), Vec2(351, 351));
         EXPECT_FALSE(IsGray(button)) << "in progress";
         EXPECT_TRUE(IsGray(button->Parent()->GetChild(1))) << "the next part has no capture";

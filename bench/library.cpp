@@ -1,0 +1,119 @@
+// The level library's reload and memory, in one process, headless, drawn by the software
+// renderer at 540 x 960:
+//   Reload        a reload of the main screen: the frame in which every object of "Game" is
+//                 destroyed and built again, and the new screen's first frame (start-up, the
+//                 menu's lists, My Work, the thumbnails decoded). Arg 0: the shipped content;
+//                 arg 1: 1,000 synthetic levels, 200 in progress with thumbnails
+//                 (bench/SyntheticLibrary.h). plain_frame_ms is an ordinary menu frame.
+//   MenuMemory    resident memory of the whole process with the synthetic library open, after
+//                 the all-levels page was scrolled from top to bottom (every tile drawn) and My
+//                 Work's 200 in-progress entries shown: rss_mb now, peak_mb the high-water mark.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "bench/SyntheticLibrary.h"
+#include "engine/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Screens.h"
+#include "engine/ui/ScrollRect.h"
+#include "layout/GameScreen.h"
+#include "library/MainMenuTabsManager.h"
+#include "platform/Log.h"
+#include "shell/GameManager.h"
+#include "shell/MainScreen.h"
+
+namespace {
+
+using namespace tv;
+namespace fs = std::filesystem;
+
+double Ms(std::chrono::steady_clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - since)
+        .count();
+}
+
+// A fresh copy of a data directory, so runs do not see each other's writes.
+std::string FreshData(const std::string& from, const std::string& name) {
+    const std::string to = "/tmp/tilvane-bench-library-" + name;
+    fs::remove_all(to);
+    if (from.empty())
+        fs::create_directories(to);
+    else
+        fs::copy(from, to, fs::copy_options::recursive);
+    return to;
+}
+
+std::unique_ptr<Engine> StartGame(bool synthetic) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetStderr(false);
+    Engine::Config config;
+    config.headless = true;
+    config.assetRoot = synthetic ? bench::Synthetic().assets : std::string(TILVANE_ASSET_DIR);
+    config.dataDir = FreshData(synthetic ? bench::Synthetic().data : std::string(),
+                               synthetic ? "synthetic" : "shipped");
+    auto made = Engine::Create(config);
+    if (!made) std::abort();
+    std::unique_ptr<Engine> engine = std::move(*made);
+    engine->Store().SetInt("FTGP", 5);
+    GameScreen::Register();
+    Screens::LoadNow(engine->GetWorld(), GameScreen::kName);
+    for (int i = 0; i < 10; ++i) engine->RunFrame();
+    return engine;
+}
+
+void BM_Reload(benchmark::State& state) {
+    std::unique_ptr<Engine> engine = StartGame(state.range(0) != 0);
+    for (auto _ : state) {
+        // A handle, not the pointer: the new controller may well take the old one's slot.
+        const ObjRef before(GameManager::Instance->gameObject());
+        MainScreen::Reload();
+        engine->RunFrame();  // ends with the load of the new screen
+        engine->RunFrame();  // its first frame
+        if (before.Get() || !GameManager::Instance)
+            state.SkipWithError("the screen was not reloaded");
+    }
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20; ++i) engine->RunFrame();
+    state.counters["plain_frame_ms"] = Ms(start) / 20;
+    state.SetLabel(state.range(0) ? "1000 levels, 200 thumbnails" : "shipped");
+}
+BENCHMARK(BM_Reload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// VmRSS or VmHWM of this process, in megabytes.
+double StatusMb(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field + ":", 0) == 0)
+            return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
+    return 0;
+}
+
+void BM_MenuMemory(benchmark::State& state) {
+    std::unique_ptr<Engine> engine = StartGame(true);
+    for (auto _ : state) {
+        ScrollRect* page = MainMenuTabsManager::Page(0)->GetComponent<ScrollRect>();
+        for (float y = 1; y >= 0; y -= 0.002f) {
+            page->SetVerticalNormalizedPosition(y);
+            engine->RunFrame();
+        }
+        GameManager::Instance->btnMyWork();
+        for (int i = 0; i < 10; ++i) engine->RunFrame();
+        GameManager::Instance->btnAllLevels();
+    }
+    state.counters["rss_mb"] = StatusMb("VmRSS");
+    state.counters["peak_mb"] = StatusMb("VmHWM");
+}
+BENCHMARK(BM_MenuMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,29 @@
+#include "library/CategoryManager.h"
+
+#include <algorithm>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shell/GameManager.h"
+
+namespace tv {
+
+void CategoryManager::btnSelectCategory() {
+    if (GameManager* gm = GameManager::Instance) gm->ShowCategoryLevels(Name());
+}
+
+void CategoryManager::ShowCount() {
+    if (Text* count = ImagesCount.Get())
+        count->text = std::to_string(CompleteImages) + "/" + std::to_string(TotalImages);
+    if (Image* fill = ProgressFill.Get())
+        fill->fillAmount = TotalImages > 0
+                               ? std::clamp(float(CompleteImages) / float(TotalImages), 0.0f, 1.0f)
+                               : 0.0f;
+}
+
+std::string CategoryManager::Name() const {
+    const Text* label = CateroryName.Get();
+    return label ? label->text : std::string();
+}
+
+}  // namespace tv
