@@ -11,6 +11,7 @@
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
 #include "library/OpenLevel.h"
+#include "library/StoryLevelManager.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -31,6 +32,7 @@ void BoardOpener::Open(BoardPicture board) {
     if (!gm) return;
     GameObject* list = gm->LevelButtonContainer.Get();
     GameObject* button = list ? list->FindChild(board.levelName) : nullptr;
+    if (!button) button = StoryLevelManager::FindPart(board.levelName);
     if (auto* level = button ? button->GetComponent<OpenLevel>() : nullptr) {
         gm->tmpCatName = level->Category;
         gm->OpenLevelNamed(board.levelName, level->tex, button);
@@ -59,19 +61,33 @@ void BoardOpener::OpenNext() {
     Open(std::move(*board));
 }
 
-std::string BoardOpener::NextLevelName(const std::string& level, const std::string& assetRoot) {
-    constexpr std::string_view kPrefix = "Level";
+namespace {
+
+// The number `name` ends in after `prefix` ("Level12" after "Level"), or 0.
+int NumberAfter(std::string_view name, std::string_view prefix) {
     int number = 0;
-    if (level.starts_with(kPrefix)) {
-        const char* first = level.data() + kPrefix.size();
-        const char* last = level.data() + level.size();
-        auto [end, ec] = std::from_chars(first, last, number);
-        if (ec != std::errc() || end != last) number = 0;
+    if (!name.starts_with(prefix)) return 0;
+    const char* first = name.data() + prefix.size();
+    const char* last = name.data() + name.size();
+    auto [end, ec] = std::from_chars(first, last, number);
+    return ec == std::errc() && end == last ? number : 0;
+}
+
+}  // namespace
+
+std::string BoardOpener::NextLevelName(const std::string& level, const std::string& assetRoot) {
+    // A story goes on with its next part; a shipped level with the next level.
+    std::string prefix = "Level";
+    const char* folder = "/levels/";
+    if (const LevelKind kind(level); kind.IsStory() && kind.IsStoryPart()) {
+        const size_t part = level.rfind("Part");
+        prefix = level.substr(0, part + 4);
+        folder = "/stories/";
     }
-    std::string next = std::string(kPrefix) + std::to_string(number + 1);
+    const int number = NumberAfter(level, prefix);
+    std::string next = prefix + std::to_string(number + 1);
     std::error_code ec;
-    if (number > 0 && std::filesystem::exists(assetRoot + "/levels/" + next + ".png", ec))
-        return next;
+    if (number > 0 && std::filesystem::exists(assetRoot + folder + next + ".png", ec)) return next;
     return BoardLaunch::kFirstLevel;
 }
 

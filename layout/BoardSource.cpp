@@ -5,6 +5,7 @@
 #include <span>
 #include <system_error>
 
+#include "library/LevelKind.h"
 #include "platform/ImageCodec.h"
 #include "platform/Printable.h"
 #include "platform/RegularFile.h"
@@ -86,7 +87,10 @@ Result<BoardPicture> BoardSource::Level(std::string_view name, const std::string
     bool plain = !name.empty();
     for (char c : name) plain = plain && IsNameChar(c);
     if (!plain) return Result<BoardPicture>::Fail("no level is named \"" + Printable(name) + "\"");
-    std::string path = assetRoot + "/levels/" + std::string(name) + ".png";
+    // A story's parts are built next to their stories, every other level with the levels.
+    const LevelKind kind(name);
+    const char* folder = kind.IsStory() && kind.IsStoryPart() ? "/stories/" : "/levels/";
+    std::string path = assetRoot + folder + std::string(name) + ".png";
     std::error_code error;
     if (!std::filesystem::exists(path, error))
         return Result<BoardPicture>::Fail("no level is named " + Printable(name) + " (" +

@@ -31,8 +31,9 @@ public:
     // it stays short and plain ASCII.
     static std::string ImageLevelName(std::string_view path, const Bitmap& picture);
 
-    // A shipped level: <assetRoot>/levels/<name>.png. Names are plain identifiers so they can
-    // never reach outside the levels folder.
+    // A shipped level: <assetRoot>/levels/<name>.png, or <assetRoot>/stories/<name>.png for a
+    // story part (a name with "Story" and "Part"). Names are plain identifiers so they can
+    // never reach outside those folders.
     static Result<BoardPicture> Level(std::string_view name, const std::string& assetRoot);
     // Any PNG on disk (a regular file: a folder, pipe or device is refused unread); the level
     // name comes from ImageLevelName.

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "library/FillPercentage.h"
+#include "library/LevelButtonView.h"
 #include "library/LevelKeys.h"
 #include "library/ThumbnailButtons.h"
 #include "library/ThumbnailImage.h"
@@ -60,6 +61,15 @@ void StoryLevelManager::RefreshAll() {
         if (entry->gameObject() && !entry->gameObject()->IsDestroyed()) entry->RefreshThumbnail();
 }
 
+GameObject* StoryLevelManager::FindPart(const std::string& level) {
+    for (StoryLevelManager* entry : Entries()) {
+        GameObject* parts = entry->StoriesButtons.Get();
+        GameObject* part = parts ? parts->FindChild(level) : nullptr;
+        if (part && !part->IsDestroyed()) return part;
+    }
+    return nullptr;
+}
+
 void StoryLevelManager::Awake() {
     // A part's level name is the story's name and the part's joined ("StoryAppleTree" and
     // "Part1"), which is how the level flow knows a story part.
@@ -94,6 +104,7 @@ void StoryLevelManager::RefreshThumbnail() {
 
 bool StoryLevelManager::RefreshPart(GameObject* part) {
     const std::string& name = part->Name();
+    ShowProgress(part);
     const std::string path = DataDir::Path(LevelKeys::ThumbnailFile(name));
     Result<Bitmap> picture = Status::Fail("no thumbnail");
     if (!path.empty() && DataDir::FileExists(path)) picture = ThumbnailImage::Load(path);
@@ -110,6 +121,18 @@ bool StoryLevelManager::RefreshPart(GameObject* part) {
     }
     SetGray(part, !LevelKeys::IsInProgress(name));
     return false;
+}
+
+void StoryLevelManager::ShowProgress(GameObject* part) {
+    // As on a library tile: the gauge while the part is under way, the mark once it is done.
+    using View = LevelButtonView;
+    const std::string& name = part->Name();
+    const bool completed = LevelKeys::IsCompleted(name);
+    const float percent = FillPercentage::Of(name);
+    View::ShowPart(part, View::kCompleteIco, completed);
+    View::ShowPart(part, View::kPercentage,
+                   !completed && LevelKeys::IsInProgress(name) && percent > 0);
+    View::SetPercentage(part, percent);
 }
 
 }  // namespace tv

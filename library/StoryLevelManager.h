@@ -6,7 +6,8 @@
 // its capture <part>.png at 351 x 351 (in colour once started or completed, in gray before),
 // or keeps its laid-out picture in gray while it has none; the story's percentage is the mean
 // of its parts' percentages; the completed mark shows instead of the percentage mark once
-// every part is completed. A part's picture is its first child, as on every level button.
+// every part is completed. A part's picture is its first child, as on every level button; a
+// part that is a level button also shows its gauge while under way and its mark once done.
 //
 // The entry renames its parts when it is created and refreshes itself on its first frame;
 // the capture refreshes every entry, shown or hidden, through RefreshAll.
@@ -40,6 +41,8 @@ public:
     float Percentage() const { return percentage_; }
     // Every story entry that exists, shown or hidden.
     static void RefreshAll();
+    // The part button whose level name is `level`, in any story entry, or null.
+    static GameObject* FindPart(const std::string& level);
 
     void Awake() override;
     void Start() override;
@@ -47,6 +50,9 @@ public:
 private:
     // Shows one part; false while the part is not completed.
     bool RefreshPart(GameObject* part);
+    // The part's gauge and completion mark, where its button has them (a level button's
+    // "Percentage" and "CompleteIco").
+    static void ShowProgress(GameObject* part);
     float percentage_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "layout/menu/MenuStyle.h"
 #include "layout/menu/PageTabStrip.h"
 #include "layout/menu/PlaceholderCard.h"
+#include "layout/menu/StoryCards.h"
 #include "layout/menu/TileGrid.h"
 #include "library/MainMenuTabsManager.h"
 #include "shell/GameManager.h"
@@ -57,8 +58,7 @@ void BuildPages(GameObject* pages, GameObject* buttonTemplate, GameManager& mana
 
     CategoryTiles::BuildGrid(Page(pages, "CategoriesPage"), manager);
     BuildDailyEvents(pages, manager);
-    PlaceholderCard::Build(Page(pages, "StoriesPage"), "StoriesNote", "auto_stories", "Stories",
-                           "Little tales told in pictures, coloured one part after another.");
+    StoryCards::Build(Page(pages, "StoriesPage"), buttonTemplate);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/loop/LaunchOptions.h"
 #include "layout/BoardLaunch.h"
+#include "layout/BoardOpener.h"
 #include "layout/BoardSource.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
@@ -84,6 +85,26 @@ TEST(BoardSourceTest, ShippedLevelOpensUnderItsOwnName) {
     EXPECT_EQ(board->levelName, "Level1");
     EXPECT_GE(board->picture.Width(), 12);
     EXPECT_GE(board->picture.Height(), 12);
+}
+
+TEST(BoardSourceTest, AStoryPartOpensFromTheStoriesAndGoesOnWithItsNextPart) {
+    Result<BoardPicture> part = BoardSource::Level("StoryMoonTripPart4", TILVANE_ASSET_DIR);
+    ASSERT_TRUE(part.ok()) << part.error();
+    EXPECT_EQ(part->levelName, "StoryMoonTripPart4");
+    for (const char* name : {"StoryMoonTripPart9", "StoryMoonTrip", "Level1Part1"})
+        EXPECT_FALSE(BoardSource::Level(name, TILVANE_ASSET_DIR).ok()) << name;
+
+    const struct {
+        const char* level;
+        const char* next;
+    } cases[] = {
+        {"StoryAppleTreePart2", "StoryAppleTreePart3"},
+        {"StoryAppleTreePart5", "Level1"},  // the story's last part
+        {"StoryAppleTreePartX", "Level1"},
+        {"Level3", "Level4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BoardOpener::NextLevelName(c.level, TILVANE_ASSET_DIR), c.next) << c.level;
 }
 
 TEST(BoardSourceTest, LevelNamesCannotLeaveTheLevelsFolder) {
