@@ -37,7 +37,7 @@ inline Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& ar
     std::string cmd;
     if (timeLimit > 0) cmd.append("timeout ").append(std::to_string(timeLimit)).append(" ");
     cmd += Quote(ProgramPath());
-    for (const std::string& a : args) cmd += " " + Quote(a);
+    for (const std::string& a : args) cmd.append(" ").append(Quote(a));
     cmd.append(" >").append(Quote(dir.File("stdout")));
     cmd.append(" 2>").append(Quote(dir.File("stderr")));
     int status = std::system(cmd.c_str());

@@ -39,7 +39,8 @@ std::optional<int> StoryReader::SceneNumber(std::string_view stem) {
 }
 
 Status StoryReader::CheckName(std::string_view name) {
-    const std::string shown = "'" + std::string(name) + "'";
+    // Appended, not "'" + string: GCC 12's release build misreads that as an overlapping copy.
+    const std::string shown = std::string("'").append(name).append("'");
     if (name.empty() || !std::all_of(name.begin(), name.end(), IsAsciiAlnum))
         return Status::Fail("the story name " + shown + " must be ASCII letters and digits");
     if (name.find("Story") == std::string_view::npos)
