@@ -47,8 +47,7 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     Ui::Pin(Ui::Rt(home->gameObject()), TextAnchor::UpperLeft, {kCornerInset, -kCornerInset},
             {kCornerButton, kCornerButton});
     home->onClick.AddListener([] {
-        PlayClick();
-        if (GameManager* gm = GameManager::Instance) gm->btnRestart();
+        if (GameManager* gm = GameManager::Instance) gm->btnRestart();  // it clicks itself
     });
     Button* restart = Ui::IconButton(c, "RestartButton", "refresh", kCornerButton, Ui::Secondary);
     Ui::Pin(Ui::Rt(restart->gameObject()), TextAnchor::UpperRight, {-kCornerInset, -kCornerInset},

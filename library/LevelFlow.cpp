@@ -69,6 +69,10 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     Game* game = Game::Instance;
     SetShown(MainMenu, false);
     ShowStrip(ColorsData, true);
+    // A new board has nothing to save until a cell is filled or restored. The return from a
+    // finished board (btnRestart) leaves the flag as the finished board set it, and without
+    // this the next level, left untouched, would be captured as if it had been played.
+    _canSave = false;
     if (game) {
         game->Texture = std::move(tex);
         game->GenPixels();  // ends by lowering the fader once the palette is checked

@@ -127,6 +127,22 @@ TEST_F(LevelFlowTest, LeavingAnUntouchedLevelCapturesNothingAndResetsItsShape) {
     EXPECT_TRUE(Game::Instance->Pixels.empty()) << "the cells went 0.5 s later";
 }
 
+TEST_F(LevelFlowTest, ALevelOpenedAfterAFinishedOneHasNothingToSave) {
+    app.Prefs().SetInt("FTGP", 5);
+    Open("Level2");
+    for (const Ref<Pixel>& ref : Game::Instance->Pixels)
+        if (Pixel* p = ref.Get()) p->Fill();
+    app.Wait(1);
+    ASSERT_TRUE(gm()._levelCompleted);
+    gm().btnRestart();  // the completion card's way home, which leaves the flag alone
+    app.Wait(0.5f);
+    gm().OpenLevelNamed("Level1", picture_);
+    app.Wait(kOpenSeconds);
+    EXPECT_FALSE(gm()._canSave) << "nothing filled or restored on the new board";
+    gm().callBackButton();
+    EXPECT_FALSE(gm()._saveThumbnail) << "so leaving it captures nothing";
+}
+
 TEST_F(LevelFlowTest, ASecondOpeningWhileOneRunsIsIgnored) {
     app.Prefs().SetInt("FTGP", 5);
     Open("Level1");
