@@ -31,8 +31,8 @@ constexpr Tab kTabs[] = {
 };
 
 constexpr Vec2 kChip{196, 84};
-constexpr float kBadge = 22;
-constexpr Vec2 kBadgeAt{52, 20};  // from the tab's centre: the upper right of "New"
+constexpr float kBadge = 28;
+constexpr Vec2 kBadgeAt{56, 22};  // from the tab's centre: the upper right of "New"
 
 // The dot that says new levels are waiting (NewAvailIco), ringed in the strip's colour so it
 // stands clear of the chip when the tab is marked. Hidden until the frame step shows it.
