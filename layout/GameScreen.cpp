@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
 #include "layout/BackgroundMusic.h"
@@ -18,6 +19,7 @@
 #include "layout/CompletePanel.h"
 #include "layout/Confetti.h"
 #include "layout/FillEffects.h"
+#include "layout/HowToPlayPanel.h"
 #include "layout/InfoPanel.h"
 #include "layout/LayoutSprites.h"
 #include "layout/PaletteStrip.h"
@@ -25,6 +27,7 @@
 #include "layout/ScreenFader.h"
 #include "layout/SoundPlayers.h"
 #include "layout/SwatchTemplate.h"
+#include "layout/VersionLabel.h"
 #include "layout/menu/MainMenuLayout.h"
 #include "shell/GameManager.h"
 
@@ -61,10 +64,8 @@ void BuildPanels(World& world, GameManager& gm) {
         root, "SettingsPanel", "settings", "Settings",
         "Switches for music, sound effects and vibration will live here.\n\nYour progress is "
         "saved after every cell.");
-    gm.HelpPanel = InfoPanel::Build(
-        root, "HelpPanel", "help", "How to play",
-        "Pick a number in the palette, then tap the cells that show it.\n\nHold a finger still "
-        "on a cell to paint by dragging. Pinch or scroll to zoom, drag to move.");
+    gm.versionText = VersionLabel::Build(gm.SettingsPanel->FindChild("Card"));
+    HowToPlayPanel::Build(root, gm);
     gm.TutorialsSeparatePanel = InfoPanel::Build(
         root, "TutorialsSeparatePanel", "auto_awesome", "Power-ups",
         "Power-ups colour many cells at once.\n\nThey are on their way in a coming update.");

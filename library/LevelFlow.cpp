@@ -96,10 +96,6 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     }
 }
 
-void GameManager::btnHelp() {
-    SetShown(HelpPanel, true);
-}
-
 void GameManager::CollapseMenus() {
     // The power-up and shape drawers collapse when a level opens, restarts or is left; a
     // layout without them has nothing to collapse.

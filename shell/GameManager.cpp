@@ -7,8 +7,11 @@
 //   library/LevelButtons.cpp    the library buttons of the level on the board
 //   library/MenuTabs.cpp        the bottom bar, My Work's two lists, the draw tab
 //   library/MenuPages.cpp       the page tabs and resetMainMenuTabs
-//   shell/StartUp.cpp           Start: the start-up sequence
-//   shell/FrameStep.cpp         Update: the scroll lock and the back key
+//   shell/StartUp.cpp           Start: the twelve steps of the start-up sequence
+//   shell/PermissionAnswers.cpp the storage permission's three answers
+//   shell/CheckSettings.cpp     CheckSettings
+//   shell/FrameStep.cpp         Update: badge, scroll lock, help camera move, back key
+//   shell/HowToPlay.cpp         btnHelp
 //   shell/Fader.cpp             ShowFade, HideFade
 //   shell/Feedback.cpp          VibrationSmall/Medium/Big, ShowMessage
 // This file keeps creation and the small calls board code makes instead of writing fields.

@@ -10,12 +10,15 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonBehaviour.h"
 #include "platform/Bitmap.h"
+#include "platform/services/Permissions.h"
 #include "shell/MultiTouchScrollLock.h"
 
 namespace tv {
 
 class Game;
 class Image;
+class InputField;
+class PagedScrollView;
 class CanvasGroup;
 class ScrollRect;
 class Text;
@@ -45,6 +48,7 @@ public:
     bool WrongFillToggle = true;
     float touchLimitY = 0.17f;
     bool helpMover = false;
+    Vec3 helpTarget;  // where the help camera move takes the camera (world, z = -10)
     bool _PowerExplosionFill = false, _PowerMagicFill = false, _PowerAutoFill = false,
          _PowerTimerFill = false;
 
@@ -77,6 +81,27 @@ public:
     std::vector<std::string> BGMusics;      // background tracks, indexed by "MusicNumber"
     ObjRef ColorBlastFXSquare, ColorBlastFXCircle, ColorBlastFXTriangle, ColorBlastFXPolygon;
     ObjRef Fader;
+
+    // --- start-up and the frame step (shell/StartUp.cpp, shell/FrameStep.cpp)
+    ObjRef NewAvailIco;                 // the badge on the new-levels tab
+    Ref<InputField> _username;          // the player's name field, filled from "Username"
+    Ref<Text> versionText;              // the version, as the settings panel shows it
+    Ref<Text> _powerTimerFillText;      // the timer fill button's label
+    Ref<PagedScrollView> HelpScroller;  // the how-to-play pages
+    // The storage permission request's three answers, made by start-up.
+    Permissions::Callbacks callbacks;
+    // The remote configuration fills these once it exists; until then start-up skips copying
+    // remote values and the version label shows the app's version alone.
+    std::function<bool()> remoteConfigLoaded;  // its values have arrived
+    std::function<void()> showRemoteData;      // copies them into the store
+    std::function<int()> remoteVersionCode;    // the build code, appended to the version
+    // The remote level catalogue fills this: fetch it, or read the local copy as a sequence of
+    // this object. Start-up runs it when the storage permission is granted, and so does the
+    // granted answer.
+    std::function<void()> loadLevelCatalogue;
+    // The custom-art preview fills this (btnShowCustomPreviewPanel): open it on the picture of
+    // a completed My Work entry, as the "PreviewImg" return flag asks.
+    std::function<void(GameObject* picture)> showCustomPreview;
 
     // --- cell shapes: face and border sprite per shape, and the markers showing the shape
     const Sprite* ShapeSqaure = nullptr;
@@ -112,7 +137,10 @@ public:
     void btnRestart();
     void SaveThumbnailForMenu();
     void callBackButton();
+    // Opens the how-to-play pages on the first page, or closes them (shell/HowToPlay.cpp).
     void btnHelp();
+    // Shows the stored settings and mutes the music accordingly (shell/CheckSettings.cpp).
+    void CheckSettings();
     // Hooks the later features fill; the flow skips a step whose hook is empty.
     std::function<void()> collapseMenus;                        // the power-up and shape drawers
     std::function<void(const std::string&)> refreshDailyEvent;  // the daily event preview
@@ -193,9 +221,13 @@ public:
 
 private:
     // --- the frame step's parts
+    void NewLevelsBadgeStep();
     void ScrollLockStep();
+    void HelpMoveStep();
     void BackKeyStep();
     bool FaderIsUp() const;
+    // --- the storage permission's answers (shell/PermissionAnswers.cpp)
+    static Permissions::Callbacks PermissionAnswers();
     // --- the menu
     void SelectPage(int page);
     void ShowTabMarker(int page);

@@ -1,30 +1,123 @@
 // GameManager: the start-up sequence, before the first frame of the main screen, at launch and
-// after every reload of it. The steps built so far, in their order:
-//   the current track's marker   the "Active" child of the track button at "MusicNumber"
-//   the all-levels tab           marked and coloured as selected
-//   the "DeleteArt" return flag  5: reopen My Work on its completed list, then store 0
+// after every reload of it. Its twelve steps, in this order:
+//    1 the storage permission's answers   made once per screen, held in `callbacks`
+//    2 remote values                      copied into the store once they have arrived
+//    3 the player's name                  "Username" into the name field
+//    4 the timer fill label               "00:10"
+//    5 the settings                       CheckSettings
+//    6 the current track's marker         the "Active" child of the track button at "MusicNumber"
+//    7 the all-levels tab                 marked and coloured as selected
+//    8 the "PreviewImg" return flag       5: preview the last completed My Work entry, store 0
+//    9 the "DeleteArt" return flag        5: reopen My Work on its completed list, store 0
+//   10 the remote level catalogue         only with the storage permission granted
+//   11 the version label                  the app's version, with the remote build code if any
+//   12 "Tilvane_Start"                    one event per start, reloads included
+// A step whose object or collaborator is absent is skipped.
+#include <cstdio>
+#include <string>
+
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "library/LevelKeys.h"
+#include "platform/Analytics.h"
+#include "platform/AppVersion.h"
 #include "platform/Prefs.h"
+#include "platform/services/Services.h"
 #include "shell/GameManager.h"
 
 namespace tv {
 
-void GameManager::Start() {
-    if (GameObject* tracks = MusicButtonsContainer.Get()) {
+namespace {
+
+constexpr std::string_view kUsername = "Username";
+constexpr int kTimerFillSeconds = 10;
+
+bool Reachable() {
+    const Reachability* network = Services::Current().reachability;
+    return network && network->IsReachable();
+}
+
+void RemoteValuesStep(GameManager& gm) {
+    // Without the network the values an earlier run stored stay in force.
+    if (gm.remoteConfigLoaded && gm.showRemoteData && gm.remoteConfigLoaded() && Reachable())
+        gm.showRemoteData();
+}
+
+void UsernameStep(GameManager& gm) {
+    if (InputField* field = gm._username.Get(); field && Prefs::HasKey(kUsername))
+        field->SetText(Prefs::GetString(kUsername));
+}
+
+void TimerFillLabelStep(GameManager& gm) {
+    if (Text* label = gm._powerTimerFillText.Get()) {
+        char text[8];
+        std::snprintf(text, sizeof text, "00:%02d", kTimerFillSeconds);
+        label->text = text;
+    }
+}
+
+void TrackMarkerStep(GameManager& gm) {
+    if (GameObject* tracks = gm.MusicButtonsContainer.Get()) {
         const int track = Prefs::GetInt(LevelKeys::kMusicNumber, 0);
         if (GameObject* button = track >= 0 ? tracks->GetChild(size_t(track)) : nullptr)
             if (GameObject* marker = button->FindChild("Active")) marker->SetActive(true);
     }
+}
 
-    if (GameObject* marker = AllLevelsActive.Get()) marker->SetActive(true);
-    if (Text* label = AllLevelsText.Get()) label->color = ActiveTextColorMain;
+void AllLevelsTabStep(GameManager& gm) {
+    if (GameObject* marker = gm.AllLevelsActive.Get()) marker->SetActive(true);
+    if (Text* label = gm.AllLevelsText.Get()) label->color = gm.ActiveTextColorMain;
+}
 
-    if (Prefs::GetInt(LevelKeys::kDeleteArt) == LevelKeys::kDone) {
-        btnMyWork();
-        btnMyWork_Completed();
-        Prefs::SetInt(LevelKeys::kDeleteArt, LevelKeys::kNotDone);
+void PreviewImgStep(GameManager& gm) {
+    if (Prefs::GetInt(LevelKeys::kPreviewImg) != LevelKeys::kDone) return;
+    // The art just saved is the last entry of the completed list.
+    GameObject* list = gm.MyWorkContainer_Completed.Get();
+    if (GameObject* entry =
+            list && list->ChildCount() ? list->GetChild(list->ChildCount() - 1) : nullptr) {
+        gm.imgName = entry->Name();
+        if (gm.showCustomPreview) gm.showCustomPreview(entry->GetChild(0));
     }
+    Prefs::SetInt(LevelKeys::kPreviewImg, LevelKeys::kNotDone);
+}
+
+void DeleteArtStep(GameManager& gm) {
+    if (Prefs::GetInt(LevelKeys::kDeleteArt) != LevelKeys::kDone) return;
+    gm.btnMyWork();
+    gm.btnMyWork_Completed();
+    Prefs::SetInt(LevelKeys::kDeleteArt, LevelKeys::kNotDone);
+}
+
+void CatalogueStep(GameManager& gm) {
+    // Without the permission the granted answer runs the same step later.
+    const Permissions* permissions = Services::Current().permissions;
+    if (!permissions || !permissions->Has(GameManager::kStoragePermission)) return;
+    if (gm.loadLevelCatalogue) gm.loadLevelCatalogue();
+}
+
+void VersionLabelStep(GameManager& gm) {
+    Text* label = gm.versionText.Get();
+    if (!label) return;
+    std::string version(AppVersion::Text());
+    if (gm.remoteVersionCode) version += "." + std::to_string(gm.remoteVersionCode());
+    label->text = "Version " + version;
+}
+
+}  // namespace
+
+void GameManager::Start() {
+    callbacks = PermissionAnswers();
+    RemoteValuesStep(*this);
+    UsernameStep(*this);
+    TimerFillLabelStep(*this);
+    CheckSettings();
+    TrackMarkerStep(*this);
+    AllLevelsTabStep(*this);
+    PreviewImgStep(*this);
+    DeleteArtStep(*this);
+    CatalogueStep(*this);
+    VersionLabelStep(*this);
+    Analytics::Event("Tilvane_Start");
 }
 
 }  // namespace tv

@@ -37,6 +37,14 @@ void BuildHeader(GameObject* menu, GameManager& manager) {
     Button* settings = Ui::IconButton(h, "MenuSettingsButton", "settings", Theme::TouchTarget);
     Ui::Pin(Ui::Rt(settings->gameObject()), TextAnchor::MiddleRight, {-40, 0},
             {Theme::TouchTarget, Theme::TouchTarget});
+    // How to play, again whenever the player wants it, beside the settings.
+    Button* help = Ui::IconButton(h, "MenuHelpButton", "help", Theme::TouchTarget);
+    Ui::Pin(Ui::Rt(help->gameObject()), TextAnchor::MiddleRight,
+            {-40 - Theme::TouchTarget - Theme::Spacing, 0},
+            {Theme::TouchTarget, Theme::TouchTarget});
+    help->onClick.AddListener([] {
+        if (GameManager* gm = GameManager::Instance) gm->btnHelp();
+    });
     ObjRef panel = manager.SettingsPanel;
     settings->onClick.AddListener([panel] {
         if (GameObject* p = panel.Get()) p->SetActive(true);

@@ -31,8 +31,28 @@ constexpr Tab kTabs[] = {
 };
 
 constexpr Vec2 kChip{196, 84};
+constexpr float kBadge = 28;
+constexpr Vec2 kBadgeAt{56, 22};  // from the tab's centre: the upper right of "New"
 
-void BuildTab(GameObject* strip, const Tab& tab, bool marked) {
+// The dot that says new levels are waiting (NewAvailIco), ringed in the strip's colour so it
+// stands clear of the chip when the tab is marked. Hidden until the frame step shows it.
+GameObject* BuildBadge(GameObject* tab) {
+    RoundedPanel* ring =
+        Ui::Card(tab, "NewAvailIco", {kBadge + 8, kBadge + 8}, Theme::Background, (kBadge + 8) / 2);
+    ring->shadowAlpha = 0;
+    ring->raycastTarget = false;
+    Ui::Pin(Ui::Rt(ring->gameObject()), TextAnchor::MiddleCenter, kBadgeAt,
+            {kBadge + 8, kBadge + 8});
+    RoundedPanel* dot =
+        Ui::Card(ring->gameObject(), "Dot", {kBadge, kBadge}, Theme::Accent, kBadge / 2);
+    dot->shadowAlpha = 0;
+    dot->raycastTarget = false;
+    Ui::Pin(Ui::Rt(dot->gameObject()), TextAnchor::MiddleCenter, {0, 0}, {kBadge, kBadge});
+    ring->gameObject()->SetActive(false);
+    return ring->gameObject();
+}
+
+GameObject* BuildTab(GameObject* strip, const Tab& tab, bool marked) {
     RectTransform* rt = Ui::Object(strip, tab.name);
     GameObject* t = rt->gameObject();
     t->AddComponent<Image>()->color = Color::Clear();  // the whole cell takes the tap
@@ -49,11 +69,12 @@ void BuildTab(GameObject* strip, const Tab& tab, bool marked) {
     button->onClick.AddListener([handler = tab.handler] {
         if (GameManager* gm = GameManager::Instance) (gm->*handler)();
     });
+    return t;
 }
 
 }  // namespace
 
-GameObject* PageTabStrip::Build(GameObject* target) {
+GameObject* PageTabStrip::Build(GameObject* target, GameManager& manager) {
     RectTransform* rt = Ui::Object(target, "MainMenuTabs");
     Ui::Stretch(rt);
     GameObject* strip = rt->gameObject();
@@ -68,7 +89,8 @@ GameObject* PageTabStrip::Build(GameObject* target) {
     row->padding = {Theme::Spacing, Theme::Spacing, 16, 16};
     bool first = true;
     for (const Tab& tab : kTabs) {
-        BuildTab(strip, tab, first);
+        GameObject* t = BuildTab(strip, tab, first);
+        if (tab.handler == &GameManager::btnMainMenuNewLevels) manager.NewAvailIco = BuildBadge(t);
         first = false;
     }
     auto* tabs = strip->AddComponent<MainMenuTabsManager>();

@@ -77,7 +77,7 @@ GameObject* PagedMenu::Build(GameObject* menu, GameObject* buttonTemplate, GameM
 
     RectTransform* target = Ui::Object(p, "MainMenuTabsTarget");
     Ui::Anchor(target, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MenuStyle::TabStripHeight});
-    PageTabStrip::Build(target->gameObject());
+    PageTabStrip::Build(target->gameObject(), manager);
 
     manager.AllLevelsPanel = p;
     manager.MainMenuPages = paged.view.object;

@@ -1,16 +1,29 @@
-// The start-up steps the menu needs, on the real screen: the current track's marker and the
-// all-levels tab, before the first frame.
+// The start-up sequence on the real screen, before its first frame: the track marker and the
+// all-levels tab, the return flags in their order, the name field, the labels, remote values,
+// the storage permission's gate and answers, the settings and the start event.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/audio/MusicPlayer.h"
 #include "engine/core/Screens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "layout/GameScreen.h"
+#include "library/MenuScreen.h"
+#include "platform/AppVersion.h"
 #include "shell/GameManager.h"
+#include "shell/MusicManager.h"
+#include "support/ScopedService.h"
 #include "support/TestApp.h"
 
 namespace tv {
 namespace {
 
+using test::MenuScreen;
+using test::ScopedService;
 using test::TestApp;
 
 TEST(StartUpTest, TheStoredTrackAndTheAllLevelsTabAreMarkedBeforeTheFirstFrame) {
@@ -39,6 +52,173 @@ TEST(StartUpTest, TheStoredTrackAndTheAllLevelsTabAreMarkedBeforeTheFirstFrame) 
                 << i;
         EXPECT_TRUE(gm.AllLevelsActive->ActiveSelf());
         EXPECT_EQ(gm.AllLevelsText->color, gm.ActiveTextColorMain);
+    }
+}
+
+// A network that is up or down whatever the machine running the tests has.
+struct FixedNetwork : Reachability {
+    explicit FixedNetwork(bool up) : up(up) {}
+    bool IsReachable() const override { return up; }
+    bool up;
+};
+
+// The main screen, built and not yet started: its start-up runs in the next frame.
+GameManager& LoadGame(TestApp& app) {
+    if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
+    app.Load(GameScreen::kName);
+    return *GameManager::Instance;
+}
+
+// A completed My Work entry as the list holds it: named after the art, its picture first.
+void AddCompletedEntry(TestApp& app, GameManager& gm, const std::string& name) {
+    World& world = app.GetWorld();
+    world.Create("Image", world.Create(name, gm.MyWorkContainer_Completed.Get()));
+}
+
+TEST(StartUpTest, BothReturnFlagsPreviewTheLastCompletedArtFirstThenOpenMyWorkCompleted) {
+    TestApp app;
+    app.Prefs().SetInt("PreviewImg", 5);
+    app.Prefs().SetInt("DeleteArt", 5);
+    GameManager& gm = LoadGame(app);
+    AddCompletedEntry(app, gm, "CustomArt_1");
+    AddCompletedEntry(app, gm, "CustomArt_2");
+    std::string previewed, imgNameThen;
+    bool myWorkShownThen = true;
+    gm.showCustomPreview = [&](GameObject* picture) {
+        previewed = picture ? picture->Parent()->Name() : "(none)";
+        imgNameThen = gm.imgName;
+        myWorkShownThen = IsShown(gm.MyWorkPanel);
+    };
+    app.Frames(1);
+    EXPECT_EQ(previewed, "CustomArt_2") << "the art just saved is the last entry";
+    EXPECT_EQ(imgNameThen, "CustomArt_2");
+    EXPECT_FALSE(myWorkShownThen) << "the preview comes first";
+    EXPECT_TRUE(IsShown(gm.MyWorkPanel));
+    EXPECT_TRUE(IsShown(gm.MyWorkPanel_Completed));
+    EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
+    EXPECT_EQ(app.Prefs().GetInt("DeleteArt"), 0);
+}
+
+TEST(StartUpTest, APendingPreviewWithNoCompletedArtOnlyClearsItsFlag) {
+    TestApp app;
+    app.Prefs().SetInt("PreviewImg", 5);
+    GameManager& gm = LoadGame(app);
+    int previews = 0;
+    gm.showCustomPreview = [&](GameObject*) { ++previews; };
+    app.Frames(1);
+    EXPECT_EQ(previews, 0);
+    EXPECT_EQ(gm.imgName, "");
+    EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
+}
+
+TEST(StartUpTest, TheStoredNameFillsTheNameFieldAndTheTimerLabelReadsTenSeconds) {
+    for (bool stored : {true, false}) {
+        SCOPED_TRACE(stored);
+        TestApp app;
+        if (stored) app.Prefs().SetString("Username", "Mira B");
+        GameManager& gm = LoadGame(app);
+        GameObject* canvas = Ui::Canvas(app.GetWorld(), "NameCanvas")->gameObject();
+        gm._username = Ui::InputField(canvas, "Username", "Your name");
+        gm._username->SetText("typed before");
+        gm._powerTimerFillText = Ui::Label(canvas, "TimerLabel", "");
+        app.Frames(1);
+        EXPECT_EQ(gm._username->text(), stored ? "Mira B" : "typed before");
+        EXPECT_EQ(gm._powerTimerFillText->text, "00:10");
+    }
+}
+
+TEST(StartUpTest, TheVersionLabelShowsTheAppVersionAndTheRemoteBuildCodeWhenThereIsOne) {
+    for (bool remote : {false, true}) {
+        SCOPED_TRACE(remote);
+        TestApp app;
+        GameManager& gm = LoadGame(app);
+        if (remote) gm.remoteVersionCode = [] { return 12; };
+        app.Frames(1);
+        const std::string version(AppVersion::Text());
+        EXPECT_EQ(gm.versionText->text, "Version " + version + (remote ? ".12" : ""));
+        EXPECT_TRUE(gm.SettingsPanel->FindChild("Card")->FindChild("VersionText"))
+            << "the label sits in the settings panel";
+    }
+}
+
+TEST(StartUpTest, RemoteValuesAreCopiedOnlyOnceLoadedAndWithTheNetwork) {
+    struct Case {
+        bool loaded, online;
+        int copies;
+    };
+    for (Case c : {Case{true, true, 1}, Case{false, true, 0}, Case{true, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.loaded << c.online);
+        TestApp app;
+        FixedNetwork network(c.online);
+        ScopedService swap(&Services::reachability, &network);
+        GameManager& gm = LoadGame(app);
+        int copies = 0;
+        gm.remoteConfigLoaded = [&] { return c.loaded; };
+        gm.showRemoteData = [&] { ++copies; };
+        app.Frames(1);
+        EXPECT_EQ(copies, c.copies);
+    }
+}
+
+TEST(StartUpTest, TheCatalogueLoadsOnlyWithTheStoragePermission) {
+    using State = Permissions::State;
+    for (State state : {State::Granted, State::Denied, State::ShouldAsk}) {
+        SCOPED_TRACE(Permissions::StateName(state));
+        TestApp app;
+        app.Desktop().permissions.SetState(GameManager::kStoragePermission, state);
+        GameManager& gm = LoadGame(app);
+        int loads = 0;
+        gm.loadLevelCatalogue = [&] { ++loads; };
+        app.Frames(1);
+        EXPECT_EQ(loads, state == State::Granted ? 1 : 0);
+    }
+}
+
+TEST(StartUpTest, TheStoragePermissionAnswersTellThePlayerAndAGrantLoadsTheCatalogue) {
+    using State = Permissions::State;
+    struct Case {
+        State state;
+        const char* toast;
+        int loads;
+    };
+    for (Case c : {Case{State::Granted, "You can play new levels now", 1},
+                   Case{State::ShouldAsk, "You cannot play new levels", 0},
+                   Case{State::Denied, "You cannot play new levels", 0}}) {
+        SCOPED_TRACE(c.toast);
+        TestApp app;
+        GameManager& gm = LoadGame(app);
+        app.Frames(1);
+        int loads = 0;
+        gm.loadLevelCatalogue = [&] { ++loads; };
+        app.Desktop().permissions.SetState(GameManager::kStoragePermission, c.state);
+        app.Desktop().permissions.Request(GameManager::kStoragePermission, gm.callbacks);
+        app.Frames(1);
+        ASSERT_FALSE(app.Desktop().toasts.Recent().empty());
+        EXPECT_EQ(app.Desktop().toasts.Recent().back().text, c.toast);
+        EXPECT_EQ(loads, c.loads);
+    }
+}
+
+TEST(StartUpTest, EveryStartSendsTilvaneStartOnceReloadsIncluded) {
+    TestApp app;
+    MenuScreen menu(app);
+    EXPECT_EQ(app.Analytics().Count("Tilvane_Start"), 1);
+    app.Frames(3);
+    EXPECT_EQ(app.Analytics().Count("Tilvane_Start"), 1) << "not per frame";
+    menu.Relaunch();
+    EXPECT_EQ(app.Analytics().Count("Tilvane_Start"), 2);
+}
+
+TEST(StartUpTest, CheckSettingsMutesTheMusicExactlyWhenItIsOff) {
+    TestApp app;
+    GameManager& gm = LoadGame(app);
+    app.Frames(1);
+    MusicPlayer* music =
+        app.GetWorld().FindWithTag(MusicManager::kTag)->GetComponent<MusicPlayer>();
+    for (const char* stored : {"OFF", "ON", "OFF"}) {
+        app.Prefs().SetString("Music", stored);
+        gm.CheckSettings();
+        EXPECT_EQ(music->Mute(), std::string(stored) == "OFF") << stored;
     }
 }
 

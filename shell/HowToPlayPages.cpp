@@ -1,0 +1,50 @@
+#include "shell/HowToPlayPages.h"
+
+#include "engine/ui/Image.h"
+#include "engine/ui/PagedScrollView.h"
+#include "engine/ui/Text.h"
+#include "shell/GameManager.h"
+#include "shell/SoundFX.h"
+
+namespace tv {
+
+namespace {
+
+void Click() {
+    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+}
+
+}  // namespace
+
+bool HowToPlayPages::OnLastPage() const {
+    const PagedScrollView* p = pager.Get();
+    return !p || p->CurrentPage() >= p->PageCount() - 1;
+}
+
+void HowToPlayPages::btnNext() {
+    if (OnLastPage()) {
+        // The last page's control ends the tour the way the close control does.
+        if (GameManager* gm = GameManager::Instance) gm->btnHelp();
+        return;
+    }
+    Click();
+    pager->GoToPage(pager->CurrentPage() + 1);
+}
+
+void HowToPlayPages::btnPrevious() {
+    PagedScrollView* p = pager.Get();
+    if (!p || p->CurrentPage() == 0) return;
+    Click();
+    p->GoToPage(p->CurrentPage() - 1);
+}
+
+void HowToPlayPages::Refresh() {
+    const PagedScrollView* p = pager.Get();
+    const int page = p ? p->CurrentPage() : 0;
+    for (size_t i = 0; i < dots.size(); ++i)
+        if (Image* dot = dots[i].Get()) dot->color = int(i) == page ? dotOn : dotOff;
+    SetShown(PreviousButton, page > 0);
+    if (Text* label = NextLabel.Get()) label->text = OnLastPage() ? lastText : nextText;
+}
+
+}  // namespace tv
