@@ -73,10 +73,13 @@ void PreviewImgStep(GameManager& gm) {
     if (Prefs::GetInt(LevelKeys::kPreviewImg) != LevelKeys::kDone) return;
     // The art just saved is the last entry of the completed list.
     GameObject* list = gm.MyWorkContainer_Completed.Get();
-    if (GameObject* entry =
-            list && list->ChildCount() ? list->GetChild(list->ChildCount() - 1) : nullptr) {
+    // Only with a preview to show: the preview panel is what empties imgName again, and a name
+    // left set on the menu would make every tile ignore its taps.
+    GameObject* entry =
+        list && list->ChildCount() ? list->GetChild(list->ChildCount() - 1) : nullptr;
+    if (entry && gm.showCustomPreview) {
         gm.imgName = entry->Name();
-        if (gm.showCustomPreview) gm.showCustomPreview(entry->GetChild(0));
+        gm.showCustomPreview(entry->GetChild(0));
     }
     Prefs::SetInt(LevelKeys::kPreviewImg, LevelKeys::kNotDone);
 }

@@ -99,16 +99,24 @@ TEST(StartUpTest, BothReturnFlagsPreviewTheLastCompletedArtFirstThenOpenMyWorkCo
     EXPECT_EQ(app.Prefs().GetInt("DeleteArt"), 0);
 }
 
-TEST(StartUpTest, APendingPreviewWithNoCompletedArtOnlyClearsItsFlag) {
-    TestApp app;
-    app.Prefs().SetInt("PreviewImg", 5);
-    GameManager& gm = LoadGame(app);
-    int previews = 0;
-    gm.showCustomPreview = [&](GameObject*) { ++previews; };
-    app.Frames(1);
-    EXPECT_EQ(previews, 0);
-    EXPECT_EQ(gm.imgName, "");
-    EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
+TEST(StartUpTest, APendingPreviewWithNothingToShowOnlyClearsItsFlag) {
+    // No completed art to show, or no preview panel to show it in: the name stays empty, so
+    // the menu's tiles still answer taps.
+    for (bool withArt : {false, true}) {
+        SCOPED_TRACE(withArt);
+        TestApp app;
+        app.Prefs().SetInt("PreviewImg", 5);
+        GameManager& gm = LoadGame(app);
+        int previews = 0;
+        if (withArt)
+            AddCompletedEntry(app, gm, "CustomArt_0");
+        else
+            gm.showCustomPreview = [&](GameObject*) { ++previews; };
+        app.Frames(1);
+        EXPECT_EQ(previews, 0);
+        EXPECT_EQ(gm.imgName, "");
+        EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
+    }
 }
 
 TEST(StartUpTest, TheStoredNameFillsTheNameFieldAndTheTimerLabelReadsTenSeconds) {
