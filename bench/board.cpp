@@ -34,7 +34,7 @@
 #include "engine/world/Camera.h"
 #include "engine/world/DynamicPicture.h"
 #include "engine/world/WorldRenderer.h"
-#include "layout/GameScreen.h"
+#include "layout/screens/GameScreen.h"
 #include "platform/Log.h"
 #include "shell/GameManager.h"
 

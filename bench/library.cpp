@@ -24,7 +24,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Screens.h"
 #include "engine/ui/ScrollRect.h"
-#include "layout/GameScreen.h"
+#include "layout/screens/GameScreen.h"
 #include "library/MainMenuTabsManager.h"
 #include "platform/Log.h"
 #include "shell/GameManager.h"

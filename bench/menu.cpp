@@ -40,7 +40,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UiRenderer.h"
-#include "layout/GameScreen.h"
+#include "layout/screens/GameScreen.h"
 #include "library/MainMenuTabsManager.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"

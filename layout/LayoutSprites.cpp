@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
-#include "layout/RingBitmap.h"
+#include "layout/board/RingBitmap.h"
 
 namespace tv {
 

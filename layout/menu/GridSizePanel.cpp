@@ -8,8 +8,8 @@
 #include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "layout/PanelPopIn.h"
 #include "layout/menu/MenuStyle.h"
+#include "layout/panels/PanelPopIn.h"
 #include "shell/GameManager.h"
 
 namespace tv {

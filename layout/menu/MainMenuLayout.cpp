@@ -8,7 +8,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "layout/InfoPanel.h"
 #include "layout/menu/BottomBar.h"
 #include "layout/menu/CategoryPage.h"
 #include "layout/menu/CategoryTiles.h"
@@ -17,6 +16,7 @@
 #include "layout/menu/MenuStyle.h"
 #include "layout/menu/MyWorkPanels.h"
 #include "layout/menu/PagedMenu.h"
+#include "layout/panels/InfoPanel.h"
 #include "shell/GameManager.h"
 
 namespace tv {

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/loop/LaunchOptions.h"
-#include "layout/BoardLaunch.h"
-#include "layout/BoardOpener.h"
-#include "layout/BoardSource.h"
+#include "library/BoardLaunch.h"
+#include "library/BoardOpener.h"
+#include "library/BoardSource.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "tests/platform/ScratchDir.h"

@@ -20,9 +20,9 @@
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "layout/BoardLaunch.h"
-#include "layout/GameScreen.h"
-#include "layout/PaletteStrip.h"
+#include "layout/board/PaletteStrip.h"
+#include "layout/screens/GameScreen.h"
+#include "library/BoardLaunch.h"
 #include "shell/GameManager.h"
 #include "support/TestApp.h"
 

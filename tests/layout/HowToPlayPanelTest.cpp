@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/Text.h"
-#include "layout/HowToPlayPanel.h"
+#include "layout/panels/HowToPlayPanel.h"
 #include "library/MenuScreen.h"
 #include "shell/HowToPlayPages.h"
 

@@ -11,7 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "layout/BoardSource.h"
+#include "library/BoardSource.h"
 #include "library/CheckProgress.h"
 #include "library/LevelButtonView.h"
 #include "library/MainMenuTabsManager.h"

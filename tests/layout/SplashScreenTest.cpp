@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TweenRunner.h"
-#include "layout/SplashScreen.h"
+#include "layout/screens/SplashScreen.h"
 #include "shell/mySplash.h"
 #include "support/TestApp.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Screens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "layout/GameScreen.h"
+#include "layout/screens/GameScreen.h"
 #include "library/CategoryManager.h"
 #include "library/CategoryPanel.h"
 #include "library/LevelButtonView.h"

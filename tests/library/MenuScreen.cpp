@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "layout/GameScreen.h"
+#include "layout/screens/GameScreen.h"
 #include "online/FirebaseLevels.h"
 #include "platform/ImageCodec.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/world/Camera.h"
-#include "layout/PaletteStrip.h"
+#include "layout/board/PaletteStrip.h"
 #include "library/ThumbnailFixture.h"
 #include "platform/AtomicFile.h"
 #include "platform/Log.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "layout/GameScreen.h"
+#include "layout/screens/GameScreen.h"
 #include "library/MenuScreen.h"
 #include "platform/AppVersion.h"
 #include "shell/GameManager.h"

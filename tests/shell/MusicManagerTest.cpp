@@ -10,7 +10,7 @@
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Screens.h"
-#include "layout/GameScreen.h"
+#include "layout/screens/GameScreen.h"
 #include "library/LevelKeys.h"
 #include "shell/GameManager.h"
 #include "shell/MainScreen.h"

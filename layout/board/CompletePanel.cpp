@@ -1,4 +1,4 @@
-#include "layout/CompletePanel.h"
+#include "layout/board/CompletePanel.h"
 
 #include "board/ShowCompleteAnimation.h"
 #include "engine/core/World.h"
@@ -9,8 +9,8 @@
 #include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "layout/BoardOpener.h"
-#include "layout/PanelPopIn.h"
+#include "layout/panels/PanelPopIn.h"
+#include "library/BoardOpener.h"
 #include "shell/GameManager.h"
 #include "shell/SoundFX.h"
 

@@ -1,4 +1,4 @@
-#include "layout/SplashEmblem.h"
+#include "layout/screens/SplashEmblem.h"
 
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "layout/BoardSource.h"
+#include "library/BoardSource.h"
 
 #include <cstdint>
 #include <filesystem>

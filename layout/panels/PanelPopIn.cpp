@@ -1,4 +1,4 @@
-#include "layout/PanelPopIn.h"
+#include "layout/panels/PanelPopIn.h"
 
 #include "engine/ui/Tweens.h"
 

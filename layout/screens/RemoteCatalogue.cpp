@@ -1,4 +1,4 @@
-#include "layout/RemoteCatalogue.h"
+#include "layout/screens/RemoteCatalogue.h"
 
 #include "engine/core/World.h"
 #include "online/FirebaseLevels.h"

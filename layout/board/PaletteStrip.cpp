@@ -1,4 +1,4 @@
-#include "layout/PaletteStrip.h"
+#include "layout/board/PaletteStrip.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/ContentSizeFitter.h"

@@ -1,4 +1,4 @@
-#include "layout/ScreenFader.h"
+#include "layout/panels/ScreenFader.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"

@@ -1,4 +1,4 @@
-#include "layout/HowToPlayPictures.h"
+#include "layout/panels/HowToPlayPictures.h"
 
 #include <optional>
 #include <span>

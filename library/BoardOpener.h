@@ -11,7 +11,7 @@
 #include <string>
 
 #include "engine/core/SingletonBehaviour.h"
-#include "layout/BoardSource.h"
+#include "library/BoardSource.h"
 
 namespace tv {
 

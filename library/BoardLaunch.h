@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "layout/BoardSource.h"
+#include "library/BoardSource.h"
 #include "platform/Result.h"
 
 namespace tv {

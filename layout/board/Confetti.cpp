@@ -1,4 +1,4 @@
-#include "layout/Confetti.h"
+#include "layout/board/Confetti.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"

@@ -1,4 +1,4 @@
-#include "layout/BoardLaunch.h"
+#include "library/BoardLaunch.h"
 
 #include "engine/loop/LaunchOptions.h"
 

@@ -1,4 +1,4 @@
-#include "layout/BoardOpener.h"
+#include "library/BoardOpener.h"
 
 #include <charconv>
 #include <filesystem>
@@ -7,7 +7,7 @@
 #include "board/PanZoom.h"
 #include "board/ShowCompleteAnimation.h"
 #include "engine/assets/Assets.h"
-#include "layout/BoardLaunch.h"
+#include "library/BoardLaunch.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
 #include "library/OpenLevel.h"

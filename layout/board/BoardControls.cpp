@@ -1,4 +1,4 @@
-#include "layout/BoardControls.h"
+#include "layout/board/BoardControls.h"
 
 #include "board/PanZoom.h"
 #include "engine/Engine.h"
@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Ui.h"
-#include "layout/PaletteStrip.h"
+#include "layout/board/PaletteStrip.h"
 #include "shell/GameManager.h"
 
 namespace tv {

@@ -1,4 +1,4 @@
-#include "layout/FillEffects.h"
+#include "layout/board/FillEffects.h"
 
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"

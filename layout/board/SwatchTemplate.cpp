@@ -1,4 +1,4 @@
-#include "layout/SwatchTemplate.h"
+#include "layout/board/SwatchTemplate.h"
 
 #include "board/ColorSwatch.h"
 #include "engine/core/World.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "layout/LayoutSprites.h"
-#include "layout/SwatchLabelTint.h"
+#include "layout/board/SwatchLabelTint.h"
 
 namespace tv {
 

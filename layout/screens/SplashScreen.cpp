@@ -1,4 +1,4 @@
-#include "layout/SplashScreen.h"
+#include "layout/screens/SplashScreen.h"
 
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
-#include "layout/SplashEmblem.h"
+#include "layout/screens/SplashEmblem.h"
 #include "shell/mySplash.h"
 
 namespace tv {

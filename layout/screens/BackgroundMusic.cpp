@@ -1,4 +1,4 @@
-#include "layout/BackgroundMusic.h"
+#include "layout/screens/BackgroundMusic.h"
 
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/World.h"

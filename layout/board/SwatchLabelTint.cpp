@@ -1,4 +1,4 @@
-#include "layout/SwatchLabelTint.h"
+#include "layout/board/SwatchLabelTint.h"
 
 #include "board/ColorSwatch.h"
 #include "engine/ui/Image.h"

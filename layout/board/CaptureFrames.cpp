@@ -1,11 +1,11 @@
-#include "layout/CaptureFrames.h"
+#include "layout/board/CaptureFrames.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "layout/PaletteStrip.h"
+#include "layout/board/PaletteStrip.h"
 #include "library/SaveThumbnail.h"
 #include "library/StoryLevelManager.h"
 #include "shell/GameManager.h"

@@ -1,4 +1,4 @@
-#include "layout/HowToPlayPanel.h"
+#include "layout/panels/HowToPlayPanel.h"
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -11,8 +11,8 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "layout/HowToPlayPictures.h"
-#include "layout/PanelPopIn.h"
+#include "layout/panels/HowToPlayPictures.h"
+#include "layout/panels/PanelPopIn.h"
 #include "shell/GameManager.h"
 #include "shell/HowToPlayPages.h"
 

@@ -1,4 +1,4 @@
-#include "layout/SoundPlayers.h"
+#include "layout/board/SoundPlayers.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"

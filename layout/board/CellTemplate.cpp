@@ -1,4 +1,4 @@
-#include "layout/CellTemplate.h"
+#include "layout/board/CellTemplate.h"
 
 #include "board/Pixel.h"
 #include "engine/assets/Assets.h"

@@ -1,4 +1,4 @@
-#include "layout/RingBitmap.h"
+#include "layout/board/RingBitmap.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "layout/VersionLabel.h"
+#include "layout/panels/VersionLabel.h"
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"

@@ -1,4 +1,4 @@
-#include "layout/InfoPanel.h"
+#include "layout/panels/InfoPanel.h"
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
@@ -10,7 +10,7 @@
 #include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "layout/PanelPopIn.h"
+#include "layout/panels/PanelPopIn.h"
 
 namespace tv {
 
