@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
-#include "layout/board/RingBitmap.h"
+#include "layout/RingBitmap.h"
 
 namespace tv {
 

@@ -1,4 +1,4 @@
-#include "layout/board/RingBitmap.h"
+#include "layout/RingBitmap.h"
 
 #include <algorithm>
 #include <cmath>
