@@ -9,9 +9,10 @@
 //                              scaled-down picture
 //   WorkerEncodeWriteRead      what the worker does meanwhile: PNG encoding, the atomic write,
 //                              reading the file back, decoding and scaling it down
-//   LeavingWorstFrame          every frame of whole captures timed one by one: the slowest
-//                              against the mean of plain frames after them (stall_ms) is the
-//                              hitch a player could see when leaving a level
+//   LeavingWorstFrame          every frame of whole captures timed one by one, from the board
+//                              to the menu the capture returns to: the slowest against the mean
+//                              of ordinary frames of that menu (stall_ms) is the hitch a player
+//                              could see when leaving a level
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -24,6 +25,7 @@
 #include "bench/HeadlessEngine.h"
 #include "board/Game.h"
 #include "engine/Engine.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Screens.h"
 #include "engine/world/ScreenCapture.h"
 #include "layout/screens/GameScreen.h"
@@ -64,6 +66,8 @@ public:
     // frame from now (0.03 s at 60 frames a second).
     void StartCapture() {
         GameManager& gm = *GameManager::Instance;
+        // The board is on the screen as when leaving: the last capture showed the menu.
+        SetShown(gm.MainMenu, false);
         gm.imgName = kLevel;
         gm._canSave = true;
         gm._saveThumbnail = true;
