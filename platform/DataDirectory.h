@@ -16,7 +16,8 @@ namespace tv {
 class DataDirectory {
 public:
     // Opens `directory`, creating it (and missing parents) when absent. Fails when it cannot be
-    // created or is not a directory.
+    // created or is not a directory, with the reason naming the path; unlike every other
+    // failure here this one is not logged, since the caller reports it.
     static Result<DataDirectory> Open(const std::string& directory);
     // $XDG_DATA_HOME/tilvane when XDG_DATA_HOME is an absolute path, else
     // $HOME/.local/share/tilvane. Not created here; Open does that.
