@@ -114,6 +114,14 @@ bool DataDirectory::FileExists(const std::string& path) const {
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+DataDirectory::Stamp DataDirectory::StampOf(const std::string& path) const {
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {true, std::int64_t(st.st_size),
+            std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            std::uint64_t(st.st_ino)};
+}
+
 Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path) const {
     using R = Result<std::vector<uint8_t>>;
     if (path.empty()) return R::Fail("empty path");

@@ -35,6 +35,15 @@ public:
 
     // The operations take full paths (usually made by Path()).
     bool FileExists(const std::string& path) const;  // a regular file (not a directory)
+    // What tells one version of a file from another: any write (atomic writes replace the
+    // file) changes it. `present` is false when no regular file is there.
+    struct Stamp {
+        bool present = false;
+        std::int64_t size = 0, modifiedNs = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp StampOf(const std::string& path) const;
     Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path) const;
     Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) const;
     Status WriteAllBytes(const std::string& path, std::string_view bytes) const;
