@@ -9,9 +9,11 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonBehaviour.h"
+#include "engine/ui/TweenSpec.h"
 #include "platform/Bitmap.h"
 #include "platform/services/Permissions.h"
 #include "shell/MultiTouchScrollLock.h"
+#include "shell/Settings.h"
 
 namespace tv {
 
@@ -77,6 +79,13 @@ public:
     ObjRef PermissionPanel, DailyEventPlayButton;
     // One child per background track, each with an "Active" marker.
     ObjRef MusicButtonsContainer;
+    // --- the settings (shell/CheckSettings.cpp, shell/SettingsButtons.cpp): the first object
+    // of each pair shows while its setting is on, the second while it is off.
+    ObjRef MusicOn, MusicOff, SfxOn, SfxOff, VibOn, VibOff, EffectsOn, EffectsOff;
+    ObjRef MusicMainOn, MusicMainOff, SoundMainOn, SoundMainOff;  // the menu's quick toggles
+    // The side menu and the animation that closes it; the settings control closes it.
+    ObjRef SideMenu;
+    TweenSpec SideMenuCloseAnim;
     std::vector<std::string> FillSoundsFX;  // clip names
     std::vector<std::string> BGMusics;      // background tracks, indexed by "MusicNumber"
     ObjRef ColorBlastFXSquare, ColorBlastFXCircle, ColorBlastFXTriangle, ColorBlastFXPolygon;
@@ -141,6 +150,15 @@ public:
     void btnHelp();
     // Shows the stored settings and mutes the music accordingly (shell/CheckSettings.cpp).
     void CheckSettings();
+    // The settings panel and its switches (shell/SettingsButtons.cpp): each switch clicks, then
+    // flips its setting, then shows every switch again.
+    void btnSettings();
+    void btnMusic();
+    void btnSFX();
+    void btnVibration();
+    void btnEffects();
+    // Plays background track `ID` from its start and marks its button (shell/SelectMusic.cpp).
+    void SelectMusic(int ID);
     // Hooks the later features fill; the flow skips a step whose hook is empty.
     std::function<void()> collapseMenus;                        // the power-up and shape drawers
     std::function<void(const std::string&)> refreshDailyEvent;  // the daily event preview
@@ -220,6 +238,9 @@ public:
     void Update() override;
 
 private:
+    static constexpr float kSideMenuCloseSeconds = 0.35f;
+    void FlipSetting(Settings::Switch which);
+    void CloseSideMenu();
     // --- the frame step's parts
     void NewLevelsBadgeStep();
     void ScrollLockStep();

@@ -25,7 +25,7 @@
 #include "layout/panels/HowToPlayPanel.h"
 #include "layout/panels/InfoPanel.h"
 #include "layout/panels/ScreenFader.h"
-#include "layout/panels/VersionLabel.h"
+#include "layout/panels/SettingsPanel.h"
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/RemoteCatalogue.h"
 #include "library/BoardOpener.h"
@@ -60,11 +60,7 @@ Game* BuildBoard(World& world, Camera* cam, GameObject* templates) {
 
 void BuildPanels(World& world, GameManager& gm) {
     GameObject* root = Ui::Canvas(world, "PanelsCanvas", kPanelsOrder)->gameObject();
-    gm.SettingsPanel = InfoPanel::Build(
-        root, "SettingsPanel", "settings", "Settings",
-        "Switches for music, sound effects and vibration will live here.\n\nYour progress is "
-        "saved after every cell.");
-    gm.versionText = VersionLabel::Build(gm.SettingsPanel->FindChild("Card"));
+    SettingsPanel::Build(root, gm);
     HowToPlayPanel::Build(root, gm);
     gm.TutorialsSeparatePanel = InfoPanel::Build(
         root, "TutorialsSeparatePanel", "auto_awesome", "Power-ups",
