@@ -124,6 +124,17 @@ public:
     ObjRef ActiveSquareGP, ActiveCircleGP, ActiveTriangleGP, ActivePolygonGP;
     ObjRef LevelCompleteActiveSquare, LevelCompleteActiveCircle, LevelCompleteActiveTriangle,
         LevelCompleteActivePolygon;
+    // The cell template's own square, which the completion panel's reset brings back.
+    const Sprite* DefaultSquarePixel = nullptr;
+    // The completion panel's shape markers (the second child of each of its shape buttons).
+    std::vector<ObjRef> ActiveShapes;
+    // The shapes drawer (its DrawerAnimator runs ShapesOpen and ShapesClose) and the button
+    // that opens it; the power drawer's button and object, which the shapes drawer hides while
+    // it is open.
+    ObjRef ShapesCollapseAnim, ShapesButton, PowerButton, PowerUpsCollapseAnimator;
+    static constexpr const char* kShapesOpen = "ShapesOpen";
+    static constexpr const char* kShapesClose = "ShapesClose";
+    static constexpr float kDrawerButtonDelay = 0.2f;
 
     // The thumbnail capture's entry point (SaveThumbnail::saveThumbnailNow), wired by the
     // layout. While empty, leaving a level returns to the menu without a capture and completion
@@ -231,6 +242,17 @@ public:
     GameObject* ColorBlastTemplate(int shape) const;
     // Shows the play and completion-panel markers of one shape and hides the other six.
     void ShowShapeMarkers(int shape);
+    // --- the shape buttons (board/CellShapes.cpp) and the shapes drawer
+    // (board/ShapeDrawerToggle.cpp) Each reads the pressed button as the event system's selected
+    // element.
+    void changeShapeInGameplay();
+    void changePixelShape();
+    void ResetShape();
+    void btnToggleShapes();
+    // 0.2 s after the shapes drawer shut: the power drawer and its button come back.
+    void showPowerButton();
+    // Shuts the shapes drawer if it is open (the level flow collapses both drawers).
+    void CollapseShapesDrawer();
 
     void Awake() override;
     // The start-up sequence (shell/StartUp.cpp) and the frame step (shell/FrameStep.cpp).
