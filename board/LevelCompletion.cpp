@@ -21,6 +21,8 @@ void GameManager::levelComplete() {
          {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton, &ShapesButton})
         SetShown(*o, false);
     _levelCompleted = true;
+    // An open drawer would stay over the completion card.
+    CollapseMenus();
     if (GameObject* strip = ColorsData.Get()) strip->SetLocalScale({0, 0, 0});
     SetShown(LevelCompletePanel, true);
     if (!LevelKeys::IsCompleted(imgName)) FirstCompletion();

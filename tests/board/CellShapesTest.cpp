@@ -200,6 +200,20 @@ TEST_F(CellShapes, TheDrawerHidesThePowerButtonWhileOpenAndBringsItBackLater) {
     EXPECT_FALSE(IsShown(gm().ShapesCollapseAnim)) << "a shut drawer offers no buttons";
 }
 
+TEST_F(CellShapes, FinishingWithTheDrawerOpenShutsItAndKeepsThePlayButtonsAway) {
+    Open("Level1");
+    GameObject* power = app.GetWorld().Create("PowerButton");
+    gm().PowerButton = power;
+    ASSERT_TRUE(app.Click("ShapesButton"));
+    app.Wait(0.4f);
+    Complete();
+    auto* drawer = gm().ShapesCollapseAnim->GetComponent<DrawerAnimator>();
+    EXPECT_FALSE(IsShown(gm().ShapesCollapseAnim)) << "not over the completion card";
+    EXPECT_FALSE(drawer->Has());
+    EXPECT_FALSE(power->ActiveSelf()) << "no play button over the finished picture";
+    EXPECT_FALSE(IsShown(gm().ShapesButton));
+}
+
 // --- the fill burst
 
 struct ZoomCase {
