@@ -88,6 +88,8 @@ Status Engine::Start() {
                                        ? BucketAddress::Default(config_.assetRoot)
                                        : BucketAddress::Parse(config_.bucket);
     if (!bucket) return Status::Fail(bucket.error());
+    Log::Info("Cloud store: bucket " + Printable(bucket->Url(), 2 * kPrintableLimit) +
+              (config_.offline ? " (offline)" : ""));
     // Before anything else runs, so no caller ever finds a service missing.
     services_ = std::make_unique<DesktopServices>(
         DesktopServices::Options{.openAddresses = !config_.headless,

@@ -36,9 +36,8 @@ void DesktopCloudFileStore::Answer(Done done, TaskResult result) {
 CloudFileStore::DownloadId DesktopCloudFileStore::Fetch(Request request, Done done) {
     const DownloadId id = nextId_++;
     requests_.push_back(request.objectPath);
-    const std::string shown = Printable(request.objectPath);
     auto refuse = [&](const std::string& why) {
-        Log::Warning("Cloud store: " + shown + " not downloaded: " + why);
+        Log::Warning("Cloud store: " + Printable(request.objectPath) + " not downloaded: " + why);
         Answer(std::move(done), TaskResult{TaskResult::State::Faulted, why});
         return id;
     };
@@ -58,11 +57,15 @@ CloudFileStore::DownloadId DesktopCloudFileStore::Fetch(Request request, Done do
         request.maxBytes > 0 ? request.maxBytes : MaxBytesFor(request.objectPath);
     job.done = std::move(done);
     if (workers_.empty()) StartWorkers();
+    bool wake = false;
     {
         std::lock_guard lock(mutex_);
         queue_.push_back(std::move(job));
+        // A busy worker takes the next job itself; waking costs a system call per request,
+        // which adds up when a catalogue asks for hundreds in one frame.
+        wake = idle_ > 0;
     }
-    wake_.notify_one();
+    if (wake) wake_.notify_one();
     return id;
 }
 
@@ -101,7 +104,9 @@ void DesktopCloudFileStore::Loop(Worker& worker) {
         Job job;
         {
             std::unique_lock lock(mutex_);
+            ++idle_;
             wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            --idle_;
             if (stopping_) return;
             job = std::move(queue_.front());
             queue_.pop_front();

@@ -86,6 +86,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> queue_;
     bool stopping_ = false;
+    int idle_ = 0;  // workers waiting for a job
     std::vector<std::unique_ptr<Worker>> workers_;
 };
 
