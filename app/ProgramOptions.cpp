@@ -6,6 +6,7 @@
 #include "app/GameOptions.h"
 #include "platform/Clock.h"
 #include "platform/Printable.h"
+#include "platform/desktop/BucketAddress.h"
 
 namespace tv {
 namespace {
@@ -82,6 +83,17 @@ CommandLine ProgramOptions::Table(ProgramOptions& out) {
                   config.assetRoot = v;
                   return Status::Ok();
               });
+    table.Add("--bucket", "URL",
+              "where downloaded levels and daily pictures come from: a folder, file://, "
+              "http:// or https:// (default: the bundled content)",
+              [&config](const std::string& v) {
+                  if (auto parsed = BucketAddress::Parse(v); !parsed)
+                      return Status::Fail(parsed.error());
+                  config.bucket = v;
+                  return Status::Ok();
+              });
+    table.AddFlag("--offline", "play without network: nothing is downloaded",
+                  [&config] { config.offline = true; });
     GameOptions::AddTo(table);
     table.AddFlag("--version", "show the version", [&out] { out.version = true; });
     table.AddFlag("--help", "show this text", [&out] { out.help = true; });

@@ -84,15 +84,24 @@ Status Engine::Start() {
     DataDir::Bind(dataDir_.get());
     Log::SetFile(dataDir_->Path(kLogFile));
     Analytics::SetFile(dataDir_->Path(kAnalyticsFile));
+    if (config_.assetRoot.empty()) config_.assetRoot = DefaultAssetRoot();
+    Result<BucketAddress> bucket = config_.bucket.empty()
+                                       ? BucketAddress::Default(config_.assetRoot)
+                                       : BucketAddress::Parse(config_.bucket);
+    if (!bucket) return Status::Fail(bucket.error());
+    Log::Info("Cloud store: bucket " + Printable(bucket->Url(), 2 * kPrintableLimit) +
+              (config_.offline ? " (offline)" : ""));
     // Before anything else runs, so no caller ever finds a service missing.
-    services_ = std::make_unique<DesktopServices>(DesktopServices::Options{
-        .openAddresses = !config_.headless, .galleryFolder = GalleryFolder(config_)});
+    services_ = std::make_unique<DesktopServices>(
+        DesktopServices::Options{.openAddresses = !config_.headless,
+                                 .galleryFolder = GalleryFolder(config_),
+                                 .bucket = bucket.value(),
+                                 .offline = config_.offline});
     services_->Install();
 
     if (!config_.now.empty()) {
         if (Status s = Clock::SetNow(config_.now); !s) return Status::Fail("now: " + s.error());
     }
-    if (config_.assetRoot.empty()) config_.assetRoot = DefaultAssetRoot();
 
     // Ctrl-C and the window manager's close arrive as events, so quitting commits the store.
     eventsStarted_ = SDL_InitSubSystem(SDL_INIT_EVENTS) == 0;

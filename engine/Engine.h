@@ -60,6 +60,11 @@ public:
         // Where the gallery saves pictures (an album is a subfolder); empty: the user's
         // Pictures folder, or "Pictures" beside the data directory without a home folder.
         std::string galleryDir;
+        // The cloud bucket downloads come from (a folder, file://, http:// or https://);
+        // empty: the build's default, the bundled content in the asset folder.
+        std::string bucket;
+        // No network for the game: reachability says no and every download fails.
+        bool offline = false;
     };
 
     static constexpr const char* kLogFile = "tilvane.log";

@@ -50,13 +50,31 @@ Status Failed(std::string_view what, const std::string& path, int error) {
 
 }  // namespace
 
-Status AtomicFile::Write(const std::string& path, std::string_view bytes) {
-    const std::string name = NameOf(path);
-    if (path.empty() || name.empty()) return Status::Fail("cannot write to an empty file name");
+std::string AtomicFile::TemporaryPathFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
-    const std::string parent = ParentOf(path);
-    const std::string temp = parent + "/." + name + std::string(kTempMarker) +
-                             std::to_string(getpid()) + "-" + std::to_string(counter++);
+    return ParentOf(path) + "/." + NameOf(path) + std::string(kTempMarker) +
+           std::to_string(getpid()) + "-" + std::to_string(counter++);
+}
+
+Status AtomicFile::Commit(const std::string& temp, const std::string& path) {
+    if (rename(temp.c_str(), path.c_str()) != 0) {
+        const int error = errno;
+        unlink(temp.c_str());
+        return Failed("cannot replace", path, error);
+    }
+    // The rename is only durable once the folder's entry itself is on disk.
+    const int dirFd = open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return Status::Ok();
+}
+
+Status AtomicFile::Write(const std::string& path, std::string_view bytes) {
+    if (path.empty() || NameOf(path).empty())
+        return Status::Fail("cannot write to an empty file name");
+    const std::string temp = TemporaryPathFor(path);
 
     const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) return Failed("cannot write", path, errno);
@@ -74,18 +92,7 @@ Status AtomicFile::Write(const std::string& path, std::string_view bytes) {
         unlink(temp.c_str());
         return Failed("cannot write", path, error);
     }
-    if (rename(temp.c_str(), path.c_str()) != 0) {
-        error = errno;
-        unlink(temp.c_str());
-        return Failed("cannot replace", path, error);
-    }
-    // The rename is only durable once the folder's entry itself is on disk.
-    const int dirFd = open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
-    }
-    return Status::Ok();
+    return Commit(temp, path);
 }
 
 bool AtomicFile::IsTemporaryName(std::string_view name) {

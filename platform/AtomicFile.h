@@ -21,6 +21,13 @@ public:
     static Status Write(const std::string& path, std::string_view bytes);
     // True for exactly the temporary names Write makes.
     static bool IsTemporaryName(std::string_view fileName);
+
+    // For a writer that fills the file as data arrives (a download): a fresh temporary path
+    // beside `path`, named as Write names its own, so a crash's leftover is cleaned up alike.
+    static std::string TemporaryPathFor(const std::string& path);
+    // Renames a complete, closed (and synced) `temp` over `path` and syncs the folder. On
+    // failure `temp` is removed and the old file is untouched.
+    static Status Commit(const std::string& temp, const std::string& path);
 };
 
 }  // namespace tv

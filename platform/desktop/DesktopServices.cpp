@@ -3,7 +3,13 @@
 namespace tv {
 
 DesktopServices::DesktopServices(const Options& options)
-    : gallery(options.galleryFolder), urlOpener(options.openAddresses) {}
+    : cloudFileStore(
+          DesktopCloudFileStore::Settings{.bucket = options.bucket, .reachability = &reachability}),
+      gallery(options.galleryFolder),
+      urlOpener(options.openAddresses) {
+    reachability.SetBucket(options.bucket);
+    if (options.offline) reachability.SetForcedOffline(true);
+}
 
 DesktopServices::~DesktopServices() {
     // Every slot is emptied, also one a test left holding its fake: a registry that outlives

@@ -29,6 +29,8 @@ public:
         // A window: addresses go to the system's opener. Headless: they are only recorded.
         bool openAddresses = false;
         std::string galleryFolder;  // see DesktopGallery
+        BucketAddress bucket;       // where downloads come from; not usable: none
+        bool offline = false;       // reachability forced off, downloads fail (--offline)
     };
 
     explicit DesktopServices(const Options& options);
@@ -42,6 +44,8 @@ public:
     // The registry as Install() fills it.
     Services AsServices();
 
+    // Before the store, which asks it whether it is forced offline.
+    DesktopReachability reachability;
     DesktopCloudFileStore cloudFileStore;
     DesktopRemoteConfig remoteConfig;
     DesktopPushMessaging pushMessaging;
@@ -51,7 +55,6 @@ public:
     DesktopReviewFlow reviewFlow;
     DesktopHaptics haptics;
     DesktopToasts toasts;
-    DesktopReachability reachability;
     DesktopDeviceInfo deviceInfo;
     DesktopUrlOpener urlOpener;
     DesktopCameraFeed cameraFeed;

@@ -263,6 +263,11 @@ TEST_F(ProgramTest, BadOptionsGiveOneLineAndTheUsageWithCode2) {
         {{"--now", "2025-03-10t08:30"}, "--now: expected ' ' or 'T'"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--data-dir"}, "--data-dir needs DIR"},
+        {{"--bucket", "ftp://host/b"}, "--bucket: bucket 'ftp://host/b': only file://"},
+        {{"--bucket", "https://user:secret@host/b"}, "credentials do not belong"},
+        {{"--bucket", "https://host/b?x=1"}, "takes no query"},
+        {{"--bucket", "file://relative"}, "needs an absolute folder"},
+        {{"--offline=yes"}, "--offline takes no value"},
     };
     for (const Case& c : cases) {
         // A value accepted by mistake would start the game and keep it running.
@@ -391,9 +396,9 @@ TEST_F(ProgramTest, SigtermEndsEveryLongActionWithTheProgressCommitted) {
 TEST_F(ProgramTest, HelpListsEveryOption) {
     Outcome run = Tilvane(dir, {"--help"});
     EXPECT_EQ(run.code, 0);
-    for (const char* option :
-         {"--data-dir DIR", "--size WxH", "--headless", "--fixed-dt SECONDS", "--script FILE",
-          "--now DATE", "--level NAME", "--image FILE.png", "--version", "--help"})
+    for (const char* option : {"--data-dir DIR", "--size WxH", "--headless", "--fixed-dt SECONDS",
+                               "--script FILE", "--now DATE", "--bucket URL", "--offline",
+                               "--level NAME", "--image FILE.png", "--version", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
