@@ -15,6 +15,7 @@
 
 #include "levels/GeneratedPicture.h"
 #include "tools/bucketgen/BucketCatalogue.h"
+#include "tools/bucketgen/PictureFolder.h"
 #include "tools/levelpng/LevelParser.h"
 
 namespace tv {
@@ -164,6 +165,27 @@ TEST(BucketTool, BrokenSourceWritesNothing) {
     EXPECT_FALSE(fs::exists(out / "Levels" / "ServerLevel1.png"));
     EXPECT_FALSE(fs::exists(out / "_LevelsData.json"));
     fs::remove_all(dir);
+}
+
+TEST(PictureFolder, ReplacesTheWholeSet) {
+    char pattern[] = "/tmp/bucket-folder-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    const fs::path dir = fs::path(pattern) / "Levels";
+    fs::create_directories(dir);
+    std::ofstream(dir / "ServerLevel9.png") << "a picture dropped from the set";
+    LevelSource one = Sized("ServerLevel1", 16, 16);
+    one.rgba.assign(16 * 16 * 4, 200);
+
+    ASSERT_TRUE(PictureFolder::Replace(dir, {one}));
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(pattern)))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"Levels"}) << "no staging folder left behind";
+    EXPECT_FALSE(fs::exists(dir / "ServerLevel9.png"));
+    const auto picture = test::LoadGeneratedPicture(dir / "ServerLevel1.png");
+    ASSERT_TRUE(picture) << picture.error();
+    EXPECT_TRUE(picture->Bytes() == one.rgba);
+    fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 #include "tools/bucketgen/FlowerPainter.h"
 
+#include <algorithm>
+
 #include "tools/bucketgen/Polar.h"
 #include "tools/bucketgen/SeasonColours.h"
 
 namespace tv {
 
 PixelCanvas FlowerPainter::Paint(const CalendarDay& day, Prng& rng) {
-    const int side = 18 + 2 * rng.Below(4);  // 18 .. 24
-    PixelCanvas canvas(side, side + 2 * rng.Below(2));
+    const int side = 18 + 2 * rng.Below(4);                               // 18 .. 24
+    PixelCanvas canvas(side, std::min(32, side + 2 + 2 * rng.Below(2)));  // room for the stem
     const SeasonColours season(day.Month());
     const int cx = side / 2 - rng.Below(2);
     const int ring = side / 5;

@@ -110,7 +110,7 @@ void LandscapePainter::Weather(PixelCanvas& canvas, Prng& rng, const SeasonColou
             break;
     }
     const int leaf = canvas.Colour(season.Leaf(rng));
-    for (int i = 0; i < w / 3; ++i) {
+    for (int i = 0; i < w / 5; ++i) {
         const int x = rng.Below(w);
         canvas.Set(x, rng.Below(std::max(1, ground[static_cast<std::size_t>(x)])), leaf);
     }

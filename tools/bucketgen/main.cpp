@@ -11,8 +11,8 @@
 
 #include "tools/bucketgen/BucketCatalogue.h"
 #include "tools/bucketgen/DailyCalendar.h"
+#include "tools/bucketgen/PictureFolder.h"
 #include "tools/levelpng/LevelParser.h"
-#include "tools/levelpng/PngWriter.h"
 
 namespace {
 
@@ -25,14 +25,10 @@ int Usage() {
 }
 
 int WritePictures(const fs::path& dir, const std::vector<tv::LevelSource>& pictures) {
-    std::error_code error;
-    fs::create_directories(dir, error);
-    for (const tv::LevelSource& picture : pictures)
-        if (tv::Status s = tv::PngWriter::Write((dir / (picture.name + ".png")).string(), picture);
-            !s) {
-            std::cerr << s.error() << "\n";
-            return 1;
-        }
+    if (tv::Status s = tv::PictureFolder::Replace(dir, pictures); !s) {
+        std::cerr << s.error() << "\n";
+        return 1;
+    }
     return 0;
 }
 
