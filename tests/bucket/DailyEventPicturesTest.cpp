@@ -55,7 +55,7 @@ TEST(DailyPicture, RandomSourceIsTheReferenceSplitMix) {
     EXPECT_EQ(rng.Next(), 0x06C45D188009454Full);
 }
 
-TEST(DailyPicture, KindsTakeTurnsAndNeverRepeatTwoDaysRunning) {
+TEST(DailyPicture, KindsTakeTurnsNeverRepeatTwoDaysRunningAndHolidaysHaveTheirOwn) {
     std::map<Motif, int> uses;
     Motif previous = DailyPicture::MotifOf(CalendarDay(2021, 12, 31));
     const std::vector<CalendarDay> days = EveryDay();
@@ -65,8 +65,12 @@ TEST(DailyPicture, KindsTakeTurnsAndNeverRepeatTwoDaysRunning) {
         previous = motif;
         ++uses[motif];
     }
-    ASSERT_EQ(uses.size(), 4u);
-    for (const auto& [motif, count] : uses) EXPECT_GT(count, static_cast<int>(days.size()) / 5);
+    // New Year, Valentine's Day, Halloween and Christmas, six times each.
+    EXPECT_EQ(uses[Motif::Holiday], 4 * 6);
+    EXPECT_EQ(DailyPicture::MotifOf(CalendarDay(2025, 12, 25)), Motif::Holiday);
+    EXPECT_NE(DailyPicture::MotifOf(CalendarDay(2025, 12, 24)), Motif::Holiday);
+    for (Motif kind : {Motif::Flower, Motif::Pattern, Motif::Landscape, Motif::Creature})
+        EXPECT_GT(uses[kind], static_cast<int>(days.size()) / 5);
 }
 
 // Colour-by-number needs few colours a player can tell apart. Transparent pixels count as the

@@ -2,6 +2,7 @@
 
 #include "tools/bucketgen/CreaturePainter.h"
 #include "tools/bucketgen/FlowerPainter.h"
+#include "tools/bucketgen/HolidayPainter.h"
 #include "tools/bucketgen/LandscapePainter.h"
 #include "tools/bucketgen/PatternPainter.h"
 #include "tools/bucketgen/Prng.h"
@@ -11,6 +12,7 @@ namespace tv {
 Motif DailyPicture::MotifOf(const CalendarDay& day) {
     // Each next day moves one step round the four kinds, three at the turn of a week, never
     // zero; the extra steps shift the weekly order so every kind gets its share of each weekday.
+    if (HolidayPainter::Of(day)) return Motif::Holiday;
     const long serial = day.Serial();
     return static_cast<Motif>((serial + 2 * (serial / 7)) % 4);
 }
@@ -26,6 +28,8 @@ LevelSource DailyPicture::Make(const CalendarDay& day, int attempt) {
             return PatternPainter::Paint(day, rng).Finish(day.EventName());
         case Motif::Landscape:
             return LandscapePainter::Paint(day, rng).Finish(day.EventName());
+        case Motif::Holiday:
+            return HolidayPainter::Paint(*HolidayPainter::Of(day), rng).Finish(day.EventName());
         case Motif::Creature:
             break;
     }
