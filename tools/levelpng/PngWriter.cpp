@@ -6,7 +6,7 @@
 
 namespace tv {
 
-Status PngWriter::Write(const std::string& path, const LevelSource& level) {
+Result<std::string> PngWriter::Encode(const LevelSource& level) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(level.width);
@@ -18,17 +18,23 @@ Status PngWriter::Write(const std::string& path, const LevelSource& level) {
                                          nullptr)) {
         const std::string reason = image.message;
         png_image_free(&image);
-        return Status::Fail(path + ": cannot encode the PNG: " + reason);
+        return Result<std::string>::Fail("cannot encode the PNG: " + reason);
     }
     std::string bytes(size, '\0');
     if (!png_image_write_to_memory(&image, bytes.data(), &size, 0, level.rgba.data(),
                                    level.width * 4, nullptr)) {
         const std::string reason = image.message;
         png_image_free(&image);
-        return Status::Fail(path + ": cannot encode the PNG: " + reason);
+        return Result<std::string>::Fail("cannot encode the PNG: " + reason);
     }
     bytes.resize(size);
-    if (Status written = AtomicFile::Write(path, bytes); !written)
+    return bytes;
+}
+
+Status PngWriter::Write(const std::string& path, const LevelSource& level) {
+    const auto bytes = Encode(level);
+    if (!bytes) return Status::Fail(path + ": " + bytes.error());
+    if (Status written = AtomicFile::Write(path, bytes.value()); !written)
         return Status::Fail(path + ": " + written.error());
     return Status::Ok();
 }

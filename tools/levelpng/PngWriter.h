@@ -13,6 +13,8 @@ public:
     // Writes next to `path` first and renames over it, so an interrupted build never leaves a
     // truncated picture that a later build would take as up to date.
     static Status Write(const std::string& path, const LevelSource& level);
+    // The PNG file's bytes, for a caller that writes many pictures its own way.
+    static Result<std::string> Encode(const LevelSource& level);
 };
 
 }  // namespace tv
