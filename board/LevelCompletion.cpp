@@ -17,7 +17,8 @@ namespace tv {
 
 void GameManager::levelComplete() {
     DisableTimerFill();
-    for (const ObjRef* o : {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton})
+    for (const ObjRef* o : {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton,
+                            &PowerButton, &PowerUpsCollapseAnimator})
         SetShown(*o, false);
     _levelCompleted = true;
     if (GameObject* strip = ColorsData.Get()) strip->SetLocalScale({0, 0, 0});

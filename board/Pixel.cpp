@@ -105,6 +105,7 @@ void Pixel::SetFace(Color c) {
     SpriteRenderer* face = Background.Get();
     if (!face) return;
     face->color = c;
+    markedWrong_ = false;
     if (Game* g = Game::Instance) g->CellFaceChanged(*this, c);
 }
 
@@ -115,7 +116,7 @@ void Pixel::NeedsStep() {
 
 bool Pixel::IsFilledIn() const {
     const SpriteRenderer* face = Background.Get();
-    return face && Color::DistanceSq(face->color, PixelColor) < 1e-10;
+    return face && !markedWrong_ && Color::DistanceSq(face->color, PixelColor) < 1e-10;
 }
 
 void Pixel::SetData(Color color, int colorID) {
@@ -164,6 +165,7 @@ void Pixel::FillWrong() {
     }
     if (IsFilledIn()) return;
     SetFace(kWrongFace);
+    markedWrong_ = true;
     if (SoundFX::Instance) SoundFX::Instance->playWrongFill();
 }
 

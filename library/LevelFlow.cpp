@@ -60,7 +60,9 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     imgName = level;
     co_await Wait(kFadeSeconds);
 
-    for (const ObjRef* o : {&BackButton, &ZoomBtns, &SettingsButton}) SetShown(*o, true);
+    for (const ObjRef* o :
+         {&BackButton, &ZoomBtns, &SettingsButton, &PowerButton, &PowerUpsCollapseAnimator})
+        SetShown(*o, true);
     DisarmPowers();
     CollapseMenus();
     Texture = tex;
@@ -99,6 +101,7 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
 void GameManager::CollapseMenus() {
     // The power-up and shape drawers collapse when a level opens, restarts or is left; a
     // layout without them has nothing to collapse.
+    CollapsePowerDrawer();
     if (collapseMenus) collapseMenus();
 }
 
@@ -127,7 +130,9 @@ void GameManager::btnRestartLevel() {
             if (ColorSwatch* s = entry.Get()) s->ResetSwatch();
     }
 
-    for (const ObjRef* o : {&ZoomBtns, &SettingsButton, &BackButton}) SetShown(*o, true);
+    for (const ObjRef* o :
+         {&ZoomBtns, &SettingsButton, &BackButton, &PowerButton, &PowerUpsCollapseAnimator})
+        SetShown(*o, true);
     changeShape = false;
     _levelCompleted = false;
     SetShown(LevelCompletePanel, false);
@@ -189,8 +194,8 @@ void GameManager::callBackButton() {
 
     SetShown(DrawingColorPicker, false);
     ShowStrip(ColorsData, false);
-    for (const ObjRef* o :
-         {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &TutorialsSeparatePanel})
+    for (const ObjRef* o : {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton,
+                            &TutorialsSeparatePanel, &PowerButton, &PowerUpsCollapseAnimator})
         SetShown(*o, false);
 
     _saveThumbnail = true;

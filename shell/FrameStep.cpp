@@ -3,7 +3,7 @@
 //   2 the new-levels badge       shown on the menu while the new-levels list holds a level
 //   3 the multi-touch scroll lock  no list scrolls while two or more fingers are down
 //   4 the photo density slider   (the photo mode's, once it exists)
-//   5 the timer fill             (the timer power-up's per-frame step, once it exists)
+//   5 the timer fill             one cell every 0.1 s while the timer power runs
 //   6 the help camera move       the camera glides in on the cell the help power picked
 //   7 the back key               back from the board, or out of the app from the menu
 #include <algorithm>
@@ -30,7 +30,8 @@ void GameManager::Update() {
     // 1: the update check joins here with the remote configuration.
     NewLevelsBadgeStep();
     ScrollLockStep();
-    // 4 and 5: the photo density slider and the timer fill join here with their features.
+    // 4: the photo density slider joins here with the photo mode.
+    TimerFillStep();
     HelpMoveStep();
     BackKeyStep();
 }
