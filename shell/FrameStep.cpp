@@ -70,7 +70,16 @@ void GameManager::HelpMoveStep() {
     const Vec3 at =
         Vec3::Lerp(o->LocalPosition(), helpTarget, std::clamp(t * kHelpMoveRate, 0.f, 1.f));
     o->SetLocalPosition(at);
-    if (Vec3::Distance(at, helpTarget) < kHelpArrived) helpMover = false;
+    if (Vec3::Distance(at, helpTarget) >= kHelpArrived) return;
+    helpMover = false;
+    // The zoom-in glide started with the move would crawl on toward the closest zoom for a
+    // while and, with the move over, pull the camera back home, away from the hinted cell. The
+    // move has zoomed as far as the glide would: the glide ends here.
+    if (board->_zoomMax) {
+        cam->orthographicSize = board->zoomOutMin;
+        board->_zoomMax = false;
+        board->RecomputeTextOpacity();
+    }
 }
 
 void GameManager::BackKeyStep() {
