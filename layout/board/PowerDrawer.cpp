@@ -98,7 +98,9 @@ void TimerParts(GameObject* button, GameObject* marker, GameManager& manager) {
 
     Button* info = Badge(button, "TimerInfoButton", "info", Theme::InkSoft, {-48, 48});
     info->onClick.AddListener(Call(&GameManager::ShowTimerTutorial));
-    Button* stop = Badge(marker, "TimerStopButton", "close", Theme::Ink, {46, -46});
+    // Where the other markers show their check, the running timer shows how to stop it.
+    marker->FindChild("Check")->SetActive(false);
+    Button* stop = Badge(marker, "TimerStopButton", "close", Theme::Ink, {46, 46});
     stop->onClick.AddListener(Call(&GameManager::DisableTimerFill));
 }
 
@@ -143,7 +145,7 @@ GameObject* HintTemplate(GameObject* templates) {
     ring->color = Theme::Accent;
     ring->sortingOrder = 30;
     const float side = ring->WorldSize().x;
-    if (side > 0) marker->SetLocalScale({1.7f / side, 1.7f / side, 1});
+    if (side > 0) marker->SetLocalScale({1.3f / side, 1.3f / side, 1});
     marker->AddComponent<PulseOnShow>();
     return marker;
 }

@@ -25,7 +25,7 @@ constexpr std::string_view kFlower[] = {
 };
 constexpr int kColumns = 9;
 constexpr int kRows = 6;
-constexpr int kPitch = 66;
+constexpr int kPitch = 60;
 
 constexpr Rgba8 kPaints[] = {{255, 111, 97, 255}, {134, 201, 140, 255}, {255, 196, 61, 255}};
 constexpr Rgba8 kPale{241, 232, 228, 255};
@@ -115,7 +115,7 @@ void Chip(GameObject* stage, std::string_view icon, Color tint, Vec2 at) {
 }
 
 constexpr Vec2 kPictureCentre{0, -10};
-constexpr Vec2 kChipAt{-330, 190};
+constexpr Vec2 kChipAt{-330, 178};
 
 }  // namespace
 

@@ -55,7 +55,7 @@ TEST_F(Powers, ExplosionFillsTheDiscOfRadiusFiveWithoutItsRimOnEitherTapPath) {
         int dx, dy;
         bool fills;
     };
-    const Case cases[] = {{3, 3, true},   {4, 0, true},   {3, 4, false}, {0, 5, false},
+    const Case cases[] = {{3, 3, true},   {4, 0, true},    {3, 4, false}, {0, 5, false},
                           {-4, -2, true}, {-3, -4, false}, {0, -4, true}, {-5, 0, false}};
     // On the selected number (red at x = 10) and on another one (green at x = 11).
     for (const int x : {10, 11}) {
@@ -67,7 +67,8 @@ TEST_F(Powers, ExplosionFillsTheDiscOfRadiusFiveWithoutItsRimOnEitherTapPath) {
         gm()._PowerExplosionFill = true;
         screen.TapCell(x, 10);
         for (const Case& c : cases)
-            EXPECT_EQ(screen.cell(x + c.dx, 10 + c.dy).IsFilledIn(), c.fills) << c.dx << "," << c.dy;
+            EXPECT_EQ(screen.cell(x + c.dx, 10 + c.dy).IsFilledIn(), c.fills)
+                << c.dx << "," << c.dy;
         EXPECT_EQ(Filled(), 69) << "the lattice points closer than 5, the tapped cell included";
         EXPECT_EQ(screen.game().FilledPixelsCount, 69);
         EXPECT_FALSE(gm()._PowerExplosionFill);
@@ -79,7 +80,8 @@ TEST_F(Powers, ExplosionFillsTheDiscOfRadiusFiveWithoutItsRimOnEitherTapPath) {
 TEST_F(Powers, ExplosionAndMagicWaitForATapOnAnUnfilledCell) {
     screen.Open(Picture({"RG.", "RGG"}), "Level31");
     screen.cell(0, 0).Fill();
-    for (bool GameManager::*flag : {&GameManager::_PowerExplosionFill, &GameManager::_PowerMagicFill}) {
+    for (bool GameManager::*flag :
+         {&GameManager::_PowerExplosionFill, &GameManager::_PowerMagicFill}) {
         gm().*flag = true;
         screen.TapCell(0, 0);  // filled
         screen.TapCell(2, 1);  // a hole
