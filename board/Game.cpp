@@ -258,7 +258,9 @@ ScrollRect* Game::StripScroller() const {
 void Game::SelectColorSwatch(ColorSwatch* swatch) {
     if (ColorSwatch* old = SelectedColorSwatch.Get()) {
         auto group = PixelGroups.find(old->ID());
-        if (group != PixelGroups.end())
+        // A finished entry's cells are all filled, and a filled cell ignores the call: a magic
+        // fill that finishes a number of thousands of cells does not walk them twice.
+        if (group != PixelGroups.end() && !old->Completed)
             for (const Ref<Pixel>& p : group->second)
                 if (Pixel* cell = p.Get()) cell->SetSelected(false);
         old->SetSelected(false);
