@@ -110,8 +110,8 @@ void BM_ExplosionFill(benchmark::State& state) {
             state.ResumeTiming();
         }
         const int at = next++;
-        Pixel* cell = Game::Instance->PixelAt(4 + (at % perRow) * kSpacing,
-                                              4 + (at / perRow) * kSpacing);
+        Pixel* cell =
+            Game::Instance->PixelAt(4 + (at % perRow) * kSpacing, 4 + (at / perRow) * kSpacing);
         gm._PowerExplosionFill = true;
         cell->ExplosionPower();
     }

@@ -4,6 +4,7 @@
 // board/PowerDrawer.cpp, and what explosion and magic do to the cells in board/PixelPowers.cpp.
 #include "shell/GameManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Toggle.h"
@@ -25,6 +26,11 @@ void Click() {
 }  // namespace
 
 void GameManager::DisarmPowers() {
+    // A timer fill stopped by another power, the help card's cancel, the drawer closing or the
+    // level being left would otherwise leave its ticking loop playing with nothing filling, and
+    // its stop mark hidden with the markers: the loop stops with it.
+    if (_PowerTimerFill && SoundFX::Instance)
+        if (AudioSource* timer = SoundFX::Instance->PowerTimerAS.Get()) timer->Stop();
     for (const ObjRef& marker : allActivePowers) SetShown(marker, false);
     _PowerExplosionFill = _PowerMagicFill = _PowerAutoFill = _PowerTimerFill = false;
 }

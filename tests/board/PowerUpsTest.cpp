@@ -187,6 +187,21 @@ TEST_F(Powers, TimerFillGoesInScanOrderAndCellsFilledMeanwhileKeepTheirTurn) {
     EXPECT_EQ(Filled(), 5);
 }
 
+TEST_F(Powers, ATimerFillStoppedByAnotherRouteStopsItsTickingToo) {
+    screen.Open(Picture(std::vector<std::string>(4, "RGRG")), "Level39");
+    for (void (GameManager::*other)() :
+         {&GameManager::btnEnableExplosionFillPower, &GameManager::CancelUseTutorial,
+          &GameManager::DisarmPowers}) {
+        gm().EnableTimerFill();
+        ASSERT_TRUE(screen.sounds().PowerTimerAS->IsPlaying());
+        (gm().*other)();
+        EXPECT_FALSE(gm()._PowerTimerFill);
+        EXPECT_FALSE(screen.sounds().PowerTimerAS->IsPlaying());
+        SetShown(gm().TutorialsSeparatePanel, false);
+        gm()._PowerExplosionFill = false;
+    }
+}
+
 TEST_F(Powers, HintMarksAnUnfilledCellOfTheSelectedNumberUntilTheNextFill) {
     World& world = app.GetWorld();
     GameObject* tpl = world.Create("HintAnim");
