@@ -1,7 +1,59 @@
-// GameManager: the four cell shapes, their sprites and the markers that show the current one.
+// GameManager: the four cell shapes, their sprites and the markers that show the current one;
+// the shape buttons of the play screen and of the completion panel, and the panel's reset.
+//   <level>_CurrentShapeGP  the shape word of the button pressed (play or completion panel)
+#include "board/Game.h"
+#include "board/Pixel.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "library/LevelKeys.h"
+#include "platform/Prefs.h"
 #include "shell/GameManager.h"
+#include "shell/SoundFX.h"
 
 namespace tv {
+
+namespace {
+
+void Click() {
+    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+}
+
+// Images hold a copy of their sprite; cells need the registry's own, which outlives them and
+// carries the smaller levels of the picture.
+const Sprite* SpriteOf(const GameObject* part) {
+    const Image* image = part ? part->GetComponent<Image>() : nullptr;
+    if (!image || image->sprite.name.empty()) return nullptr;
+    return Assets::Find(image->sprite.name);
+}
+
+// The first shape word the button's name contains, in the order they are tested; -1 for none.
+int ShapeInName(const GameObject* button) {
+    if (!button) return -1;
+    for (size_t i = 0; i < GameManager::kShapeNames.size(); ++i)
+        if (button->Name().find(GameManager::kShapeNames[i]) != std::string::npos) return int(i);
+    return -1;
+}
+
+GameObject* Pressed() {
+    return EventSystem::Current().currentSelectedGameObject();
+}
+
+// Every cell under the holder shows again: a running replay of the finished picture ends.
+void ShowEveryCell(const Game& game) {
+    if (GameObject* holder = game.PixelsHolder.Get())
+        for (GameObject* cell : holder->Children()) cell->SetActive(true);
+}
+
+// Swaps sprites on the cells in place: a 512 x 512 board keeps its cells and draws them
+// from the same batch, only with the new picture.
+void ReshapeCells(const Game& game, const Sprite* face, const Sprite* border) {
+    for (const Ref<Pixel>& ref : game.Pixels)
+        if (Pixel* cell = ref.Get()) cell->changePixelShapeInGameplay(face, border);
+}
+
+}  // namespace
 
 std::array<ObjRef*, 8> GameManager::ShapeMarkers() {
     return {&ActiveSquareGP,
@@ -40,6 +92,53 @@ GameObject* GameManager::ColorBlastTemplate(int shape) const {
     const ObjRef* templates[] = {&ColorBlastFXSquare, &ColorBlastFXCircle, &ColorBlastFXTriangle,
                                  &ColorBlastFXPolygon};
     return shape >= 0 && shape < 4 ? templates[shape]->Get() : nullptr;
+}
+
+void GameManager::changeShapeInGameplay() {
+    Click();
+    GameObject* button = Pressed();
+    if (!button) return;
+    if (Game* game = Game::Instance)
+        ReshapeCells(*game, SpriteOf(button->FindChild("Ico")),
+                     SpriteOf(button->FindChild("ShapeBorder")));
+    for (ObjRef* marker : ShapeMarkers()) SetShown(*marker, false);
+    if (GameObject* active = button->FindChild("Active")) active->SetActive(true);
+    const int shape = ShapeInName(button);
+    if (shape < 0) return;
+    Prefs::SetString(LevelKeys::CurrentShape(imgName), std::string(kShapeNames[size_t(shape)]));
+    SetShown(*ShapeMarkers()[size_t(4 + shape)], true);
+}
+
+void GameManager::changePixelShape() {
+    changeShape = true;
+    Click();
+    GameObject* button = Pressed();
+    if (!button) return;
+    const auto children = button->Children();
+    const Sprite* shape = children.empty() ? nullptr : SpriteOf(children[0]);
+    if (Game* game = Game::Instance) {
+        ShowEveryCell(*game);
+        ReshapeCells(*game, shape, shape);
+    }
+    for (const ObjRef& marker : ActiveShapes) SetShown(marker, false);
+    for (size_t i = 0; i < 4; ++i) SetShown(*ShapeMarkers()[i], false);
+    if (children.size() > 1) children[1]->SetActive(true);
+    if (const int word = ShapeInName(button); word >= 0) {
+        Prefs::SetString(LevelKeys::CurrentShape(imgName), std::string(kShapeNames[size_t(word)]));
+        SetShown(*ShapeMarkers()[size_t(word)], true);
+    }
+    // The library shows the picture in its new shape; also for a button without a shape word.
+    StartCoroutine(SaveThumbnailOnComplete());
+}
+
+void GameManager::ResetShape() {
+    changeShape = false;
+    Click();
+    if (Game* game = Game::Instance) {
+        ShowEveryCell(*game);
+        ReshapeCells(*game, DefaultSquarePixel, DefaultSquarePixel);
+    }
+    for (const ObjRef& marker : ActiveShapes) SetShown(marker, false);
 }
 
 }  // namespace tv

@@ -18,9 +18,11 @@ namespace tv {
 void GameManager::levelComplete() {
     DisableTimerFill();
     for (const ObjRef* o : {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton,
-                            &PowerButton, &PowerUpsCollapseAnimator})
+                            &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator})
         SetShown(*o, false);
     _levelCompleted = true;
+    // An open drawer would stay over the completion card.
+    CollapseMenus();
     if (GameObject* strip = ColorsData.Get()) strip->SetLocalScale({0, 0, 0});
     SetShown(LevelCompletePanel, true);
     if (!LevelKeys::IsCompleted(imgName)) FirstCompletion();

@@ -1,6 +1,7 @@
 #include "board/Pixel.h"
 
 #include <charconv>
+#include <cmath>
 #include <random>
 
 #include "board/ColorSwatch.h"
@@ -62,6 +63,18 @@ void Pixel::FindParts() {
 
 void Pixel::Awake() {
     FindParts();
+    if (const TextMesh* t = Text.Get()) {
+        const float rgb[3] = {t->color.r, t->color.g, t->color.b};
+        for (int i = 0; i < 3; ++i) ink_[i] = std::uint8_t(std::lround(rgb[i] * 255));
+    }
+}
+
+void Pixel::InkNumber(bool highlighted) {
+    TextMesh* t = Text.Get();
+    if (!t) return;
+    const Color ink = highlighted ? kSelectedNumber : Color::FromBytes(ink_[0], ink_[1], ink_[2]);
+    t->color = ink.WithAlpha(t->color.a);
+    t->bold = highlighted;
 }
 
 void Pixel::Start() {
@@ -124,6 +137,7 @@ void Pixel::SetData(Color color, int colorID) {
     id_ = colorID;
     if (SpriteRenderer* b = Border.Get()) b->color = Color::Black();
     if (TextMesh* t = Text.Get()) t->text = NumberText(colorID);
+    InkNumber(false);
     SetFace(GrayLook(color));
     NeedsStep();
 }
@@ -172,6 +186,7 @@ void Pixel::FillWrong() {
 void Pixel::SetSelected(bool selected) {
     if (IsFilledIn()) return;
     SetFace(selected ? kSelectedFace : GrayLook(PixelColor));
+    InkNumber(selected);
 }
 
 void Pixel::ShowFX() {

@@ -23,6 +23,9 @@ public:
     // --- looks
     static constexpr Color kSelectedFace{0.5f, 0.5f, 0.5f, 1};
     static constexpr Color kWrongFace{1, 0.6666667f, 0.6666667f, 1};
+    // The number on a highlighted face: mid gray leaves dark ink at about 3.6 : 1, pure black
+    // at 5.3 : 1, and the bold weight carries it further at small sizes.
+    static constexpr Color kSelectedNumber{0, 0, 0, 1};
     static constexpr int kFilledSorting = -2;
     static constexpr int kTemplateBorderSorting = 0;
     static constexpr int kTemplateFaceSorting = -1;
@@ -81,6 +84,9 @@ public:
 private:
     void FindParts();
     void SetFace(Color c);
+    // The number in the ink of its face: black and bold on a highlighted face, else the
+    // template's own ink. The alpha stays the frame step's.
+    void InkNumber(bool highlighted);
     // The border or text colour was rewritten: the next frame step must apply its alpha again.
     void NeedsStep();
     // PlayerPrefID() in a buffer shared by all cells: valid until the next call.
@@ -88,6 +94,8 @@ private:
     int id_ = 0;
     int x_ = -1, y_ = -1;
     float appliedOpacity_ = -1;  // last TextOpacity the frame step applied
+    // The template's number colour, kept packed: it sits in what would otherwise be padding.
+    std::uint8_t ink_[3] = {0, 0, 0};
     uint32_t levelNameId_ = NameTable::kEmpty;
     // The face shows the wrong mark. A cell whose own colour is the mark's light red would
     // otherwise read as filled once marked, and its level could no longer be finished.

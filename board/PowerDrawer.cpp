@@ -59,6 +59,9 @@ void GameManager::CollapsePowerDrawer() {
 
 void GameManager::showShapesButton() {
     powerUpsController = DrawerController::None;
+    // A drawer collapsed by the completion: the shapes button stays away with the other play
+    // controls until the level restarts.
+    if (_levelCompleted) return;
     SetShown(ShapesButton, true);
 }
 

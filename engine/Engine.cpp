@@ -11,6 +11,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Screens.h"
 #include "engine/core/Time.h"
+#include "engine/input/ControllerRumble.h"
 #include "engine/input/Input.h"
 #include "engine/loop/Display.h"
 #include "engine/loop/EventPump.h"
@@ -124,6 +125,7 @@ Status Engine::Start() {
     if (Status s = audio_->Init(config_.headless); !s)
         Log::Warning("Audio unavailable, running silent: " + s.error());
     Assets::BindAudio(audio_.get());
+    if (!config_.headless) PlugControllerRumble();
 
     // A store that cannot be saved logs its own line and plays on in memory.
     (void)store_.Open(dataDir_->Path(PreferenceStore::kFileName));
@@ -154,6 +156,7 @@ Engine::~Engine() {
     world_.DestroyAll();
     store_.CommitNow();
     services_.reset();  // empties Services::Current(); answers still queued are dropped
+    rumble_.reset();    // after the haptics service that held it as its output
     Screens::Reset();
     if (World::Current() == &world_) World::SetCurrent(nullptr);
     Prefs::Bind(nullptr);
@@ -174,6 +177,17 @@ Engine::~Engine() {
     Input::Reset();
     if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (instance_ == this) instance_ = nullptr;
+}
+
+void Engine::PlugControllerRumble() {
+    rumble_ = std::make_unique<ControllerRumble>();
+    if (!rumble_->Init()) {
+        Log::Info(std::string("Haptics: no controller support: ") + SDL_GetError());
+        rumble_.reset();
+        return;
+    }
+    ControllerRumble* rumble = rumble_.get();
+    services_->haptics.SetOutput([rumble](Haptics::Kind kind) { return rumble->Rumble(kind); });
 }
 
 int Engine::Run() {

@@ -28,6 +28,7 @@
 namespace tv {
 
 class AudioSystem;
+class ControllerRumble;
 class DesktopServices;
 class DrawBatcher;
 class EventPump;
@@ -120,6 +121,7 @@ private:
     void Present();
     void UpdateScreenSize();
     void ApplyTimeScale();
+    void PlugControllerRumble();
 
     static inline Engine* instance_ = nullptr;
 
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<DataDirectory> dataDir_;
     std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<ControllerRumble> rumble_;  // with a window: haptics shake a controller
     PreferenceStore store_;
     std::unique_ptr<EventPump> pump_;
     std::unique_ptr<FramePacer> pacer_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "layout/CellShapeSprites.h"
 #include "layout/RingBitmap.h"
 
 namespace tv {
@@ -25,6 +26,7 @@ constexpr int kCount = int(std::size(kShapes));
 }  // namespace
 
 void LayoutSprites::Register() {
+    CellShapeSprites::Register();
     Bitmap sheet(kSide * kCount, kSide);
     for (int i = 0; i < kCount; ++i) {
         Bitmap shape = RingBitmap::Make(kSide, kShapes[i].thickness);

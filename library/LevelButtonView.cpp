@@ -123,14 +123,31 @@ const Sprite* LevelButtonView::DataPicture(const std::string& fileName) {
 std::vector<const Sprite*> LevelButtonView::DataPictures(
     const std::vector<std::string>& fileNames) {
     std::vector<const Sprite*> sprites(fileNames.size(), nullptr);
+    // Files whose sprite was made from them as they are now (a reload of the main screen)
+    // are not decoded again.
+    std::vector<std::string> toDecode;
+    std::vector<size_t> slotOf;
+    std::vector<DataDirectory::Stamp> stamps;
+    for (size_t i = 0; i < fileNames.size(); ++i) {
+        const std::string path = DataDir::Path(fileNames[i]);
+        const DataDirectory::Stamp stamp = DataDir::StampOf(path);
+        if (!stamp.present) continue;
+        if ((sprites[i] = ThumbnailImage::Unchanged(fileNames[i], path, stamp))) continue;
+        toDecode.push_back(fileNames[i]);
+        slotOf.push_back(i);
+        stamps.push_back(stamp);
+    }
     // A chunk at a time, so that only a chunk's decoded pictures wait for their sprites: with
     // hundreds of thumbnails, holding every decoded copy at once would double the peak memory.
-    for (size_t first = 0; first < fileNames.size(); first += kDecodeChunk) {
-        const size_t count = std::min(kDecodeChunk, fileNames.size() - first);
-        std::vector<Result<Bitmap>> pictures = DecodeTogether(&fileNames[first], count);
-        for (size_t i = 0; i < count; ++i)
-            if (pictures[i])
-                sprites[first + i] = ThumbnailImage::MakeSprite(fileNames[first + i], *pictures[i]);
+    for (size_t first = 0; first < toDecode.size(); first += kDecodeChunk) {
+        const size_t count = std::min(kDecodeChunk, toDecode.size() - first);
+        std::vector<Result<Bitmap>> pictures = DecodeTogether(&toDecode[first], count);
+        for (size_t i = 0; i < count; ++i) {
+            if (!pictures[i]) continue;
+            const std::string& file = toDecode[first + i];
+            sprites[slotOf[first + i]] = ThumbnailImage::MakeSprite(file, *pictures[i]);
+            ThumbnailImage::Remember(file, DataDir::Path(file), stamps[first + i]);
+        }
     }
     return sprites;
 }

@@ -60,8 +60,8 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     imgName = level;
     co_await Wait(kFadeSeconds);
 
-    for (const ObjRef* o :
-         {&BackButton, &ZoomBtns, &SettingsButton, &PowerButton, &PowerUpsCollapseAnimator})
+    for (const ObjRef* o : {&BackButton, &ZoomBtns, &SettingsButton, &ShapesButton, &PowerButton,
+                            &PowerUpsCollapseAnimator})
         SetShown(*o, true);
     DisarmPowers();
     CollapseMenus();
@@ -103,6 +103,7 @@ void GameManager::CollapseMenus() {
     // layout without them has nothing to collapse.
     CollapsePowerDrawer();
     if (collapseMenus) collapseMenus();
+    CollapseShapesDrawer();
 }
 
 // --- restarting
@@ -130,8 +131,8 @@ void GameManager::btnRestartLevel() {
             if (ColorSwatch* s = entry.Get()) s->ResetSwatch();
     }
 
-    for (const ObjRef* o :
-         {&ZoomBtns, &SettingsButton, &BackButton, &PowerButton, &PowerUpsCollapseAnimator})
+    for (const ObjRef* o : {&ZoomBtns, &SettingsButton, &BackButton, &ShapesButton, &PowerButton,
+                            &PowerUpsCollapseAnimator})
         SetShown(*o, true);
     changeShape = false;
     _levelCompleted = false;
@@ -194,8 +195,9 @@ void GameManager::callBackButton() {
 
     SetShown(DrawingColorPicker, false);
     ShowStrip(ColorsData, false);
-    for (const ObjRef* o : {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton,
-                            &TutorialsSeparatePanel, &PowerButton, &PowerUpsCollapseAnimator})
+    for (const ObjRef* o :
+         {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &TutorialsSeparatePanel,
+          &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator})
         SetShown(*o, false);
 
     _saveThumbnail = true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
+#include <string>
 
 #include "engine/assets/Assets.h"
 #include "platform/DataDir.h"
@@ -39,9 +41,44 @@ Result<Bitmap> ThumbnailImage::Load(const std::string& path) {
     return Downscale(*image);
 }
 
+namespace {
+
+// Per sprite name, the file (path and stamp) its pixels were decoded from. Main thread only.
+struct Source {
+    std::string path;
+    DataDirectory::Stamp stamp;
+};
+std::map<std::string, Source, std::less<>>& Sources() {
+    static std::map<std::string, Source, std::less<>> sources;
+    return sources;
+}
+
+std::string SpriteName(std::string_view fileName) {
+    return "Thumbnail/" + std::string(fileName);
+}
+
+}  // namespace
+
 const Sprite* ThumbnailImage::MakeSprite(std::string_view fileName, const Bitmap& image) {
-    return Assets::SpriteFromImage("Thumbnail/" + std::string(fileName), image.Width(),
-                                   image.Height(), image.Bytes(), Filter::Nearest);
+    const std::string name = SpriteName(fileName);
+    Sources().erase(name);
+    return Assets::SpriteFromImage(name, image.Width(), image.Height(), image.Bytes(),
+                                   Filter::Nearest);
+}
+
+const Sprite* ThumbnailImage::Unchanged(std::string_view fileName, const std::string& path,
+                                        const DataDirectory::Stamp& stamp) {
+    const std::string name = SpriteName(fileName);
+    auto it = Sources().find(name);
+    if (!stamp.present || it == Sources().end() || it->second.path != path ||
+        it->second.stamp != stamp)
+        return nullptr;
+    return Assets::Find(name);
+}
+
+void ThumbnailImage::Remember(std::string_view fileName, const std::string& path,
+                              const DataDirectory::Stamp& stamp) {
+    if (stamp.present) Sources()[SpriteName(fileName)] = Source{path, stamp};
 }
 
 }  // namespace tv

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Bitmap.h"
+#include "platform/DataDirectory.h"
 #include "platform/Result.h"
 
 namespace tv {
@@ -27,6 +28,14 @@ public:
     // The sprite of a decoded thumbnail, sampled nearest, registered under the file's name so
     // that showing a newer capture of the same file replaces it.
     static const Sprite* MakeSprite(std::string_view fileName, const Bitmap& image);
+
+    // A reload of the main screen lists the same thumbnails again: the sprite of `fileName` is
+    // reused when it was made from the file at `path` exactly as it is now (Remember), and
+    // null otherwise. MakeSprite forgets what was remembered, as its pixels may be newer.
+    static const Sprite* Unchanged(std::string_view fileName, const std::string& path,
+                                   const DataDirectory::Stamp& stamp);
+    static void Remember(std::string_view fileName, const std::string& path,
+                         const DataDirectory::Stamp& stamp);
 };
 
 }  // namespace tv

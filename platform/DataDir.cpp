@@ -40,6 +40,11 @@ bool DataDir::FileExists(const std::string& path) {
     return dir && dir->FileExists(path);
 }
 
+DataDirectory::Stamp DataDir::StampOf(const std::string& path) {
+    const DataDirectory* dir = Get();
+    return dir ? dir->StampOf(path) : DataDirectory::Stamp{};
+}
+
 Result<std::vector<uint8_t>> DataDir::ReadAllBytes(const std::string& path) {
     const DataDirectory* dir = Get();
     if (!dir) return Result<std::vector<uint8_t>>::Fail("no data directory bound");

@@ -23,6 +23,7 @@ public:
     // Directory() + "/" + fileName, or "" for a refused name (see DataDirectory::Path).
     static std::string Path(std::string_view fileName);
     static bool FileExists(const std::string& path);
+    static DataDirectory::Stamp StampOf(const std::string& path);
     static Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
     static Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     static Status Delete(const std::string& path);

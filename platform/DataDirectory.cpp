@@ -20,10 +20,14 @@ std::string ErrnoText(int error) {
     return std::strerror(error);
 }
 
+Status Refused(const std::string& what, const std::string& path, int error) {
+    return Status::Fail(what + " " + path + ": " + ErrnoText(error));
+}
+
 Status Failed(const std::string& what, const std::string& path, int error) {
-    std::string reason = what + " " + path + ": " + ErrnoText(error);
-    Log::Error("DataDirectory: " + reason);
-    return Status::Fail(std::move(reason));
+    Status failed = Refused(what, path, error);
+    Log::Error("DataDirectory: " + failed.error());
+    return failed;
 }
 
 std::string NameOf(const std::string& path) {
@@ -69,15 +73,14 @@ void RemoveStaleTempFiles(const std::string& dir) {
 Result<DataDirectory> DataDirectory::Open(const std::string& directory) {
     std::string dir = directory;
     while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
-    if (dir.empty()) {
-        Log::Error("DataDirectory: no location given");
-        return Result<DataDirectory>::Fail("no data directory location");
-    }
+    // Failures are not logged here: without its data directory the program cannot start, and
+    // says so once, with the reason, on its way out.
+    if (dir.empty()) return Result<DataDirectory>::Fail("no data directory location");
     int error = 0;
-    if (!MakeDirectories(dir, error)) return Failed("cannot create", dir, error);
+    if (!MakeDirectories(dir, error)) return Refused("cannot create", dir, error);
     struct stat st {};
-    if (stat(dir.c_str(), &st) != 0) return Failed("cannot open", dir, errno);
-    if (!S_ISDIR(st.st_mode)) return Failed("cannot use", dir, ENOTDIR);
+    if (stat(dir.c_str(), &st) != 0) return Refused("cannot open", dir, errno);
+    if (!S_ISDIR(st.st_mode)) return Refused("cannot use", dir, ENOTDIR);
     RemoveStaleTempFiles(dir);
     return DataDirectory(std::move(dir));
 }
@@ -109,6 +112,14 @@ std::string DataDirectory::Path(std::string_view fileName) const {
 bool DataDirectory::FileExists(const std::string& path) const {
     struct stat st {};
     return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+DataDirectory::Stamp DataDirectory::StampOf(const std::string& path) const {
+    struct stat st {};
+    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    return {true, std::int64_t(st.st_size),
+            std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            std::uint64_t(st.st_ino)};
 }
 
 Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path) const {

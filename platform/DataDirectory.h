@@ -16,7 +16,8 @@ namespace tv {
 class DataDirectory {
 public:
     // Opens `directory`, creating it (and missing parents) when absent. Fails when it cannot be
-    // created or is not a directory.
+    // created or is not a directory, with the reason naming the path; unlike every other
+    // failure here this one is not logged, since the caller reports it.
     static Result<DataDirectory> Open(const std::string& directory);
     // $XDG_DATA_HOME/tilvane when XDG_DATA_HOME is an absolute path, else
     // $HOME/.local/share/tilvane. Not created here; Open does that.
@@ -34,6 +35,15 @@ public:
 
     // The operations take full paths (usually made by Path()).
     bool FileExists(const std::string& path) const;  // a regular file (not a directory)
+    // What tells one version of a file from another: any write (atomic writes replace the
+    // file) changes it. `present` is false when no regular file is there.
+    struct Stamp {
+        bool present = false;
+        std::int64_t size = 0, modifiedNs = 0;
+        std::uint64_t inode = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    Stamp StampOf(const std::string& path) const;
     Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path) const;
     Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) const;
     Status WriteAllBytes(const std::string& path, std::string_view bytes) const;

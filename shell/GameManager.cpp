@@ -13,6 +13,8 @@
 //   shell/StartUp.cpp           Start: the twelve steps of the start-up sequence
 //   shell/PermissionAnswers.cpp the storage permission's three answers
 //   shell/CheckSettings.cpp     CheckSettings
+//   shell/SettingsButtons.cpp   btnSettings, btnMusic, btnSFX, btnVibration, btnEffects
+//   shell/SelectMusic.cpp       SelectMusic
 //   shell/FrameStep.cpp         Update: badge, scroll lock, timer fill, help camera move, back key
 //   shell/HowToPlay.cpp         btnHelp
 //   shell/Fader.cpp             ShowFade, HideFade

@@ -13,6 +13,7 @@
 #include "platform/Bitmap.h"
 #include "platform/services/Permissions.h"
 #include "shell/MultiTouchScrollLock.h"
+#include "shell/Settings.h"
 
 namespace tv {
 
@@ -71,9 +72,8 @@ public:
     // --- power-ups (board/PowerUps.cpp, board/PowerHelp.cpp, board/PowerDrawer.cpp,
     // board/TimerFill.cpp). The power buttons carry the tag "PowerUpButtons"; the first child of
     // each is its armed marker, one of allActivePowers.
-    static constexpr float kTimerFillStep = 0.1f;      // seconds between the timer's cells
-    static constexpr float kDrawerButtonDelay = 0.2f;  // the other drawer's button comes back
-    std::vector<Ref<Pixel>> uncoloredPixels;           // the timer fill's work list
+    static constexpr float kTimerFillStep = 0.1f;  // seconds between the timer's cells
+    std::vector<Ref<Pixel>> uncoloredPixels;       // the timer fill's work list
     int fillIndex = 0;
     float fillDelayTime = 0;
     float _powerTimer = 10;  // held at 10 while the timer fill runs: it never runs down
@@ -81,11 +81,9 @@ public:
     Ref<Toggle> TutorialsDontShowAgainToggle;
     ObjRef HintAnim;           // the hint marker's template, tagged "HintAnim"
     TweenSpec PixelPulseAnim;  // the pulse the hint gives the hinted cell's number
-    // The power drawer, its two tweens (played under their own names on the drawer's buttons)
-    // and the buttons that open the two drawers.
-    ObjRef PowerUpsCollapseAnimator;
+    // The power drawer's two tweens, played under their own names on the drawer's buttons (the
+    // drawer PowerUpsCollapseAnimator and its button PowerButton are with the shapes drawer's).
     TweenSpec PowerUpOpen, PowerUpClose;
-    ObjRef ShapesButton, PowerButton;
     // Which of its two tweens the drawer was last given; None once it has closed.
     enum class DrawerController { None, Open, Close };
     DrawerController powerUpsController = DrawerController::None;
@@ -102,6 +100,13 @@ public:
     ObjRef PermissionPanel, DailyEventPlayButton;
     // One child per background track, each with an "Active" marker.
     ObjRef MusicButtonsContainer;
+    // --- the settings (shell/CheckSettings.cpp, shell/SettingsButtons.cpp): the first object
+    // of each pair shows while its setting is on, the second while it is off.
+    ObjRef MusicOn, MusicOff, SfxOn, SfxOff, VibOn, VibOff, EffectsOn, EffectsOff;
+    ObjRef MusicMainOn, MusicMainOff, SoundMainOn, SoundMainOff;  // the menu's quick toggles
+    // The side menu and the animation that closes it; the settings control closes it.
+    ObjRef SideMenu;
+    TweenSpec SideMenuCloseAnim;
     std::vector<std::string> FillSoundsFX;  // clip names
     std::vector<std::string> BGMusics;      // background tracks, indexed by "MusicNumber"
     ObjRef ColorBlastFXSquare, ColorBlastFXCircle, ColorBlastFXTriangle, ColorBlastFXPolygon;
@@ -140,6 +145,17 @@ public:
     ObjRef ActiveSquareGP, ActiveCircleGP, ActiveTriangleGP, ActivePolygonGP;
     ObjRef LevelCompleteActiveSquare, LevelCompleteActiveCircle, LevelCompleteActiveTriangle,
         LevelCompleteActivePolygon;
+    // The cell template's own square, which the completion panel's reset brings back.
+    const Sprite* DefaultSquarePixel = nullptr;
+    // The completion panel's shape markers (the second child of each of its shape buttons).
+    std::vector<ObjRef> ActiveShapes;
+    // The shapes drawer (its DrawerAnimator runs ShapesOpen and ShapesClose) and the button
+    // that opens it; the power drawer's button and object, which the shapes drawer hides while
+    // it is open.
+    ObjRef ShapesCollapseAnim, ShapesButton, PowerButton, PowerUpsCollapseAnimator;
+    static constexpr const char* kShapesOpen = "ShapesOpen";
+    static constexpr const char* kShapesClose = "ShapesClose";
+    static constexpr float kDrawerButtonDelay = 0.2f;
 
     // The thumbnail capture's entry point (SaveThumbnail::saveThumbnailNow), wired by the
     // layout. While empty, leaving a level returns to the menu without a capture and completion
@@ -166,6 +182,15 @@ public:
     void btnHelp();
     // Shows the stored settings and mutes the music accordingly (shell/CheckSettings.cpp).
     void CheckSettings();
+    // The settings panel and its switches (shell/SettingsButtons.cpp): each switch clicks, then
+    // flips its setting, then shows every switch again.
+    void btnSettings();
+    void btnMusic();
+    void btnSFX();
+    void btnVibration();
+    void btnEffects();
+    // Plays background track `ID` from its start and marks its button (shell/SelectMusic.cpp).
+    void SelectMusic(int ID);
     // Hooks the later features fill; the flow skips a step whose hook is empty.
     std::function<void()> collapseMenus;                        // the shapes drawer
     std::function<void(const std::string&)> refreshDailyEvent;  // the daily event preview
@@ -255,6 +280,17 @@ public:
     GameObject* ColorBlastTemplate(int shape) const;
     // Shows the play and completion-panel markers of one shape and hides the other six.
     void ShowShapeMarkers(int shape);
+    // --- the shape buttons (board/CellShapes.cpp) and the shapes drawer
+    // (board/ShapeDrawerToggle.cpp) Each reads the pressed button as the event system's selected
+    // element.
+    void changeShapeInGameplay();
+    void changePixelShape();
+    void ResetShape();
+    void btnToggleShapes();
+    // 0.2 s after the shapes drawer shut: the power drawer and its button come back.
+    void showPowerButton();
+    // Shuts the shapes drawer if it is open (the level flow collapses both drawers).
+    void CollapseShapesDrawer();
 
     void Awake() override;
     // The start-up sequence (shell/StartUp.cpp) and the frame step (shell/FrameStep.cpp).
@@ -262,6 +298,9 @@ public:
     void Update() override;
 
 private:
+    static constexpr float kSideMenuCloseSeconds = 0.35f;
+    void FlipSetting(Settings::Switch which);
+    void CloseSideMenu();
     // --- the frame step's parts
     void NewLevelsBadgeStep();
     void ScrollLockStep();

@@ -18,7 +18,19 @@ struct Sprite {
     float pixelsPerUnit = 100;
     Vec4 border;  // x = left, y = bottom, z = right, w = top
     Vec2 pivot{0.5f, 0.5f};
+    // An optional copy of the same picture at half the texels (and so on down the chain), all
+    // of the same world size. The renderer's linear filter blends only neighbouring texels, so
+    // a picture drawn much smaller than its texture would shimmer and lose its anti-aliasing;
+    // drawers take ForPixels() of what they draw instead.
+    const Sprite* smaller = nullptr;
     bool IsValid() const { return bool(texture); }
+    // The smallest picture of the chain still at least `drawnPixels` texels wide.
+    const Sprite& ForPixels(float drawnPixels) const {
+        const Sprite* s = this;
+        while (s->smaller && s->smaller->IsValid() && float(s->smaller->pixelSize.w) >= drawnPixels)
+            s = s->smaller;
+        return *s;
+    }
     Vec2 WorldSize() const { return {pixelSize.w / pixelsPerUnit, pixelSize.h / pixelsPerUnit}; }
 };
 

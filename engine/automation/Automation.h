@@ -72,6 +72,8 @@ public:
     Status Reload();
 
     // --- time
+    // A quit was asked for: the current action ends without its remaining frames.
+    bool Stopped() const;
     void Frames(int count);
     // Runs frames until this much real frame time has passed (scaled time may stand still).
     void Wait(float seconds);
@@ -91,9 +93,6 @@ public:
 private:
     Vec2 ToInput(Vec2 topLeft) const;
     int StepsFor(float seconds) const;
-    // A quit was asked for: the current action ends without its remaining frames.
-    bool Stopped() const;
-
     Engine& engine_;
     AnalyticsCapture events_;
     std::function<void()> reload_;

@@ -27,7 +27,8 @@ enum class ActionKind {
     DumpPrefs,
     DumpAnalytics,
     Expect,
-    App,  // the app loses or gains focus, is paused or resumed: text says which
+    Await,  // an expectation, checked every frame until it holds or SECONDS of real time pass
+    App,    // the app loses or gains focus, is paused or resumed: text says which
     Reload,
     Quit,
 };
@@ -37,7 +38,7 @@ struct ScriptAction {
     int line = 0;                    // 1-based line in the script file
     std::vector<float> numbers;      // coordinates, seconds, counts, as the action reads them
     std::string text;                // click target, typed text, or a file path (made absolute)
-    std::vector<std::string> words;  // expect: what to check and its arguments
+    std::vector<std::string> words;  // expect, await: what to check and its arguments
     Key key = Key::Escape;
 };
 

@@ -20,6 +20,7 @@ enum class Args {
     File,      // one file name
     KeyName,
     Expect,
+    Await,     // seconds, then an expectation
     AppEvent,  // one of a few words
     None,
 };
@@ -57,6 +58,8 @@ constexpr Grammar kGrammar[] = {
     {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
     {"expect", ActionKind::Expect, Args::Expect, 2, 64,
      "expect shown|hidden|text|pref|screen|file|no-file ..."},
+    {"await", ActionKind::Await, Args::Await, 3, 65,
+     "await SECONDS shown|hidden|text|pref|screen|file|no-file ...", "s"},
     {"app", ActionKind::App, Args::AppEvent, 1, 1, "app focus-lost|focus-gained|pause|resume"},
     {"reload", ActionKind::Reload, Args::None, 0, 0, "reload"},
     {"quit", ActionKind::Quit, Args::None, 0, 0, "quit"},
@@ -221,6 +224,14 @@ public:
                 return "unknown key " + Quoted(args[0]) + " (known: " + KeyNames::List() + ")";
             case Args::Expect:
                 return ParseExpect(args, action);
+            case Args::Await: {
+                float seconds = 0;
+                if (!ParseNumber(args[0], seconds)) return Quoted(args[0]) + " is not a number";
+                action.numbers.push_back(seconds);
+                if (std::string e = CheckNumbers(*g, action.numbers); !e.empty())
+                    return std::string(g->name) + ": " + e;
+                return ParseExpect({args.begin() + 1, args.end()}, action);
+            }
             case Args::AppEvent:
                 for (std::string_view event : {"focus-lost", "focus-gained", "pause", "resume"})
                     if (args[0] == event) {

@@ -1,5 +1,6 @@
 #include "engine/automation/ScriptRunner.h"
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -118,6 +119,8 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
             return WriteFile(a.text, au.DumpAnalytics());
         case ActionKind::Expect:
             return Expect(a);
+        case ActionKind::Await:
+            return Await(a);
         case ActionKind::App: {
             // What the platform reports when the player switches away and back; the frame
             // after it runs with the time scale the engine then sets.
@@ -135,6 +138,24 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
             break;
     }
     return Status::Ok();
+}
+
+Status ScriptRunner::Await(const ScriptAction& a) {
+    // Real time, not frame time: what is awaited may be work on another thread (a thumbnail
+    // being written), which headless frames, run as fast as they go, would outrun.
+    const auto giveUp = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(a.numbers[0]));
+    for (;;) {
+        Status holds = Expect(a);
+        if (holds || automation_.Stopped()) return Status::Ok();
+        if (std::chrono::steady_clock::now() >= giveUp) {
+            char waited[32];
+            std::snprintf(waited, sizeof waited, " (waited %g s)", double(a.numbers[0]));
+            return Status::Fail(holds.error() + waited);
+        }
+        automation_.Frames(1);
+    }
 }
 
 Status ScriptRunner::Expect(const ScriptAction& a) {

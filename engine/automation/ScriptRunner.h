@@ -25,6 +25,7 @@ public:
 private:
     Status RunAction(const ScriptAction& action);
     Status Expect(const ScriptAction& action);
+    Status Await(const ScriptAction& action);
     static Status WriteFile(const std::string& path, const std::string& text);
 
     Automation& automation_;

@@ -156,6 +156,14 @@ Image::GeometryInput Image::MakeGeometryInput(UiPainter& painter, TextureId& tex
     Sprite s = sprite;
     if (!s.IsValid() && shape == Shape::Circle)
         s = painter.CircleSprite(std::min(in.rect.w, in.rect.h) * 0.5f * painter.PixelsPerUnit());
+    // A stretched picture drawn from the level of its chain that fits (9-slice borders are
+    // counted in the top level's texels, so a sliced image keeps it).
+    if (s.smaller && type != Type::Sliced) {
+        const Sprite& fit = s.ForPixels(std::max(in.rect.w, in.rect.h) * painter.PixelsPerUnit());
+        const IntSize full = s.pixelSize;
+        s = fit;
+        s.pixelSize = full;  // the aspect and native size are the picture's, not the level's
+    }
     if (s.IsValid()) {
         texture = s.texture;
         in.uv = s.uv;

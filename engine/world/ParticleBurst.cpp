@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/world/Camera.h"
 #include "engine/world/DrawList.h"
 #include "engine/world/WorldView.h"
 
@@ -45,6 +46,8 @@ ParticleBurst::ParticleBurst(const ParticleBurst& o)
       sortingOrder(o.sortingOrder),
       seed(o.seed),
       sprite(o.sprite),
+      minReachOfScreen(o.minReachOfScreen),
+      minSizeOfScreen(o.minSizeOfScreen),
       startColor_(o.startColor_),
       serial_(g_serial++) {}
 
@@ -79,19 +82,36 @@ void ParticleBurst::Play() {
     seedCounter_ = seedCounter_ * 1664525u + 1013904223u;
     Xorshift rng(seed ? seed : seedCounter_);
     const Vec2 origin = gameObject()->Position().xy();
+    origin_ = origin;
+    const Vec2 zoom = ZoomScale();
+    fall_ = gravity * zoom.x;
     particles_.reserve(particles_.size() + std::size_t(count));
     for (int i = 0; i < count; ++i) {
         const float direction = rng.Next01() * 2 * kPi;
-        const float pace = speed * (0.4f + 0.6f * rng.Next01());
+        const float pace = speed * zoom.x * (0.4f + 0.6f * rng.Next01());
         Particle p;
         p.position = origin;
         p.velocity = {std::cos(direction) * pace, std::sin(direction) * pace};
         p.age = 0;
-        p.size = size * (0.6f + 0.4f * rng.Next01());
+        p.size = size * zoom.y * (0.6f + 0.4f * rng.Next01());
         p.angle = rng.Next01() * 360;
         p.angularSpeed = spin * (2 * rng.Next01() - 1);
         particles_.push_back(p);
     }
+}
+
+Vec2 ParticleBurst::ZoomScale() const {
+    // How much farther and bigger than its world units the burst must be for the camera's
+    // zoom: x scales the flight (speed and fall alike, so the path keeps its shape), y the size.
+    const Camera* cam = Camera::Main();
+    if (!cam || cam->orthographicSize <= 0) return {1, 1};
+    const float screen = float(cam->PixelHeight());
+    const float pixelsPerUnit = screen / (2 * cam->orthographicSize);
+    const float reach = speed * lifetime * pixelsPerUnit;
+    const float big = size * pixelsPerUnit;
+    const float flight = reach > 0 ? minReachOfScreen * screen / reach : 1;
+    const float grow = big > 0 ? minSizeOfScreen * screen / big : 1;
+    return {std::max(1.0f, flight), std::max(1.0f, grow)};
 }
 
 void ParticleBurst::Stop() {
@@ -109,7 +129,7 @@ void ParticleBurst::Update() {
     const float dt = Time::DeltaTime();
     for (Particle& p : particles_) {
         p.age += dt;
-        p.velocity.y -= gravity * dt;
+        p.velocity.y -= fall_ * dt;
         p.position += p.velocity * dt;
         p.angle += p.angularSpeed * dt;
     }

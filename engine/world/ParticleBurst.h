@@ -32,6 +32,11 @@ public:
     int sortingOrder = 10;
     std::uint32_t seed = 0;
     const Sprite* sprite = nullptr;  // null: plain squares
+    // A burst meant to read at any zoom (a cell's fill burst): measured through the main camera
+    // when it is emitted, its pieces fly at least this fraction of the screen's height before
+    // they fade and start at least this fraction of it big; 0 keeps world units only.
+    float minReachOfScreen = 0;
+    float minSizeOfScreen = 0;
 
     ParticleBurst();
     ParticleBurst(const ParticleBurst& o);
@@ -46,6 +51,9 @@ public:
     // True from enabling (or Play) until the last particle has faded.
     bool IsPlaying() const { return pendingPlay_ || !particles_.empty(); }
     int AliveCount() const { return int(particles_.size()); }
+    // Where live particle i is (world units) and where the burst was emitted from.
+    Vec2 ParticlePosition(int i) const { return particles_[std::size_t(i)].position; }
+    Vec2 Origin() const { return origin_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -63,11 +71,14 @@ private:
         float angle, angularSpeed;
     };
     void Track(bool on);
+    Vec2 ZoomScale() const;
 
     static inline std::vector<ParticleBurst*> active_;
     static inline std::uint32_t seedCounter_ = 0x9E3779B9u;
 
     Color startColor_ = Color::White();
+    Vec2 origin_;
+    float fall_ = 0;  // the gravity of the burst in flight, scaled with its speed
     std::vector<Particle> particles_;
     std::uint32_t serial_ = 0;
     bool tracked_ = false;

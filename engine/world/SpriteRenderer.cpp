@@ -43,7 +43,8 @@ bool SpriteRenderer::Submit(const WorldView& view, DrawList& list) const {
     }
     if (!view.Overlaps(x0, y0, x1, y1)) return false;
     list.SetKey(sortingOrder, Serial());
-    list.Add(sprite->texture, px, sprite->uv, color);
+    const Sprite& drawn = sprite->ForPixels(std::max(x1 - x0, y1 - y0));
+    list.Add(drawn.texture, px, drawn.uv, color);
     return true;
 }
 

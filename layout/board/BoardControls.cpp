@@ -24,10 +24,6 @@ Button* Round(GameObject* parent, const char* name, const char* icon) {
     return b;
 }
 
-void ShowPanel(const ObjRef& panel) {
-    if (GameObject* p = panel.Get()) p->SetActive(true);
-}
-
 }  // namespace
 
 void BoardControls::Build(GameObject* canvas, GameManager& manager, PanZoom& camera) {
@@ -42,8 +38,9 @@ void BoardControls::Build(GameObject* canvas, GameManager& manager, PanZoom& cam
     Button* settings = Round(canvas, "SettingsButton", "settings");
     Ui::Pin(Ui::Rt(settings->gameObject()), TextAnchor::UpperRight, {-kEdge, -kEdge},
             {kButtonSize, kButtonSize});
-    ObjRef settingsPanel = manager.SettingsPanel;
-    settings->onClick.AddListener([settingsPanel] { ShowPanel(settingsPanel); });
+    settings->onClick.AddListener([] {
+        if (GameManager* gm = GameManager::Instance) gm->btnSettings();
+    });
 
     // The pair sits just above the strip's band, at the right edge.
     RectTransform* zoom = Ui::Object(canvas, "ZoomBtns", {kButtonSize, kButtonSize});

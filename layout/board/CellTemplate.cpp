@@ -1,11 +1,11 @@
 #include "layout/board/CellTemplate.h"
 
 #include "board/Pixel.h"
-#include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/ui/Theme.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "layout/CellShapeSprites.h"
 
 namespace tv {
 
@@ -13,12 +13,12 @@ namespace {
 
 constexpr Vec3 kCellMiddle{0.5f, 0.5f, 0};
 
-SpriteRenderer* Part(GameObject* cell, const char* name, const char* sprite, int order,
+SpriteRenderer* Part(GameObject* cell, const char* name, const Sprite* sprite, int order,
                      Color color) {
     GameObject* part = cell->GetWorld().Create(name, cell);
     part->SetLocalPosition(kCellMiddle);
     auto* r = part->AddComponent<SpriteRenderer>();
-    r->sprite = Assets::Sprite(sprite);
+    r->sprite = sprite;
     r->sortingOrder = order;
     r->color = color;
     return r;
@@ -29,8 +29,8 @@ SpriteRenderer* Part(GameObject* cell, const char* name, const char* sprite, int
 GameObject* CellTemplate::Build(GameObject* holder) {
     GameObject* cell = holder->GetWorld().Create("Pixel", holder);
     // Parts in the order the cell looks them up; equal sorting orders draw in this order.
-    Part(cell, "Border", "CellSquareBorder", 0, Color::Black());
-    Part(cell, "Background", "CellSquare", -1, Color::White());
+    Part(cell, "Border", CellShapeSprites::Border(0), 0, Color::Black());
+    Part(cell, "Background", CellShapeSprites::Face(0), -1, Color::White());
 
     GameObject* text = cell->GetWorld().Create("Text", cell);
     text->SetLocalPosition(kCellMiddle);

@@ -9,6 +9,7 @@
 #include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "layout/board/ShapeButtons.h"
 #include "layout/panels/PanelPopIn.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
@@ -22,9 +23,38 @@ constexpr float kMargin = 24;
 constexpr float kButtonWidth = 440;
 constexpr float kCornerButton = 110;
 constexpr float kCornerInset = 36;
+constexpr float kShapeRowTop = 380;  // below the subtitle, above the two wide buttons
 
 void PlayClick() {
     if (SoundFX* s = SoundFX::Instance) s->playButtonClick();
+}
+
+// The finished picture in another shape (which re-captures its thumbnail), or back to plain
+// squares for a look, storing nothing.
+void ShapeRow(GameObject* card, GameManager& manager) {
+    constexpr float kShape = 120, kGap = 20, kResetWidth = 220;
+    constexpr float kRow = 4 * kShape + 4 * kGap + kResetWidth;
+    ObjRef* markers[] = {&manager.LevelCompleteActiveSquare, &manager.LevelCompleteActiveCircle,
+                         &manager.LevelCompleteActiveTriangle, &manager.LevelCompleteActivePolygon};
+    manager.ActiveShapes.clear();
+    for (int shape = 0; shape < 4; ++shape) {
+        Button* b = ShapeButtons::Panel(card, shape, kShape);
+        Ui::Pin(Ui::Rt(b->gameObject()), TextAnchor::UpperCenter,
+                {-kRow / 2 + kShape / 2 + float(shape) * (kShape + kGap), -kShapeRowTop},
+                {kShape, kShape});
+        b->onClick.AddListener([] {
+            if (GameManager* gm = GameManager::Instance) gm->changePixelShape();
+        });
+        *markers[shape] = b->gameObject()->Children()[1];
+        manager.ActiveShapes.push_back(*markers[shape]);
+    }
+    Button* reset =
+        Ui::Button(card, "ResetShapeButton", "Reset", {kResetWidth, kShape}, Ui::Secondary);
+    Ui::Pin(Ui::Rt(reset->gameObject()), TextAnchor::UpperCenter,
+            {kRow / 2 - kResetWidth / 2, -kShapeRowTop}, {kResetWidth, kShape});
+    reset->onClick.AddListener([] {
+        if (GameManager* gm = GameManager::Instance) gm->ResetShape();
+    });
 }
 
 }  // namespace
@@ -67,6 +97,8 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     Text* line =
         Ui::Label(c, "Subtitle", "Every cell is coloured in.", Theme::BodySize, Theme::InkSoft);
     Ui::Pin(Ui::Rt(line->gameObject()), TextAnchor::UpperCenter, {0, -285}, {900, 70});
+
+    ShapeRow(c, manager);
 
     Button* replay = Ui::Button(c, "ReplayButton", "Watch again",
                                 {kButtonWidth, Theme::ButtonHeight}, Ui::Secondary);

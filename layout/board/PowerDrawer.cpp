@@ -20,6 +20,8 @@ namespace tv {
 namespace {
 
 constexpr float kEdge = 40;  // from the screen's edges, as the other play controls
+// Right of the shapes drawer's button, which holds the corner.
+constexpr float kLeft = kEdge + PowerDrawer::kButtonSize + 28;
 constexpr float kBadge = 52;
 constexpr const char* kTag = "PowerUpButtons";
 
@@ -155,12 +157,12 @@ GameObject* HintTemplate(GameObject* templates) {
 void PowerDrawer::Build(GameObject* canvas, GameObject* templates, GameManager& manager) {
     Button* toggle = Ui::IconButton(canvas, "PowerButton", "bolt", kButtonSize, Ui::Primary);
     Ui::Anchor(Ui::Rt(toggle->gameObject()), {0, PaletteStrip::kBand}, {0, PaletteStrip::kBand},
-               {0, 0}, {kEdge, kEdge * 0.75f}, {kButtonSize, kButtonSize});
+               {0, 0}, {kLeft, kEdge * 0.75f}, {kButtonSize, kButtonSize});
     toggle->onClick.AddListener(Call(&GameManager::btnTogglePowerUps));
 
     RectTransform* drawer = Ui::Object(canvas, "PowerUps", {kButtonSize, kPitch * 5});
     Ui::Anchor(drawer, {0, PaletteStrip::kBand}, {0, PaletteStrip::kBand}, {0, 0},
-               {kEdge, kEdge * 0.75f + kPitch}, {kButtonSize, kPitch * 5});
+               {kLeft, kEdge * 0.75f + kPitch}, {kButtonSize, kPitch * 5});
     int slot = 0;
     for (const PowerButtonSpec& spec : kButtons)
         DrawerButton(drawer->gameObject(), spec, slot++, manager);

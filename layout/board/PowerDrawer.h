@@ -1,5 +1,6 @@
 #pragma once
-// The power drawer of the play screen, at the lower left above the palette strip: the coral
+// The power drawer of the play screen, at the lower left above the palette strip beside the
+// shapes drawer's button: the coral
 // drawer button PowerButton and, above it, the drawer PowerUpsCollapseAnimator with five round
 // buttons (explosion, magic, auto, timer fill, hint) that pop out of it when it opens. Each
 // power button carries the tag "PowerUpButtons" and has its armed marker (a coral ring with a

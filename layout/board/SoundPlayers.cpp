@@ -34,8 +34,9 @@ void SoundPlayers::Build(World& world, GameManager& manager) {
     fx->ColorSwatchCompleteAS = Player(root, "ColorSwatchComplete", "swatch_complete", 0.8f);
     fx->LevelCompleteAS = Player(root, "LevelComplete", "level_complete", 0.9f);
     fx->WrongFillAS = Player(root, "WrongFill", "wrong_fill", 0.8f);
-    fx->LevelComplete = {"level_complete"};
-    fx->WrongFill = {"wrong_fill"};
+    // Several clips each, one picked at random per play, so repeats do not sound mechanical.
+    fx->LevelComplete = {"level_complete", "level_complete_2", "level_complete_3"};
+    fx->WrongFill = {"wrong_fill", "wrong_fill_2", "wrong_fill_3"};
     manager.FillSoundsFX = {"fill_1", "fill_2", "fill_3", "fill_4"};
 }
 

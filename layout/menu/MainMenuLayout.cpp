@@ -16,6 +16,7 @@
 #include "layout/menu/MenuStyle.h"
 #include "layout/menu/MyWorkPanels.h"
 #include "layout/menu/PagedMenu.h"
+#include "layout/menu/QuickToggles.h"
 #include "layout/panels/InfoPanel.h"
 #include "shell/GameManager.h"
 
@@ -45,10 +46,11 @@ void BuildHeader(GameObject* menu, GameManager& manager) {
     help->onClick.AddListener([] {
         if (GameManager* gm = GameManager::Instance) gm->btnHelp();
     });
-    ObjRef panel = manager.SettingsPanel;
-    settings->onClick.AddListener([panel] {
-        if (GameObject* p = panel.Get()) p->SetActive(true);
+    settings->onClick.AddListener([] {
+        if (GameManager* gm = GameManager::Instance) gm->btnSettings();
     });
+    // Music and sound effects switch from the menu too, beside the help.
+    QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
+#include "engine/world/SpriteRenderer.h"
+#include "layout/CellShapeSprites.h"
 #include "layout/LayoutSprites.h"
 #include "layout/board/BoardControls.h"
 #include "layout/board/CaptureFrames.h"
@@ -20,6 +22,7 @@
 #include "layout/board/FillEffects.h"
 #include "layout/board/PaletteStrip.h"
 #include "layout/board/PowerDrawer.h"
+#include "layout/board/ShapesDrawer.h"
 #include "layout/board/SoundPlayers.h"
 #include "layout/board/SwatchTemplate.h"
 #include "layout/menu/MainMenuLayout.h"
@@ -27,7 +30,7 @@
 #include "layout/panels/InfoPanel.h"
 #include "layout/panels/PowerHelpPanel.h"
 #include "layout/panels/ScreenFader.h"
-#include "layout/panels/VersionLabel.h"
+#include "layout/panels/SettingsPanel.h"
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/RemoteCatalogue.h"
 #include "library/BoardOpener.h"
@@ -60,13 +63,23 @@ Game* BuildBoard(World& world, Camera* cam, GameObject* templates) {
     return game;
 }
 
+// The cells' shapes are the layout's own crisp sprites; the template's square is the reset's.
+void WireShapes(GameManager& gm, const Game& game) {
+    const Sprite** faces[] = {&gm.ShapeSqaure, &gm.ShapeCircle, &gm.ShapeTriangle,
+                              &gm.ShapePolygon};
+    const Sprite** borders[] = {&gm.ShapeBorderSquare, &gm.ShapeBorderCircle,
+                                &gm.ShapeBorderTriangle, &gm.ShapeBorderPolygon};
+    for (int shape = 0; shape < 4; ++shape) {
+        *faces[shape] = CellShapeSprites::Face(shape);
+        *borders[shape] = CellShapeSprites::Border(shape);
+    }
+    if (GameObject* face = game.PixelTemplate->FindChild("Background"))
+        gm.DefaultSquarePixel = face->GetComponent<SpriteRenderer>()->sprite;
+}
+
 void BuildPanels(World& world, GameManager& gm) {
     GameObject* root = Ui::Canvas(world, "PanelsCanvas", kPanelsOrder)->gameObject();
-    gm.SettingsPanel = InfoPanel::Build(
-        root, "SettingsPanel", "settings", "Settings",
-        "Switches for music, sound effects and vibration will live here.\n\nYour progress is "
-        "saved after every cell.");
-    gm.versionText = VersionLabel::Build(gm.SettingsPanel->FindChild("Card"));
+    SettingsPanel::Build(root, gm);
     HowToPlayPanel::Build(root, gm);
     PowerHelpPanel::Build(root, gm);
 }
@@ -87,9 +100,11 @@ void BuildInterface(World& world, GameManager& gm, Game& game, PanZoom& camera,
     CompletePanel::Build(root, gm, game.PixelsHolder.Get());
     BoardControls::Build(root, gm, camera);
     PowerDrawer::Build(root, worldTemplates, gm);
+    ShapesDrawer::Build(root, gm);
     CaptureFrames::Build(root, gm);
     // The opener shows the play controls with the board.
-    for (const ObjRef* control : {&gm.BackButton, &gm.SettingsButton, &gm.ZoomBtns})
+    for (const ObjRef* control :
+         {&gm.BackButton, &gm.SettingsButton, &gm.ZoomBtns, &gm.ShapesButton})
         (*control)->SetActive(false);
 }
 
@@ -117,6 +132,7 @@ void GameScreen::Build(World& world) {
     RemoteCatalogue::Build(world);
     Game* game = BuildBoard(world, cam, templates);
     FillEffects::Build(templates, *gm);
+    WireShapes(*gm, *game);
     gm->LevelCompleteParticles = Confetti::Build(cam->gameObject());
 
     BuildPanels(world, *gm);

@@ -8,9 +8,10 @@
 namespace tv {
 
 void DesktopHaptics::Play(Kind kind) {
-    Log::Info("Haptics: " + std::string(KindName(kind)));
     ++counts_[Index(kind)];
-    if (output_) output_(kind);
+    const bool shook = output_ && output_(kind);
+    if (shook) ++delivered_;
+    Log::Info("Haptics: " + std::string(KindName(kind)) + (shook ? " (rumbled)" : ""));
 }
 
 int DesktopHaptics::Total() const {

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
@@ -313,6 +314,15 @@ TEST_F(ProgramTest, AScriptThatIsNotARegularFileIsRefusedWithCode2) {
 
 // Options, script words and file names come back in messages cut short, control bytes written
 // out, so a hostile or mistaken value cannot flood or steer the terminal.
+TEST_F(ProgramTest, AnUnusableDataDirectoryIsOneLineWithItsReasonAndCode1) {
+    ScratchDir::Write(dir.File("plain"), "a file, not a folder");
+    Outcome run = Tilvane(dir, {"--headless", "--data-dir", dir.File("plain/data")}, 20);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err.rfind("tilvane: data directory ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find("Not a directory"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
 TEST_F(ProgramTest, EchoedInputIsCutAndEscaped) {
     const std::string nasty = "\x1b[2J\x1b]0;title\x07" + std::string(100000, 'x');
     ScratchDir::Write(dir.File("word.txt"), "tap 1 " + nasty + "\n");

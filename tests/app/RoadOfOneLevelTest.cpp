@@ -30,7 +30,8 @@ std::string Lines(std::initializer_list<std::string_view> parts) {
 class RoadOfOneLevel : public ::testing::Test {
 protected:
     // One launch on the same data directory, headless; the script's first line waits out the
-    // splash and checks that the menu is up.
+    // splash and checks that the menu is up. Leaving with a capture waits for a worker thread,
+    // so the scripts await the menu in real time instead of counting frames.
     test::Outcome Launch(const std::string& script) {
         ScratchDir::Write(dir.File("road.txt"), Lines({"wait 2.5\nexpect screen Game\n", script}));
         return test::Tilvane(
@@ -62,7 +63,7 @@ TEST_F(RoadOfOneLevel, FromTheTapToTheThumbnailAndBackAfterARelaunch) {
                       "click Level1\nwait 1.5\n"
                       "expect shown HelpPanel\nclick HelpPanel/Card/CloseButton\nwait 0.5\n",
                       kPaint,
-                      "click BackButton\nwait 2\n"
+                      "click BackButton\nawait 60 shown MainMenu\n"
                       "expect file data/Level1.png\n"
                       "expect pref Level1_InProgress Yes\n"
                       "expect shown LevelButtonContainer/Level1/Percentage\n"
@@ -83,8 +84,7 @@ TEST_F(RoadOfOneLevel, FromTheTapToTheThumbnailAndBackAfterARelaunch) {
         "expect shown MyWorkContainer_InProgress/Level1\n"
         "click MyWorkContainer_InProgress/Level1\nwait 1.5\n"
         "expect hidden HelpPanel\n"
-        "wait 1\nkey escape\nwait 2\n"
-        "expect shown MainMenu\n"
+        "wait 1\nkey escape\nawait 60 shown MainMenu\n"
         "dump-prefs second.json\nquit\n");
     ASSERT_EQ(second.code, 0) << second.err << second.out;
     EXPECT_EQ(Pref("second.json", "Level1_fillPercentage"), percent);
@@ -109,9 +109,9 @@ TEST_F(RoadOfOneLevel, ADeletedThumbnailSendsAnUnfinishedLevelBackToGray) {
                   .code,
               0);
     // A level left in progress with its picture, then the picture removed behind its back.
-    test::Outcome painted =
-        Launch(Lines({"click Level1\nwait 1.5\n", kPaint, "click BackButton\nwait 2\n",
-                      "expect file data/Level1.png\nquit\n"}));
+    test::Outcome painted = Launch(
+        Lines({"click Level1\nwait 1.5\n", kPaint, "click BackButton\nawait 60 shown MainMenu\n",
+               "expect file data/Level1.png\nquit\n"}));
     ASSERT_EQ(painted.code, 0) << painted.err;
     fs::remove(dir.File("data/Level1.png"));
 

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -239,6 +241,25 @@ TEST_F(AutomationRunTest, ExpectFileLooksForARegularFile) {
         ScriptRunner runner(app.Drive());
         EXPECT_EQ(runner.Run(script.value()).ok, c.holds) << c.line;
     }
+}
+
+TEST_F(AutomationRunTest, AwaitRunsFramesUntilTheExpectationHoldsInRealTime) {
+    // Work on another thread that headless frames would outrun: a file written 150 ms later.
+    test::ScratchDir dir;
+    auto script = ScriptParser::Parse("await 20 file late.txt\nawait 0.2 shown Hidden\n", "t.txt",
+                                      dir.Path());
+    ASSERT_TRUE(script) << script.error();
+    const auto start = std::chrono::steady_clock::now();
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        test::ScratchDir::Write(dir.File("late.txt"), "here");
+    });
+    ScriptRunner runner(app.Drive());
+    auto outcome = runner.Run(script.value());
+    writer.join();
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(150));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_EQ(outcome.message, "t.txt:2: expected 'Hidden' shown, but it is hidden (waited 0.2 s)");
 }
 
 TEST_F(AutomationRunTest, AppEventsStopAndRestartScaledTimeAndCommitTheStore) {

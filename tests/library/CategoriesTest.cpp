@@ -19,6 +19,7 @@
 #include "online/FirebaseLevels.h"
 #include "shell/GameManager.h"
 #include "shell/MainScreen.h"
+#include "support/BoardPlay.h"
 #include "support/TestApp.h"
 
 namespace tv::test {
@@ -68,17 +69,8 @@ protected:
     // Fills every cell of the open board, as taps would, then lets the completion and its
     // capture run.
     void CompleteTheBoard() {
-        for (const Ref<Pixel>& ref : Game::Instance->Pixels)
-            if (Pixel* p = ref.Get(); p && !p->IsFilledIn()) p->Fill();
-        app.Wait(1.5f);
-        GameObject* holder = app.GetWorld().Find("SaveThumbnail");
-        auto* capture = holder ? holder->GetComponent<SaveThumbnail>() : nullptr;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (capture && capture->RunningCoroutines() > 0 &&
-               std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            app.Frames(1);
-        }
+        FillCells(app);
+        WaitForTheCapture(app);
     }
 
     TestApp app;

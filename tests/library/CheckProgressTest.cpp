@@ -83,6 +83,23 @@ TEST(CheckProgressTest, AnInProgressLevelWhoseThumbnailWasDeletedIsGrayAndGoneNe
     EXPECT_EQ(app.Prefs().GetString("Level6_InProgress"), "Yes") << "the keys stay as they were";
 }
 
+TEST(CheckProgressTest, AThumbnailChangedBetweenLaunchesIsReadAgain) {
+    // Launches in one process (reloads of the main screen) reuse a thumbnail's sprite while its
+    // file stays as it was, and must not once the file has changed.
+    TestApp app;
+    MenuScreen menu(app);
+    menu.StoreInProgress("Level6", 30);
+    menu.WriteThumbnail("Level6", 240);
+    menu.Relaunch();
+    ASSERT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")), 240);
+    menu.Relaunch();
+    EXPECT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")), 240) << "unchanged, reused";
+
+    menu.WriteThumbnail("Level6", 300);
+    menu.Relaunch();
+    EXPECT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")), 300) << "a new file, read again";
+}
+
 TEST(CheckProgressTest, MyWorkShowsTheListsFilledAtCreationWhenStartUpReopensIt) {
     // After custom art was deleted, start-up opens My Work on its completed list; the lists are
     // already full then, so the empty message reads them right.

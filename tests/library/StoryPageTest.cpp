@@ -3,10 +3,8 @@
 // launch opening through its button, and the parts' own progress on the card.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <thread>
 
 #include "board/Game.h"
 #include "board/Pixel.h"
@@ -22,6 +20,7 @@
 #include "library/SaveThumbnail.h"
 #include "library/ShippedStories.h"
 #include "library/StoryLevelManager.h"
+#include "support/BoardPlay.h"
 
 namespace tv {
 namespace {
@@ -40,27 +39,8 @@ protected:
         GameObject* label = entry->gameObject()->FindPath("Card/Header/Title");
         return label ? label->GetComponent<Text>()->text : "<none>";
     }
-    // Fills the first `count` cells still unfilled, then lets their effects die down.
-    void Fill(int count) {
-        for (const Ref<Pixel>& ref : Game::Instance->Pixels)
-            if (Pixel* p = ref.Get(); p && count > 0 && !p->IsFilledIn()) {
-                p->Fill();
-                --count;
-            }
-        app.Wait(1.5f);
-    }
-    // The capture encodes and writes on a worker: frames run until its sequence is over (for
-    // at most half a minute of real time).
-    void WaitForTheCapture() {
-        GameObject* holder = app.GetWorld().Find("SaveThumbnail");
-        auto* capture = holder ? holder->GetComponent<SaveThumbnail>() : nullptr;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (capture && capture->RunningCoroutines() > 0 &&
-               std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            app.Frames(1);
-        }
-    }
+    void Fill(int count) { test::FillCells(app, count); }
+    void WaitForTheCapture() { test::WaitForTheCapture(app); }
 
     TestApp app;
 };

@@ -28,6 +28,7 @@
 #include "platform/ImageCodec.h"
 #include "platform/RegularFile.h"
 #include "shell/GameManager.h"
+#include "support/BoardPlay.h"
 #include "support/TestApp.h"
 
 namespace tv::test {
@@ -58,32 +59,13 @@ protected:
         gm().OpenLevelNamed(level, picture_);
         app.Wait(kOpenSeconds);
     }
-    // Fills the first `count` cells still unfilled, then lets their effects die down.
-    void Fill(int count) {
-        for (const Ref<Pixel>& ref : Game::Instance->Pixels)
-            if (Pixel* p = ref.Get(); p && count > 0 && !p->IsFilledIn()) {
-                p->Fill();
-                --count;
-            }
-        app.Wait(1.5f);
-    }
+    void Fill(int count) { test::FillCells(app, count); }
     void LeaveAndWait() {
         gm().callBackButton();
         app.Wait(kLeaveSeconds);
         WaitForTheCapture();
     }
-    // The encoding and writing run on a worker, whose real time a loaded machine stretches:
-    // frames run until the capture's sequence is over (for at most half a minute of real time).
-    void WaitForTheCapture() {
-        GameObject* holder = app.GetWorld().Find("SaveThumbnail");
-        auto* capture = holder ? holder->GetComponent<SaveThumbnail>() : nullptr;
-        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (capture && capture->RunningCoroutines() > 0 &&
-               std::chrono::steady_clock::now() < giveUp) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            app.Frames(1);
-        }
-    }
+    void WaitForTheCapture() { test::WaitForTheCapture(app); }
 
     // --- the menu
     void BuildMenu() {

@@ -224,9 +224,11 @@ TEST(DataDirectoryOpenTest, CreatesMissingFoldersAndRefusesAFile) {
 
     ScratchDir::Write(scratch.File("plain"), "x");
     LogCapture log;
-    EXPECT_FALSE(DataDirectory::Open(scratch.File("plain")).ok());
+    auto notAFolder = DataDirectory::Open(scratch.File("plain"));
+    ASSERT_FALSE(notAFolder.ok());
+    EXPECT_NE(notAFolder.error().find(scratch.File("plain")), std::string::npos);
     EXPECT_FALSE(DataDirectory::Open(scratch.File("plain/sub")).ok());
-    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0) << "the caller reports it, once";
 }
 
 TEST(DataDirectoryOpenTest, DefaultLocationFollowsXdgThenHome) {

@@ -51,7 +51,11 @@ TEST(DesktopHaptics, CountsAndLogsEachKindAndFeedsAPluggedOutput) {
     LogCapture log;
     std::vector<Kind> rumbled;
     haptics.Play(Kind::HeavyImpact);
-    haptics.SetOutput([&](Kind k) { rumbled.push_back(k); });
+    // An output that shakes only for the strong kinds, as a controller without a light motor.
+    haptics.SetOutput([&](Kind k) {
+        rumbled.push_back(k);
+        return k != Kind::MediumImpact;
+    });
     haptics.Play(Kind::MediumImpact);
     haptics.Play(Kind::HeavyImpact);
     haptics.Play(Kind::Vibrate);
@@ -62,7 +66,9 @@ TEST(DesktopHaptics, CountsAndLogsEachKindAndFeedsAPluggedOutput) {
     EXPECT_EQ(haptics.Total(), 4);
     EXPECT_EQ(rumbled, (std::vector<Kind>{Kind::MediumImpact, Kind::HeavyImpact, Kind::Vibrate}))
         << "the output gets the requests made after it was plugged in";
-    for (const char* line : {"Haptics: MediumImpact", "Haptics: HeavyImpact", "Haptics: Vibrate"})
+    EXPECT_EQ(haptics.Delivered(), 2);
+    for (const char* line :
+         {"Haptics: MediumImpact", "Haptics: HeavyImpact (rumbled)", "Haptics: Vibrate (rumbled)"})
         EXPECT_TRUE(log.Contains(line)) << line;
 }
 

@@ -19,6 +19,10 @@ ClipRecipe OneShot(std::string name, std::function<SampleBuffer()> render) {
     return {std::move(name), ClipKind::OneShot, -6.0f, std::move(render)};
 }
 
+std::string VariantName(const std::string& base, int variant) {
+    return variant == 0 ? base : base + "_" + std::to_string(variant + 1);
+}
+
 std::string CheckLoopJoin(const SampleBuffer& clip) {
     const std::size_t last = clip.Frames() - 1;
     for (int c = 0; c < clip.Channels(); ++c) {
@@ -55,9 +59,13 @@ const std::vector<ClipRecipe>& ClipCatalogue::All() {
         std::vector<ClipRecipe> r;
         for (int v = 0; v < 4; ++v)
             r.push_back(OneShot("fill_" + std::to_string(v + 1), [v] { return RenderFill(v); }));
-        r.push_back(OneShot("wrong_fill", RenderWrongFill));
+        // The first of each list keeps its plain name; the others are numbered from 2.
+        for (int v = 0; v < 3; ++v)
+            r.push_back(OneShot(VariantName("wrong_fill", v), [v] { return RenderWrongFill(v); }));
         r.push_back(OneShot("swatch_complete", RenderSwatchComplete));
-        r.push_back(OneShot("level_complete", RenderLevelComplete));
+        for (int v = 0; v < 3; ++v)
+            r.push_back(
+                OneShot(VariantName("level_complete", v), [v] { return RenderLevelComplete(v); }));
         r.push_back(OneShot("button_click", RenderButtonClick));
         r.push_back(OneShot("power_explosion", RenderPowerExplosion));
         r.push_back(OneShot("power_magic", RenderPowerMagic));

@@ -5,7 +5,8 @@
 namespace tv::soundgen {
 
 SampleBuffer RenderSwatchComplete();
-SampleBuffer RenderLevelComplete();
+// variant 0..2: three fanfares, so finishing picture after picture does not always sound alike.
+SampleBuffer RenderLevelComplete(int variant);
 SampleBuffer RenderHint();
 SampleBuffer RenderRewardClaim();
 

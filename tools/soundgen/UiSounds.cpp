@@ -36,16 +36,36 @@ SampleBuffer RenderFill(int variant) {
     return out;
 }
 
-SampleBuffer RenderWrongFill() {
+SampleBuffer RenderWrongFill(int variant) {
     // Low and round, falling in pitch: says "no" without scolding.
     const Tone bonk =
         Tone(Waveform::Sine, Envelope(0.004f, 0.04f, 0.0f, 0.03f))
             .Partials({{1.0f, 1.0f, 0.0f}, {2.0f, 0.22f, 30.0f}, {3.0f, 0.06f, 50.0f}})
             .Glide(1.35f, 0.05f);
-    SampleBuffer out = SampleBuffer::OfSeconds(kEffectRate, 1, 0.15);
-    bonk.Play(out, 0.0, 210.0f, 0.12f, 1.0f, 0.0f, false);
-    Biquad(FilterKind::LowPass, kEffectRate, 1400.0f).ApplyTo(out, false);
-    return out;
+    switch (variant) {
+        case 1: {  // two bonks stepping down, an "uh-oh"
+            SampleBuffer out = SampleBuffer::OfSeconds(kEffectRate, 1, 0.26);
+            bonk.Play(out, 0.0, 250.0f, 0.08f, 0.85f, 0.0f, false);
+            bonk.Play(out, 0.09, 185.0f, 0.1f, 1.0f, 0.0f, false);
+            Biquad(FilterKind::LowPass, kEffectRate, 1300.0f).ApplyTo(out, false);
+            return out;
+        }
+        case 2: {  // a soft wooden knock, lower and duller
+            const Tone knock = Tone(Waveform::Sine, Envelope(0.002f, 0.05f, 0.0f, 0.03f))
+                                   .Partials({{1.0f, 1.0f, 0.0f}, {2.7f, 0.3f, 60.0f}})
+                                   .Glide(1.2f, 0.03f);
+            SampleBuffer out = SampleBuffer::OfSeconds(kEffectRate, 1, 0.16);
+            knock.Play(out, 0.0, 165.0f, 0.1f, 1.0f, 0.0f, false);
+            Biquad(FilterKind::LowPass, kEffectRate, 1000.0f).ApplyTo(out, false);
+            return out;
+        }
+        default: {
+            SampleBuffer out = SampleBuffer::OfSeconds(kEffectRate, 1, 0.15);
+            bonk.Play(out, 0.0, 210.0f, 0.12f, 1.0f, 0.0f, false);
+            Biquad(FilterKind::LowPass, kEffectRate, 1400.0f).ApplyTo(out, false);
+            return out;
+        }
+    }
 }
 
 SampleBuffer RenderButtonClick() {

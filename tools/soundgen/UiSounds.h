@@ -9,7 +9,8 @@ constexpr int kEffectRate = 44100;
 
 // variant 0..3: four pitches and lengths, so rapid fills do not sound like a machine gun.
 SampleBuffer RenderFill(int variant);
-SampleBuffer RenderWrongFill();
+// variant 0..2: the bonk, an "uh-oh" of two, a wooden knock.
+SampleBuffer RenderWrongFill(int variant);
 SampleBuffer RenderButtonClick();
 SampleBuffer RenderToggle();
 SampleBuffer RenderPageSwipe();
