@@ -258,7 +258,9 @@ ScrollRect* Game::StripScroller() const {
 void Game::SelectColorSwatch(ColorSwatch* swatch) {
     if (ColorSwatch* old = SelectedColorSwatch.Get()) {
         auto group = PixelGroups.find(old->ID());
-        if (group != PixelGroups.end())
+        // A finished entry's cells are all filled, and a filled cell ignores the call: a magic
+        // fill that finishes a number of thousands of cells does not walk them twice.
+        if (group != PixelGroups.end() && !old->Completed)
             for (const Ref<Pixel>& p : group->second)
                 if (Pixel* cell = p.Get()) cell->SetSelected(false);
         old->SetSelected(false);
@@ -450,6 +452,15 @@ void Game::StepCellsInView(float opacity) {
 // --- input
 
 void Game::HandleInput() {
+    // A press that becomes a two-finger gesture is a pinch from then on: it never paints, fills
+    // or marks, even if the first finger lifts close to where it went down. Watched before
+    // anything else, so a second finger on a control or in the strip's band counts too.
+    if (Input::GetMouseButtonDown(0)) twoFingers_ = false;
+    if (Input::TouchCount() >= 2) {
+        twoFingers_ = true;
+        canPaint = false;
+        startLongPress = false;
+    }
     if (EventSystem::IsPointerOverGameObject()) return;
     Camera* cam = camera.Get();
     if (!cam) return;
@@ -490,7 +501,7 @@ void Game::HandleInput() {
         paintTimer = kLongPressSeconds;
         canPaint = false;
         sel = SelectedColorSwatch.Get();
-        if (Vec2::Distance(mouse, lastMousePos.xy()) < kTapRadius && target &&
+        if (!twoFingers_ && Vec2::Distance(mouse, lastMousePos.xy()) < kTapRadius && target &&
             !target->IsFilledIn()) {
             if (sel && sel->ID() == target->ID())
                 RightNumberFill(target);
@@ -503,8 +514,10 @@ void Game::HandleInput() {
 void Game::RightNumberFill(Pixel* c) {
     c->Fill();
     c->ShowFX();
-    // Armed explosion and magic powers would act on c here; they come with the power-ups,
-    // and until then nothing arms them.
+    if (GameManager* gm = GameManager::Instance) {
+        if (gm->_PowerExplosionFill) c->ExplosionPower();
+        if (gm->_PowerMagicFill) c->MagicFillPower();
+    }
     if (CheckIfSelectedComplete())
         if (ColorSwatch* sel = SelectedColorSwatch.Get()) sel->SetCompleted();
 }
@@ -512,10 +525,13 @@ void Game::RightNumberFill(Pixel* c) {
 void Game::OtherNumberAction(Pixel* c) {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    // An armed explosion or magic power takes the tap instead of the wrong mark. Their cell
-    // operations come with the power-ups; until then nothing arms them.
-    if (gm->_PowerExplosionFill || gm->_PowerMagicFill) return;
-    if (gm->WrongFillToggle) {
+    // An armed explosion or magic power takes the tap instead of the wrong mark; c itself is
+    // filled by either, since it lies in the disc and carries its own number.
+    if (gm->_PowerExplosionFill) {
+        c->ExplosionPower();
+    } else if (gm->_PowerMagicFill) {
+        c->MagicFillPower();
+    } else if (gm->WrongFillToggle) {
         gm->VibrationMedium();
         c->FillWrong();
     }

@@ -135,6 +135,7 @@ private:
     std::vector<int> needsStep_;  // indices in cellGrid_
     std::vector<int> stepScratch_;
     float lastOpacity_ = -1;
+    bool twoFingers_ = false;     // the current press became a two-finger gesture
     StepRange stepped_;           // the cells the last in-view step covered
     unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
     BoardView view_;

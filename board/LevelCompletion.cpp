@@ -17,8 +17,8 @@ namespace tv {
 
 void GameManager::levelComplete() {
     DisableTimerFill();
-    for (const ObjRef* o :
-         {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton, &ShapesButton})
+    for (const ObjRef* o : {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton,
+                            &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator})
         SetShown(*o, false);
     _levelCompleted = true;
     // An open drawer would stay over the completion card.

@@ -118,6 +118,7 @@ void Pixel::SetFace(Color c) {
     SpriteRenderer* face = Background.Get();
     if (!face) return;
     face->color = c;
+    markedWrong_ = false;
     if (Game* g = Game::Instance) g->CellFaceChanged(*this, c);
 }
 
@@ -128,7 +129,7 @@ void Pixel::NeedsStep() {
 
 bool Pixel::IsFilledIn() const {
     const SpriteRenderer* face = Background.Get();
-    return face && Color::DistanceSq(face->color, PixelColor) < 1e-10;
+    return face && !markedWrong_ && Color::DistanceSq(face->color, PixelColor) < 1e-10;
 }
 
 void Pixel::SetData(Color color, int colorID) {
@@ -178,6 +179,7 @@ void Pixel::FillWrong() {
     }
     if (IsFilledIn()) return;
     SetFace(kWrongFace);
+    markedWrong_ = true;
     if (SoundFX::Instance) SoundFX::Instance->playWrongFill();
 }
 

@@ -55,6 +55,9 @@ public:
     void ShowFX();
     void fillGray();
     void checkFilledPixelsCount();
+    // The armed explosion and magic powers acting on this, the tapped cell (board/PixelPowers).
+    void ExplosionPower();
+    void MagicFillPower();
     bool IsFilledIn() const;
     // The per-frame step (text and border alpha from the camera's TextOpacity, the F key).
     // The board runs it for its cells; see Game for which cells a frame reaches.
@@ -94,6 +97,9 @@ private:
     // The template's number colour, kept packed: it sits in what would otherwise be padding.
     std::uint8_t ink_[3] = {0, 0, 0};
     uint32_t levelNameId_ = NameTable::kEmpty;
+    // The face shows the wrong mark. A cell whose own colour is the mark's light red would
+    // otherwise read as filled once marked, and its level could no longer be finished.
+    bool markedWrong_ = false;
 };
 
 }  // namespace tv

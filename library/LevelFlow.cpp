@@ -60,7 +60,8 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     imgName = level;
     co_await Wait(kFadeSeconds);
 
-    for (const ObjRef* o : {&BackButton, &ZoomBtns, &SettingsButton, &ShapesButton})
+    for (const ObjRef* o : {&BackButton, &ZoomBtns, &SettingsButton, &ShapesButton, &PowerButton,
+                            &PowerUpsCollapseAnimator})
         SetShown(*o, true);
     DisarmPowers();
     CollapseMenus();
@@ -100,6 +101,7 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
 void GameManager::CollapseMenus() {
     // The power-up and shape drawers collapse when a level opens, restarts or is left; a
     // layout without them has nothing to collapse.
+    CollapsePowerDrawer();
     if (collapseMenus) collapseMenus();
     CollapseShapesDrawer();
 }
@@ -129,7 +131,8 @@ void GameManager::btnRestartLevel() {
             if (ColorSwatch* s = entry.Get()) s->ResetSwatch();
     }
 
-    for (const ObjRef* o : {&ZoomBtns, &SettingsButton, &BackButton, &ShapesButton})
+    for (const ObjRef* o : {&ZoomBtns, &SettingsButton, &BackButton, &ShapesButton, &PowerButton,
+                            &PowerUpsCollapseAnimator})
         SetShown(*o, true);
     changeShape = false;
     _levelCompleted = false;
@@ -192,8 +195,9 @@ void GameManager::callBackButton() {
 
     SetShown(DrawingColorPicker, false);
     ShowStrip(ColorsData, false);
-    for (const ObjRef* o : {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton,
-                            &TutorialsSeparatePanel, &ShapesButton})
+    for (const ObjRef* o :
+         {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &TutorialsSeparatePanel,
+          &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator})
         SetShown(*o, false);
 
     _saveThumbnail = true;

@@ -41,6 +41,10 @@ public:
     static constexpr std::string_view kLevelCompleteReview = "LevelCompleteReview";
     static constexpr std::string_view kUsername = "Username";
     static constexpr std::string_view kMusicNumber = "MusicNumber";
+    // 5: the power's help panel is not shown again when the power is armed.
+    static constexpr std::string_view kDontShowExplosionHelp = "DSA_ExpPower";
+    static constexpr std::string_view kDontShowMagicHelp = "DSA_MagicPower";
+    static constexpr std::string_view kDontShowAutoHelp = "DSA_AutoPower";
 
     // --- reading with the conventions
     static bool IsYes(std::string_view key);

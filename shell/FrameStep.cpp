@@ -3,7 +3,7 @@
 //   2 the new-levels badge       shown on the menu while the new-levels list holds a level
 //   3 the multi-touch scroll lock  no list scrolls while two or more fingers are down
 //   4 the photo density slider   (the photo mode's, once it exists)
-//   5 the timer fill             (the timer power-up's per-frame step, once it exists)
+//   5 the timer fill             one cell every 0.1 s while the timer power runs
 //   6 the help camera move       the camera glides in on the cell the help power picked
 //   7 the back key               back from the board, or out of the app from the menu
 #include <algorithm>
@@ -30,7 +30,8 @@ void GameManager::Update() {
     // 1: the update check joins here with the remote configuration.
     NewLevelsBadgeStep();
     ScrollLockStep();
-    // 4 and 5: the photo density slider and the timer fill join here with their features.
+    // 4: the photo density slider joins here with the photo mode.
+    TimerFillStep();
     HelpMoveStep();
     BackKeyStep();
 }
@@ -69,7 +70,16 @@ void GameManager::HelpMoveStep() {
     const Vec3 at =
         Vec3::Lerp(o->LocalPosition(), helpTarget, std::clamp(t * kHelpMoveRate, 0.f, 1.f));
     o->SetLocalPosition(at);
-    if (Vec3::Distance(at, helpTarget) < kHelpArrived) helpMover = false;
+    if (Vec3::Distance(at, helpTarget) >= kHelpArrived) return;
+    helpMover = false;
+    // The zoom-in glide started with the move would crawl on toward the closest zoom for a
+    // while and, with the move over, pull the camera back home, away from the hinted cell. The
+    // move has zoomed as far as the glide would: the glide ends here.
+    if (board->_zoomMax) {
+        cam->orthographicSize = board->zoomOutMin;
+        board->_zoomMax = false;
+        board->RecomputeTextOpacity();
+    }
 }
 
 void GameManager::BackKeyStep() {

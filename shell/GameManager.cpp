@@ -1,7 +1,10 @@
 // GameManager is the front the layout and the automation talk to; each feature's logic lives in
 // a file of its own, as GameManager member functions:
 //   board/LevelCompletion.cpp   levelComplete, the first completion, the completed picture
-//   board/PowerUps.cpp          DisarmPowers, DisableTimerFill, the auto fill a fill consumes
+//   board/PowerUps.cpp          arming the powers, DisarmPowers, the auto fill a fill consumes
+//   board/TimerFill.cpp         EnableTimerFill, DisableTimerFill, the timer's frame step
+//   board/PowerHelp.cpp         the power help panel's buttons and the hint
+//   board/PowerDrawer.cpp       btnTogglePowerUps and the drawer's collapse
 //   board/CellShapes.cpp        the four cell shapes and their markers
 //   library/LevelFlow.cpp       the capture after completion, the gray board left behind
 //   library/LevelButtons.cpp    the library buttons of the level on the board
@@ -12,7 +15,7 @@
 //   shell/CheckSettings.cpp     CheckSettings
 //   shell/SettingsButtons.cpp   btnSettings, btnMusic, btnSFX, btnVibration, btnEffects
 //   shell/SelectMusic.cpp       SelectMusic
-//   shell/FrameStep.cpp         Update: badge, scroll lock, help camera move, back key
+//   shell/FrameStep.cpp         Update: badge, scroll lock, timer fill, help camera move, back key
 //   shell/HowToPlay.cpp         btnHelp
 //   shell/Fader.cpp             ShowFade, HideFade
 //   shell/Feedback.cpp          VibrationSmall/Medium/Big, ShowMessage

@@ -20,6 +20,8 @@ namespace tv {
 class Game;
 class Image;
 class InputField;
+class Pixel;
+class Toggle;
 class PagedScrollView;
 class CanvasGroup;
 class ScrollRect;
@@ -66,6 +68,25 @@ public:
     // The category tile template and the list of tiles on the categories page.
     ObjRef CategoryButtonPrefab, CategoriesContainer;
     std::vector<ObjRef> allActivePowers;
+
+    // --- power-ups (board/PowerUps.cpp, board/PowerHelp.cpp, board/PowerDrawer.cpp,
+    // board/TimerFill.cpp). The power buttons carry the tag "PowerUpButtons"; the first child of
+    // each is its armed marker, one of allActivePowers.
+    static constexpr float kTimerFillStep = 0.1f;  // seconds between the timer's cells
+    std::vector<Ref<Pixel>> uncoloredPixels;       // the timer fill's work list
+    int fillIndex = 0;
+    float fillDelayTime = 0;
+    float _powerTimer = 10;  // held at 10 while the timer fill runs: it never runs down
+    ObjRef TutExp, TutMagic, TutAuto, TutTimer;  // the help panel's pages
+    Ref<Toggle> TutorialsDontShowAgainToggle;
+    ObjRef HintAnim;           // the hint marker's template, tagged "HintAnim"
+    TweenSpec PixelPulseAnim;  // the pulse the hint gives the hinted cell's number
+    // The power drawer's two tweens, played under their own names on the drawer's buttons (the
+    // drawer PowerUpsCollapseAnimator and its button PowerButton are with the shapes drawer's).
+    TweenSpec PowerUpOpen, PowerUpClose;
+    // Which of its two tweens the drawer was last given; None once it has closed.
+    enum class DrawerController { None, Open, Close };
+    DrawerController powerUpsController = DrawerController::None;
 
     // --- the menu: the bottom bar, My Work and its two lists, the draw tab's grid choice
     ObjRef AllLevelsPanel, MyWorkPanel, MyWorkPanel_InProgress, MyWorkPanel_Completed;
@@ -171,7 +192,7 @@ public:
     // Plays background track `ID` from its start and marks its button (shell/SelectMusic.cpp).
     void SelectMusic(int ID);
     // Hooks the later features fill; the flow skips a step whose hook is empty.
-    std::function<void()> collapseMenus;                        // the power-up and shape drawers
+    std::function<void()> collapseMenus;                        // the shapes drawer
     std::function<void(const std::string&)> refreshDailyEvent;  // the daily event preview
     std::function<void()> refreshStories;                       // every story entry
     std::function<void()> btnAllLevelsHook;                     // select the all-levels tab
@@ -208,6 +229,23 @@ public:
     void fillPixelsGrayScale();
     void DisableTimerFill();
     void DisarmPowers();
+    // --- power-ups: the buttons and the help panel's three buttons
+    void btnEnableExplosionFillPower();
+    void btnEnableMagicFillPower();
+    void btnEnableAutoFillPower();
+    void EnableTimerFill();
+    void btnEnableHelp();
+    void btnTogglePowerUps();
+    void UseTutorial();
+    void CancelUseTutorial();
+    void ShowTimerTutorial();
+    // Closes an open power drawer (the level flow's collapse of the two drawers).
+    void CollapsePowerDrawer();
+    // After the drawer's close: its controller goes and the shapes button shows again.
+    void showShapesButton();
+    // Called by the explosion and magic operations once they have filled.
+    void ExplosionPowerUsed();
+    void MagicPowerUsed();
     void VibrationSmall();
     void VibrationMedium();
     void VibrationBig();
@@ -267,6 +305,13 @@ private:
     void NewLevelsBadgeStep();
     void ScrollLockStep();
     void HelpMoveStep();
+    void TimerFillStep();
+    // --- power-ups
+    enum class Power { Explosion, Magic, Auto, Timer };
+    void ArmPower(Power power, std::string_view dontShowKey, const ObjRef& page);
+    void ShowArmedMarker(Power power);
+    void SettleDrawerButtons();
+    void HideTutorialPages();
     void BackKeyStep();
     bool FaderIsUp() const;
     // --- the storage permission's answers (shell/PermissionAnswers.cpp)

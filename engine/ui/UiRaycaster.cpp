@@ -45,6 +45,9 @@ bool UiRaycaster::Reachable(const GameObject* obj, Vec2 screen) {
 
 GameObject* UiRaycaster::Search(GameObject* obj, Vec2 screen) {
     if (!obj->ActiveSelf()) return nullptr;
+    // Scaled to nothing (a drawer's buttons while it is closed), an object and its subtree
+    // cover no point; their inverse transform would map every point onto their pivot.
+    if (const Affine& m = obj->WorldMatrix(); m.a * m.d - m.b * m.c == 0) return nullptr;
     if (const auto* group = obj->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts)
         return nullptr;
     if (obj->GetComponent<RectMask>()) {

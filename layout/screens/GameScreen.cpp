@@ -21,12 +21,14 @@
 #include "layout/board/Confetti.h"
 #include "layout/board/FillEffects.h"
 #include "layout/board/PaletteStrip.h"
+#include "layout/board/PowerDrawer.h"
 #include "layout/board/ShapesDrawer.h"
 #include "layout/board/SoundPlayers.h"
 #include "layout/board/SwatchTemplate.h"
 #include "layout/menu/MainMenuLayout.h"
 #include "layout/panels/HowToPlayPanel.h"
 #include "layout/panels/InfoPanel.h"
+#include "layout/panels/PowerHelpPanel.h"
 #include "layout/panels/ScreenFader.h"
 #include "layout/panels/SettingsPanel.h"
 #include "layout/screens/BackgroundMusic.h"
@@ -79,12 +81,11 @@ void BuildPanels(World& world, GameManager& gm) {
     GameObject* root = Ui::Canvas(world, "PanelsCanvas", kPanelsOrder)->gameObject();
     SettingsPanel::Build(root, gm);
     HowToPlayPanel::Build(root, gm);
-    gm.TutorialsSeparatePanel = InfoPanel::Build(
-        root, "TutorialsSeparatePanel", "auto_awesome", "Power-ups",
-        "Power-ups colour many cells at once.\n\nThey are on their way in a coming update.");
+    PowerHelpPanel::Build(root, gm);
 }
 
-void BuildInterface(World& world, GameManager& gm, Game& game, PanZoom& camera) {
+void BuildInterface(World& world, GameManager& gm, Game& game, PanZoom& camera,
+                    GameObject* worldTemplates) {
     GameObject* root = Ui::Canvas(world, "Canvas")->gameObject();
     RectTransform* templates = Ui::Object(root, "Templates");
     templates->gameObject()->SetActive(false);
@@ -98,6 +99,7 @@ void BuildInterface(World& world, GameManager& gm, Game& game, PanZoom& camera) 
 
     CompletePanel::Build(root, gm, game.PixelsHolder.Get());
     BoardControls::Build(root, gm, camera);
+    PowerDrawer::Build(root, worldTemplates, gm);
     ShapesDrawer::Build(root, gm);
     CaptureFrames::Build(root, gm);
     // The opener shows the play controls with the board.
@@ -134,7 +136,7 @@ void GameScreen::Build(World& world) {
     gm->LevelCompleteParticles = Confetti::Build(cam->gameObject());
 
     BuildPanels(world, *gm);
-    BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>());
+    BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>(), templates);
     MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();

@@ -152,6 +152,8 @@ void BuildScreen(World& w) {
     sfx->ColorSwatchCompleteAS = Player(sfxObj, "swatch_complete");
     sfx->LevelCompleteAS = Player(sfxObj, "level_complete");
     sfx->WrongFillAS = Player(sfxObj, "wrong_fill");
+    sfx->PowerExpAS = Player(sfxObj, "power_explosion");
+    sfx->PowerMagicAS = Player(sfxObj, "power_magic");
     sfx->PowerAutoAS = Player(sfxObj, "power_auto");
     sfx->PowerTimerAS = Player(sfxObj, "power_timer");
     sfx->LevelComplete = {"level_complete"};

@@ -81,11 +81,31 @@ TEST(Cell, WrongMarkIsOnlyAFaceColourAndASound) {
     EXPECT_EQ(g.Background->color, Pixel::kWrongFace);
     EXPECT_EQ(screen.Plays(&SoundFX::WrongFillAS), before + 2);
     EXPECT_FALSE(app.Prefs().HasKey("Level5_1_0"));
-    // (255, 170, 170) is the wrong-mark colour: marking it makes it count as filled in.
+    // (255, 170, 170) is the wrong-mark colour: the mark shows, but the cell is not filled.
     Pixel& pink = screen.cell(2, 0);
     pink.FillWrong();
-    EXPECT_TRUE(pink.IsFilledIn());
+    EXPECT_EQ(pink.Background->color, Pixel::kWrongFace);
+    EXPECT_FALSE(pink.IsFilledIn());
     EXPECT_FALSE(app.Prefs().HasKey("Level5_2_0"));
+}
+
+TEST(Cell, ACellInTheWrongMarksOwnColourCanStillBeFinishedOnceMarked) {
+    // A picture of one such cell and a red one: marked wrong by a tap while red is selected, it
+    // must still take its tap once its number is selected, and the level must complete.
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Picture({"RP"}), "Level6");
+    screen.entry(1).SelectColorToPaint();
+    screen.TapCell(1, 0);
+    Pixel& pink = screen.cell(1, 0);
+    ASSERT_EQ(pink.Background->color, Pixel::kWrongFace);
+    EXPECT_FALSE(pink.IsFilledIn());
+    screen.TapCell(0, 0);  // red done: the selection moves on to the pink number
+    ASSERT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(2));
+    screen.TapCell(1, 0);
+    EXPECT_TRUE(pink.IsFilledIn());
+    EXPECT_EQ(app.Prefs().GetInt("Level6_1_0"), 5) << "the stored key is the usual 5";
+    EXPECT_TRUE(screen.manager()._levelCompleted);
 }
 
 TEST(Cell, SelectingANumberClearsWrongMarksOfTheOldAndTheNewNumberOnly) {

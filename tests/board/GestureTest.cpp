@@ -113,6 +113,30 @@ TEST_F(Gestures, OnePixelOfMovementCancelsTheLongPressUnlessThePointerComesBack)
     app.Release(p.x, p.y);
 }
 
+TEST_F(Gestures, APinchNeverPaintsFillsOrMarksEvenWhenItsFirstFingerLiftsNearby) {
+    // The first finger moves 40 pixels and lifts over an unfilled cell: close enough for a tap,
+    // but the press became a pinch. Over the selected number and over another one, in and out.
+    struct Case {
+        int x, y;
+        float from, to;
+    };
+    const Case cases[] = {{2, 4, 60, 140}, {5, 4, 60, 140}, {2, 2, 160, 80}, {5, 6, 160, 80}};
+    for (const Case& c : cases) {
+        View(5, {4, 4});
+        const Vec2 at = screen.CellOnScreen(c.x, c.y);
+        app.Pinch(at.x, at.y, c.from, c.to, 0.3f);
+        app.Frames(1);
+    }
+    for (int x = 0; x < 8; ++x)
+        for (int y = 0; y < 8; ++y) EXPECT_FALSE(Tapped(x, y)) << x << "," << y;
+    EXPECT_EQ(app.Desktop().haptics.Count(Haptics::Kind::HeavyImpact), 0);
+    EXPECT_EQ(screen.Plays(&SoundFX::WrongFillAS), 0);
+
+    View(5, {4, 4});
+    screen.TapCell(1, 3);
+    EXPECT_TRUE(Filled(1, 3)) << "the next one-finger tap paints again";
+}
+
 TEST_F(Gestures, PressOnAFilledCellNeverStartsDragPainting) {
     screen.cell(1, 1).Fill();
     const Vec2 p = screen.CellOnScreen(1, 1);

@@ -1,0 +1,68 @@
+// GameManager: the power drawer. Its buttons pop out of the drawer button one after another
+// (PowerUpOpen) and shrink back into it (PowerUpClose). While it is open the shapes drawer's
+// button is hidden; it comes back 0.2 s after the drawer closes, and the shapes drawer does the
+// same for this one (showPowerButton), so at most one drawer is open.
+#include "engine/core/World.h"
+#include "engine/ui/Tweens.h"
+#include "shell/GameManager.h"
+
+namespace tv {
+
+namespace {
+
+constexpr const char* kPowerButtonsTag = "PowerUpButtons";
+constexpr const char* kOpenTween = "PowerUpOpen";
+constexpr const char* kCloseTween = "PowerUpClose";
+constexpr float kStagger = 0.04f;  // seconds between one button's pop and the next
+
+// The drawer's tween on each of its power buttons, the one nearest the drawer button first.
+void PlayOnButtons(GameObject* drawer, const char* name, const TweenSpec& spec) {
+    if (!drawer) return;
+    int order = 0;
+    for (GameObject* button : drawer->Children()) {
+        if (button->Tag() != kPowerButtonsTag) continue;
+        Tweens::RemoveAll(button);
+        TweenSpec step = spec;
+        step.delay += kStagger * float(order++);
+        Tweens::Play(button, name, step);
+    }
+}
+
+}  // namespace
+
+void GameManager::btnTogglePowerUps() {
+    for (GameObject* button : gameObject()->GetWorld().FindAllWithTag(kPowerButtonsTag)) {
+        Tweens::RemoveAll(button);
+        button->SetLocalRotation(0);
+    }
+    GameObject* drawer = PowerUpsCollapseAnimator.Get();
+    if (powerUpsController == DrawerController::Open) {
+        DisarmPowers();
+        powerUpsController = DrawerController::Close;
+        PlayOnButtons(drawer, kCloseTween, PowerUpClose);
+        Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
+        return;
+    }
+    CancelInvoke("showShapesButton");
+    CancelInvoke("showPowerButton");
+    powerUpsController = DrawerController::Open;
+    PlayOnButtons(drawer, kOpenTween, PowerUpOpen);
+    SetShown(ShapesButton, false);
+}
+
+void GameManager::CollapsePowerDrawer() {
+    if (powerUpsController != DrawerController::Open) return;
+    powerUpsController = DrawerController::Close;
+    PlayOnButtons(PowerUpsCollapseAnimator.Get(), kCloseTween, PowerUpClose);
+    Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
+}
+
+void GameManager::showShapesButton() {
+    powerUpsController = DrawerController::None;
+    // A drawer collapsed by the completion: the shapes button stays away with the other play
+    // controls until the level restarts.
+    if (_levelCompleted) return;
+    SetShown(ShapesButton, true);
+}
+
+}  // namespace tv

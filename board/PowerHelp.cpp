@@ -1,0 +1,109 @@
+// GameManager: the power help panel and the hint.
+//
+// The help panel explains a power when it is armed, until the player switches it off for that
+// power ("DSA_ExpPower", "DSA_MagicPower", "DSA_AutoPower" = 5); the timer's info button shows
+// its page without the switch. It is a modal panel, so while it shows the board neither paints
+// nor pans.
+//
+// The hint marks an unfilled cell of the selected number, pulses its number, and glides the
+// camera in on it; the next fill of any cell takes the marker and the pulse away.
+#include "board/ColorSwatch.h"
+#include "board/Game.h"
+#include "board/PanZoom.h"
+#include "board/Pixel.h"
+#include "engine/core/World.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Tweens.h"
+#include "engine/world/TextMesh.h"
+#include "library/LevelKeys.h"
+#include "platform/Prefs.h"
+#include "shell/GameManager.h"
+#include "shell/SoundFX.h"
+
+namespace tv {
+
+namespace {
+
+constexpr const char* kHintTag = "HintAnim";
+constexpr const char* kPulse = "PixelPulseAnim";
+
+void Click() {
+    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+}
+
+// The first unfilled cell of the selected number, in the order the board made them; null
+// without a selection or when the number is done.
+Pixel* HintTarget(const Game& game) {
+    const ColorSwatch* selected = game.SelectedColorSwatch.Get();
+    if (!selected) return nullptr;
+    auto group = game.PixelGroups.find(selected->ID());
+    if (group == game.PixelGroups.end()) return nullptr;
+    for (const Ref<Pixel>& ref : group->second)
+        if (Pixel* cell = ref.Get(); cell && !cell->IsFilledIn()) return cell;
+    return nullptr;
+}
+
+}  // namespace
+
+void GameManager::HideTutorialPages() {
+    for (const ObjRef* page : {&TutExp, &TutMagic, &TutAuto, &TutTimer}) SetShown(*page, false);
+}
+
+void GameManager::UseTutorial() {
+    Click();
+    const Toggle* dontShow = TutorialsDontShowAgainToggle.Get();
+    if (dontShow && dontShow->isOn()) {
+        // The page that shows names the power; the timer page has no switch.
+        if (IsShown(TutExp))
+            Prefs::SetInt(LevelKeys::kDontShowExplosionHelp, LevelKeys::kDone);
+        else if (IsShown(TutMagic))
+            Prefs::SetInt(LevelKeys::kDontShowMagicHelp, LevelKeys::kDone);
+        else if (IsShown(TutAuto))
+            Prefs::SetInt(LevelKeys::kDontShowAutoHelp, LevelKeys::kDone);
+    }
+    SetShown(TutorialsSeparatePanel, false);
+    HideTutorialPages();
+}
+
+void GameManager::CancelUseTutorial() {
+    Click();
+    DisarmPowers();
+    SetShown(TutorialsSeparatePanel, false);
+    HideTutorialPages();
+}
+
+void GameManager::ShowTimerTutorial() {
+    Click();
+    if (Toggle* dontShow = TutorialsDontShowAgainToggle.Get()) {
+        dontShow->SetIsOnWithoutNotify(false);
+        dontShow->gameObject()->SetActive(false);
+    }
+    HideTutorialPages();
+    SetShown(TutTimer, true);
+    SetShown(TutorialsSeparatePanel, true);
+}
+
+void GameManager::btnEnableHelp() {
+    Game* game = Game::Instance;
+    Pixel* target = game ? HintTarget(*game) : nullptr;
+    if (target) {
+        const Vec3 at = target->gameObject()->Position();
+        helpTarget = {at.x, at.y, -10};
+        World& world = gameObject()->GetWorld();
+        if (GameObject* old = world.FindWithTag(kHintTag)) world.Destroy(old);
+        if (GameObject* tpl = HintAnim.Get()) {
+            GameObject* marker = world.Instantiate(tpl, nullptr, at + Vec3{0.5f, 0.5f, 0});
+            marker->SetActive(true);
+        }
+        if (TextMesh* number = target->Text.Get())
+            if (!Tweens::Has(number->gameObject(), kPulse))
+                Tweens::Play(number->gameObject(), kPulse, PixelPulseAnim);
+    }
+    // With nothing to show the camera still zooms in and the sound still plays, but it does
+    // not travel: there is no cell to travel to, and an old target may lie on another board.
+    if (PanZoom* camera = PanZoom::Instance) camera->ZoomMax();
+    if (target) helpMover = true;
+    if (SoundFX::Instance) SoundFX::Instance->playPowerMagic();
+}
+
+}  // namespace tv
