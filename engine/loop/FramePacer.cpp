@@ -30,4 +30,17 @@ void FramePacer::Throttle() {
     if (Clock::now() < due) std::this_thread::sleep_until(due);
 }
 
+void FramePacer::Idle(const std::function<bool(int)>& waitForEvent) {
+    if (!started_) return;
+    const Clock::time_point due = frameStart_ + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<float>(step_));
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - Clock::now());
+        if (left.count() <= 0) break;
+        if (waitForEvent(int(left.count()))) return;
+    }
+    // The last fraction of a millisecond, which the event wait cannot time.
+    if (Clock::now() < due) std::this_thread::sleep_until(due);
+}
+
 }  // namespace tv

@@ -1,0 +1,40 @@
+#include "engine/core/DrawWatch.h"
+
+#include "engine/core/Component.h"
+
+namespace tv {
+
+void DrawWatch::Add(const Component* c) {
+    if (index_.contains(c)) return;
+    index_.emplace(c, entries_.size());
+    entries_.push_back({c, c->DrawStampValue()});
+    added_ = true;
+}
+
+void DrawWatch::Remove(const Component* c) {
+    auto it = index_.find(c);
+    if (it == index_.end()) return;
+    const std::size_t i = it->second;
+    index_.erase(it);
+    if (i + 1 != entries_.size()) {
+        entries_[i] = entries_.back();
+        index_[entries_[i].component] = i;
+    }
+    entries_.pop_back();
+    added_ = true;
+}
+
+bool DrawWatch::Changed() {
+    bool changed = added_;
+    added_ = false;
+    for (Entry& e : entries_) {
+        const std::uint64_t now = e.component->DrawStampValue();
+        if (now != e.stamp) {
+            e.stamp = now;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+}  // namespace tv
