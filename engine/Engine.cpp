@@ -35,6 +35,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/Prefs.h"
 #include "platform/Printable.h"
+#include "platform/SerialWorker.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace tv {
@@ -221,6 +222,9 @@ void Engine::BeforeStarts() {
     }
     Input::BeginFrame();
     EventSystem::Process();
+    // Headless frames that draw nothing take no real time; background picture writes finish
+    // first, so their continuations come in the frame after, as when frames were slower.
+    if (config_.headless) (void)SerialWorker::WaitUntilAllIdle(std::chrono::seconds(5));
     MainThreadQueue::Main().RunPending();
 }
 

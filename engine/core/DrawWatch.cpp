@@ -1,6 +1,7 @@
 #include "engine/core/DrawWatch.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace tv {
 
@@ -28,6 +29,10 @@ bool DrawWatch::Changed() {
     bool changed = added_;
     added_ = false;
     for (Entry& e : entries_) {
+        // A hidden object draws nothing whatever its fields say, and showing it marks the
+        // frame; its stamp catches up then (one extra look, no missed change).
+        const GameObject* o = e.component->gameObject();
+        if (o && !o->ActiveInHierarchy()) continue;
         const std::uint64_t now = e.component->DrawStampValue();
         if (now != e.stamp) {
             e.stamp = now;

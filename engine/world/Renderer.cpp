@@ -34,6 +34,8 @@ bool Renderer::StampsChanged() {
     bool changed = listChanged_;
     listChanged_ = false;
     for (std::size_t i = 0; i < registered_.size(); ++i) {
+        const GameObject* o = registered_[i]->gameObject();
+        if (o && !o->ActiveInHierarchy()) continue;  // as DrawWatch: showing it marks the frame
         const std::uint64_t now = registered_[i]->DrawStampValue();
         if (now != stamps_[i]) {
             stamps_[i] = now;

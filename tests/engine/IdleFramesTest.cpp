@@ -143,7 +143,7 @@ TEST_F(IdleFramesTest, EachKindOfChangeDrawsTheFrameItWasMadeIn) {
          [&] {
              scene.sprite->gameObject()->SetLocalScale({50, 50, 1});
          }},
-        {"activity", [&] { scene.label->gameObject()->SetActive(false); }},
+        {"activity", [&] { scene.field->gameObject()->SetActive(false); }},
         {"renderer switched", [&] { scene.sprite->SetEnabled(false); }},
         {"sprite colour field", [&] { scene.sprite->color.g = 0.5f; }},
         {"sorting order field", [&] { scene.sprite->sortingOrder = 7; }},
