@@ -7,6 +7,7 @@
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Redraw.h"
 #include "engine/ui/Tweens.h"
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/SpriteRenderer.h"
@@ -117,6 +118,8 @@ std::string_view Pixel::KeyView() const {
 void Pixel::SetFace(Color c) {
     SpriteRenderer* face = Background.Get();
     if (!face) return;
+    // The board's TileLayer owns this cell's renderers, so their fields are not watched.
+    Redraw::Mark();
     face->color = c;
     markedWrong_ = false;
     if (Game* g = Game::Instance) g->CellFaceChanged(*this, c);
@@ -135,6 +138,7 @@ bool Pixel::IsFilledIn() const {
 void Pixel::SetData(Color color, int colorID) {
     PixelColor = color;
     id_ = colorID;
+    Redraw::Mark();
     if (SpriteRenderer* b = Border.Get()) b->color = Color::Black();
     if (TextMesh* t = Text.Get()) t->text = NumberText(colorID);
     InkNumber(false);
@@ -238,6 +242,7 @@ void Pixel::checkFilledPixelsCount() {
 void Pixel::FrameStep(float textOpacity, bool fillKeyDown) {
     if (textOpacity != appliedOpacity_) {
         appliedOpacity_ = textOpacity;
+        Redraw::Mark();
         if (TextMesh* t = Text.Get()) t->color.a = textOpacity;
         if (SpriteRenderer* b = Border.Get()) {
             const bool shown = textOpacity > 0.4f;
@@ -253,6 +258,7 @@ void Pixel::changePixelShape(const Sprite* shape) {
 }
 
 void Pixel::changePixelShapeInGameplay(const Sprite* shape, const Sprite* border) {
+    Redraw::Mark();
     if (SpriteRenderer* f = Background.Get(); f && shape) f->sprite = shape;
     if (SpriteRenderer* b = Border.Get(); b && border) b->sprite = border;
 }

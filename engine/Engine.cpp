@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/DrawStamp.h"
 #include "engine/core/FrameSteps.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Screens.h"
@@ -23,6 +26,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiRenderer.h"
+#include "engine/world/Renderer.h"
 #include "engine/world/ScreenCapture.h"
 #include "engine/world/WorldRenderer.h"
 #include "platform/Analytics.h"
@@ -32,6 +36,7 @@
 #include "platform/MainThreadQueue.h"
 #include "platform/Prefs.h"
 #include "platform/Printable.h"
+#include "platform/SerialWorker.h"
 #include "platform/desktop/DesktopServices.h"
 
 namespace tv {
@@ -56,7 +61,11 @@ std::string GalleryFolder(const Engine::Config& config) {
 
 }  // namespace
 
-Engine::Engine(const Config& config) : config_(config) {}
+Engine::Engine(const Config& config) : config_(config) {
+    if (const char* check = std::getenv("TILVANE_CHECK_REDRAW");
+        check && std::string_view(check) == "1")
+        config_.checkRedraw = true;
+}
 
 Result<std::unique_ptr<Engine>> Engine::Create(const Config& config) {
     if (instance_) return Status::Fail("an engine is already running");
@@ -156,12 +165,15 @@ Status Engine::Start() {
         .pause = [this](bool on) { SetPaused(on); },
         .resized = [this] { UpdateScreenSize(); },
     });
+    // A continuation posted while the loop sleeps between undrawn frames wakes it at once.
+    if (eventsStarted_) MainThreadQueue::Main().SetWakeHook(&EventPump::Wake);
     return Status::Ok();
 }
 
 Engine::~Engine() {
     // Behaviours' OnDestroy may still write preferences or files, so the services stay bound
     // until every object is gone.
+    MainThreadQueue::Main().SetWakeHook(nullptr);
     world_.DestroyAll();
     store_.CommitNow();
     services_.reset();  // empties Services::Current(); answers still queued are dropped
@@ -202,7 +214,11 @@ void Engine::PlugControllerRumble() {
 int Engine::Run() {
     while (!quit_) {
         RunFrame();
-        if (!config_.headless) pacer_->Throttle();
+        if (config_.headless) continue;
+        if (drawn_)
+            pacer_->Throttle();
+        else
+            pacer_->Idle(&EventPump::WaitForEvent);
     }
     store_.CommitNow();
     return exitCode_;
@@ -224,10 +240,14 @@ void Engine::Quit(int exitCode) {
 void Engine::BeforeStarts() {
     if (eventsStarted_) {
         IntSize size = device_->OutputSize();
-        pump_->Pump(size.w, size.h, device_->PixelScale());
+        // Input and window events (the window shown again, say) draw the frame.
+        if (pump_->Pump(size.w, size.h, device_->PixelScale()) > 0) world_.MarkRedraw();
     }
     Input::BeginFrame();
     EventSystem::Process();
+    // Headless frames that draw nothing take no real time; background picture writes finish
+    // first, so their continuations come in the frame after, as when frames were slower.
+    if (config_.headless) (void)SerialWorker::WaitUntilAllIdle(std::chrono::seconds(5));
     MainThreadQueue::Main().RunPending();
 }
 
@@ -236,12 +256,50 @@ void Engine::Layout() {
 }
 
 void Engine::Draw() {
+    const bool changed = PictureChanged();
+    const bool needed = changed || ReadBackWanted();
+    ++(needed ? frames_.drawn : frames_.skipped);
+    drawn_ = needed || config_.checkRedraw;
+    if (!drawn_) return;  // the screen still holds the last drawn frame, which is this one
     // Without a camera the world pass draws nothing, and this clear is the background.
     device_->BeginFrame(Theme::Background);
     WorldRenderer::Draw(*device_, *batcher_);
     UiRenderer::Draw(*batcher_);
     batcher_->Flush(*device_);
+    // Texture uploads while drawing move the version too; they are part of this picture.
+    drawnVersion_ = world_.DrawVersion();
+    if (config_.checkRedraw) CheckRedraw(changed);
     ScreenCapture::ServeRequests();
+}
+
+bool Engine::PictureChanged() {
+    // All three run: each refreshes what it compares against.
+    const bool marked = world_.DrawVersion() != drawnVersion_;
+    const bool watched = world_.Watched().Changed();
+    const bool renderers = Renderer::StampsChanged();
+    return marked || watched || renderers;
+}
+
+bool Engine::ReadBackWanted() {
+    return !captures_.empty() || ScreenCapture::PendingRequests() > 0 ||
+           world_.GetScheduler().WaitsForEndOfFrame();
+}
+
+void Engine::CheckRedraw(bool markedDirty) {
+    const IntSize size = device_->OutputSize();
+    const std::vector<std::uint8_t> pixels = device_->ReadPixels({0, 0, size.w, size.h});
+    DrawStamp stamp;
+    stamp.Add(size);
+    stamp.Add(std::string_view(reinterpret_cast<const char*>(pixels.data()), pixels.size()));
+    const std::uint64_t picture = stamp.Value();
+    if (!markedDirty && haveLastPicture_ && picture != lastPicture_) {
+        ++frames_.redrawFaults;
+        Log::Error("Frame " + std::to_string(Time::FrameCount()) +
+                   " changed without being marked dirty: a setter or animation misses "
+                   "Redraw::Mark, so this change would not be shown");
+    }
+    lastPicture_ = picture;
+    haveLastPicture_ = true;
 }
 
 void Engine::Present() {
@@ -249,7 +307,7 @@ void Engine::Present() {
     std::vector<std::function<void(RenderDevice&)>> due;
     due.swap(captures_);
     for (auto& fn : due) fn(*device_);
-    device_->Present();
+    if (drawn_) device_->Present();
 }
 
 void Engine::OnNextCapture(std::function<void(RenderDevice&)> fn) {
@@ -272,6 +330,7 @@ Status Engine::ResizeHeadless(int width, int height) {
 void Engine::UpdateScreenSize() {
     IntSize size = device_->OutputSize();
     Screen::Set(size.w, size.h, config_.headless ? 160.0f : Display::Dpi());
+    world_.MarkRedraw();
 }
 
 void Engine::SetFocus(bool focused) {

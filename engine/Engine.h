@@ -65,6 +65,10 @@ public:
         std::string bucket;
         // No network for the game: reachability says no and every download fails.
         bool offline = false;
+        // Draws every frame, and logs an error for each frame that was not marked dirty (see
+        // Redraw.h) yet looks different from the frame before: a forgotten mark would freeze
+        // the screen. Tests switch it on; TILVANE_CHECK_REDRAW=1 does in any build.
+        bool checkRedraw = false;
     };
 
     static constexpr const char* kLogFile = "tilvane.log";
@@ -117,12 +121,30 @@ public:
     // Headless only: changes the offscreen screen's size.
     Status ResizeHeadless(int width, int height);
 
+    // Frames are drawn and presented only when something changed or a read-back asks for the
+    // picture; the others run every step but the drawing.
+    struct FrameCounts {
+        // Frames that had to be drawn (something changed, or a read-back) and the others; with
+        // checkRedraw the others are drawn too, only to be compared.
+        std::uint64_t drawn = 0, skipped = 0;
+        // With checkRedraw: undirty frames whose picture changed (forgotten dirty marks).
+        std::uint64_t redrawFaults = 0;
+    };
+    const FrameCounts& Frames() const { return frames_; }
+    void ResetFrameCounts() { frames_ = {}; }
+    bool DrewLastFrame() const { return drawn_; }
+
 private:
     explicit Engine(const Config& config);
     Status Start();
     void BeforeStarts();
     void Layout();
     void Draw();
+    // Whether the picture may differ from the last drawn frame. Always refreshes the watched
+    // components' stamps, so a change is seen in the frame it was made.
+    bool PictureChanged();
+    bool ReadBackWanted();
+    void CheckRedraw(bool markedDirty);
     void Present();
     void UpdateScreenSize();
     void ApplyTimeScale();
@@ -150,7 +172,12 @@ private:
     bool focused_ = true;
     bool paused_ = false;
     bool timeStopped_ = false;
-    float savedTimeScale_ = 1;  // restored when focus and foreground are both back
+    float savedTimeScale_ = 1;        // restored when focus and foreground are both back
+    std::uint64_t drawnVersion_ = 0;  // the world's DrawVersion after the last drawn frame
+    bool drawn_ = false;              // this frame was drawn (and is presented)
+    bool haveLastPicture_ = false;    // checkRedraw: lastPicture_ holds the previous frame
+    std::uint64_t lastPicture_ = 0;
+    FrameCounts frames_;
 };
 
 }  // namespace tv

@@ -14,8 +14,18 @@ MainThreadQueue& MainThreadQueue::Main() {
 
 void MainThreadQueue::Post(Task task) {
     if (!task) return;
+    std::function<void()> wake;
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(std::move(task));
+        wake = wake_;
+    }
+    if (wake) wake();
+}
+
+void MainThreadQueue::SetWakeHook(std::function<void()> hook) {
     std::lock_guard lock(mutex_);
-    pending_.push_back(std::move(task));
+    wake_ = std::move(hook);
 }
 
 int MainThreadQueue::RunPending() {

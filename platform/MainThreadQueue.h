@@ -25,11 +25,16 @@ public:
 
     bool Empty() const;
 
+    // Called (from the posting thread) after every Post, so a main loop that sleeps between
+    // frames wakes at once for the continuation. Empty: no wake-up.
+    void SetWakeHook(std::function<void()> hook);
+
 private:
     mutable std::mutex mutex_;
     std::vector<Task> pending_;
     std::vector<Task> running_;  // kept to reuse its capacity frame after frame
     bool draining_ = false;      // main thread only
+    std::function<void()> wake_;
 };
 
 }  // namespace tv

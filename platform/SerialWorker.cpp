@@ -20,6 +20,10 @@ SerialWorker::~SerialWorker() {
 void SerialWorker::Post(Job job) {
     if (!job) return;
     {
+        std::lock_guard count(unfinishedMutex_);
+        ++unfinished_;
+    }
+    {
         std::lock_guard lock(mutex_);
         jobs_.push_back(std::move(job));
         // Started on first use: most owners never post anything.
@@ -46,7 +50,21 @@ void SerialWorker::Loop() {
         } catch (...) {
             Log::Error("Worker job failed with an unknown exception");
         }
+        JobDone();
     }
+}
+
+void SerialWorker::JobDone() {
+    {
+        std::lock_guard count(unfinishedMutex_);
+        --unfinished_;
+    }
+    allIdle_.notify_all();
+}
+
+bool SerialWorker::WaitUntilAllIdle(std::chrono::milliseconds limit) {
+    std::unique_lock count(unfinishedMutex_);
+    return allIdle_.wait_for(count, limit, [] { return unfinished_ == 0; });
 }
 
 }  // namespace tv

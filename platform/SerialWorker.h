@@ -5,6 +5,7 @@
 // every job already posted finish, then joins the thread, so no job outlives its owner.
 //
 // A job reports back by posting to MainThreadQueue::Main(); it must not touch game objects.
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -25,8 +26,20 @@ public:
     // Safe from any thread. A job that throws is logged and skipped.
     void Post(Job job);
 
+    // Waits until every job posted to any worker has run, or `limit` passes; true when all
+    // have. Headless runs call it before each frame: their frames take no real time when
+    // nothing is drawn, so without it a script's "wait 2" would end long before a picture
+    // written in its first frame is on disk.
+    static bool WaitUntilAllIdle(std::chrono::milliseconds limit);
+
 private:
     void Loop();
+    static void JobDone();
+
+    // Jobs posted to any worker and not yet run, guarded by unfinishedMutex_.
+    static inline int unfinished_ = 0;
+    static inline std::mutex unfinishedMutex_;
+    static inline std::condition_variable allIdle_;
 
     std::mutex mutex_;
     std::condition_variable wake_;

@@ -7,6 +7,8 @@ namespace tv {
 void Behaviour::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    // A behaviour's switch can change the picture (a mask, a modal's dimmer): draw again.
+    if (GameObject* owner = gameObject()) owner->GetWorld().MarkRedraw();
     GameObject* o = gameObject();
     if (!o || !IsAwoken() || !o->ActiveInHierarchy()) return;
     if (enabled)

@@ -46,6 +46,9 @@ public:
     // object's first activation). Plain components use it to cache parts.
     virtual void OnAttach() {}
     virtual void OnDetach() {}
+    // A fingerprint of the public fields this component draws from (DrawStamp.h); asked once
+    // a frame only of components that put themselves on their world's DrawWatch.
+    virtual std::uint64_t DrawStampValue() const { return 0; }
 
 private:
     friend class GameObject;

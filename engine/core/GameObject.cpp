@@ -55,6 +55,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now != activeInHierarchy_) {
         activeInHierarchy_ = now;
+        GetWorld().MarkRedraw();
         GetWorld().ActivationChanged(this);
     }
     for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(now);
@@ -85,7 +86,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
         Vec2 s = local.Scale();
         localScale_ = {s.x, s.y, localScale_.z};
     }
-    MarkDirty();
+    Moved();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -122,6 +123,7 @@ void GameObject::SetSiblingIndex(int index) {
     sib.Remove(this);
     if (index < 0 || size_t(index) > sib.size()) index = int(sib.size());
     sib.Insert(uint32_t(index), this);
+    GetWorld().MarkRedraw();  // later siblings draw on top
 }
 
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
@@ -138,6 +140,11 @@ std::string GameObject::Path() const {
 
 // A dirty object implies a dirty subtree (a clean child needs a clean parent to be computed),
 // so marking stops at the first object already dirty.
+void GameObject::Moved() {
+    GetWorld().MarkRedraw();
+    MarkDirty();
+}
+
 void GameObject::MarkDirty() {
     if (worldDirty_) return;
     worldDirty_ = true;
@@ -172,12 +179,14 @@ void GameObject::Attach(Component* c) {
     Component** tail = &firstComponent_;
     while (*tail) tail = &(*tail)->next_;
     *tail = c;
+    GetWorld().MarkRedraw();
     GetWorld().OnAttached(c);
 }
 
 void GameObject::RemoveComponent(Component* c) {
     if (!c || c->owner_ != this) return;
     ++structureVersion_;
+    GetWorld().MarkRedraw();
     GetWorld().DestroyComponentNow(c);
 }
 

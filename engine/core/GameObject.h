@@ -71,18 +71,21 @@ public:
     // --- transform (one world unit per board cell; UI objects use canvas pixels)
     Vec3 LocalPosition() const { return localPos_; }
     void SetLocalPosition(Vec3 p) {
+        if (localPos_ == p) return;  // the layout pass writes the same value every frame
         localPos_ = p;
-        MarkDirty();
+        Moved();
     }
     float LocalRotation() const { return localRot_; }  // degrees about z
     void SetLocalRotation(float degrees) {
+        if (localRot_ == degrees) return;  // the layout pass writes the same value every frame
         localRot_ = degrees;
-        MarkDirty();
+        Moved();
     }
     Vec3 LocalScale() const { return localScale_; }
     void SetLocalScale(Vec3 s) {
+        if (localScale_ == s) return;  // the layout pass writes the same value every frame
         localScale_ = s;
-        MarkDirty();
+        Moved();
     }
     const Affine& WorldMatrix() const;
     Vec3 Position() const;
@@ -152,6 +155,8 @@ private:
     ~GameObject();
 
     void Attach(Component* c);
+    // The transform changed: the frame is dirty and the subtree's world matrices are stale.
+    void Moved();
     void MarkDirty();
     void RefreshActive(bool parentActive);
 

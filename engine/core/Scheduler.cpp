@@ -145,6 +145,12 @@ void Scheduler::RunFrame() {
     Sweep();
 }
 
+bool Scheduler::WaitsForEndOfFrame() const {
+    for (const auto& e : entries_)
+        if (!e->dead && e->state.kind == WaitKind::EndOfFrame) return true;
+    return false;
+}
+
 void Scheduler::RunEndOfFrame() {
     size_t n = entries_.size();
     for (size_t i = 0; i < n; ++i) {

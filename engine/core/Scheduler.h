@@ -31,6 +31,9 @@ public:
     void RunFrame();
     // Resumes the sequences waiting for the end of this frame.
     void RunEndOfFrame();
+    // Whether a sequence waits for the end of this frame: it reads the drawn picture back, so
+    // the engine draws the frame even when nothing changed.
+    bool WaitsForEndOfFrame() const;
     void Clear();
 
 private:

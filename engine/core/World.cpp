@@ -217,6 +217,7 @@ void World::FlushDestroyed() {
 }
 
 void World::DestroyNow(GameObject* o) {
+    MarkRedraw();
     Handle h = HandleOf(o);
     DestroyMany({&h, 1});
 }
@@ -226,6 +227,7 @@ void World::DestroyNow(GameObject* o) {
 // would otherwise shift the list once per cell, in whatever order they go), then the objects
 // are freed and the update list is compacted once.
 void World::DestroyMany(std::span<const Handle> handles) {
+    MarkRedraw();
     std::vector<GameObject*> doomed;
     for (Handle h : handles)
         if (GameObject* o = objects_.Get(h); o && !o->destroyed_) {

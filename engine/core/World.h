@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/DrawWatch.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scheduler.h"
 #include "engine/core/SlotTable.h"
@@ -80,6 +81,12 @@ public:
     void DestroyAll();
 
     Scheduler& GetScheduler() { return scheduler_; }
+
+    // --- what is drawn (see Redraw.h): a number that moves whenever the picture may change,
+    // and the components whose drawn state sits in public fields.
+    void MarkRedraw() { ++drawVersion_; }
+    std::uint64_t DrawVersion() const { return drawVersion_; }
+    DrawWatch& Watched() { return watched_; }
     size_t BehaviourCount() const { return updateList_.size(); }
 
 private:
@@ -127,6 +134,8 @@ private:
     };
     std::vector<PendingDestroy> pendingDestroy_;
     Scheduler scheduler_;
+    DrawWatch watched_;
+    std::uint64_t drawVersion_ = 1;
     int batchDepth_ = 0;
     // While set, removed behaviours leave holes in updateList_ (it is being walked, or many
     // objects go at once) and whoever set it compacts the list afterwards.

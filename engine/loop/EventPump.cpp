@@ -70,7 +70,17 @@ EventPump::EventPump(WindowEventHandlers handlers) : handlers_(std::move(handler
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 }
 
-void EventPump::Pump(int drawableW, int drawableH, float pixelScale) {
+bool EventPump::WaitForEvent(int milliseconds) {
+    return SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
+}
+
+void EventPump::Wake() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
+int EventPump::Pump(int drawableW, int drawableH, float pixelScale) {
     width_ = drawableW;
     height_ = drawableH;
     scale_ = pixelScale;
@@ -84,7 +94,10 @@ void EventPump::Pump(int drawableW, int drawableH, float pixelScale) {
     };
 
     SDL_Event e;
+    int handled = 0;
     while (SDL_PollEvent(&e)) {
+        // A wake-up only starts the frame; the continuation marks whatever it changes.
+        if (e.type != SDL_USEREVENT) ++handled;
         switch (e.type) {
             case SDL_QUIT:
             case SDL_APP_TERMINATING:
@@ -183,6 +196,7 @@ void EventPump::Pump(int drawableW, int drawableH, float pixelScale) {
                 break;
         }
     }
+    return handled;
 }
 
 }  // namespace tv

@@ -24,7 +24,14 @@ public:
     explicit EventPump(WindowEventHandlers handlers);
 
     // drawableW/H: the screen in pixels; pixelScale: pixels per window unit.
-    void Pump(int drawableW, int drawableH, float pixelScale);
+    // Returns how many events it handled (any of them may change the picture: input, a window
+    // shown again).
+    int Pump(int drawableW, int drawableH, float pixelScale);
+    // Sleeps until an event is queued or `milliseconds` pass; true when an event came. The
+    // event stays queued for the next Pump.
+    static bool WaitForEvent(int milliseconds);
+    // Wakes WaitForEvent from any thread (a posted continuation).
+    static void Wake();
 
 private:
     float FlipY(float y) const { return float(height_) - y; }

@@ -30,4 +30,17 @@ void FramePacer::Throttle() {
     if (Clock::now() < due) std::this_thread::sleep_until(due);
 }
 
+void FramePacer::Idle(const std::function<bool(int)>& waitForEvent) {
+    if (!started_) return;
+    const Clock::time_point due = frameStart_ + std::chrono::duration_cast<Clock::duration>(
+                                                    std::chrono::duration<float>(step_));
+    // Whole milliseconds, rounded up: the frame starts within a millisecond after it is due,
+    // with one wake-up per idle frame rather than a second sleep for the fraction.
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(due - Clock::now());
+        if (left.count() <= 0) return;
+        if (waitForEvent(int(left.count()))) return;
+    }
+}
+
 }  // namespace tv

@@ -3,6 +3,7 @@
 // (no vsync, a software renderer): without it such a window would spin at thousands of frames
 // a second and burn a laptop's battery for nothing.
 #include <chrono>
+#include <functional>
 
 namespace tv {
 
@@ -24,6 +25,10 @@ public:
     float NextDelta();
     // Sleeps what is left of the target frame time since the last NextDelta.
     void Throttle();
+    // After a frame that drew nothing: sleeps until the next frame is due, without the vsync
+    // margin, through `waitForEvent(milliseconds)` (true: an event came), so input, a window
+    // event or a posted continuation starts the next frame at once.
+    void Idle(const std::function<bool(int)>& waitForEvent);
 
 private:
     using Clock = std::chrono::steady_clock;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -34,10 +36,18 @@ float Canvas::ScaleFactorFor(int screenWidth, int screenHeight, ScaleMode mode, 
 void Canvas::OnAttach() {
     serial_ = ++g_nextSerial;
     Registry().push_back(this);
+    Redraw::Watch(this);
+}
+
+std::uint64_t Canvas::DrawStampValue() const {
+    DrawStamp stamp;
+    stamp.Add(scaleMode).Add(matchWidthOrHeight).Add(sortingOrder);
+    return stamp.Value();
 }
 
 void Canvas::OnDetach() {
     std::erase(Registry(), this);
+    Redraw::Unwatch(this);
 }
 
 bool Canvas::IsRoot() const {

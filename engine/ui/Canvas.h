@@ -42,6 +42,7 @@ public:
 
     void OnAttach() override;
     void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
 
 private:
     float scaleFactor_ = 1;

@@ -1,8 +1,24 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 
 namespace tv {
+
+void CanvasGroup::OnAttach() {
+    Redraw::Watch(this);
+}
+
+void CanvasGroup::OnDetach() {
+    Redraw::Unwatch(this);
+}
+
+std::uint64_t CanvasGroup::DrawStampValue() const {
+    DrawStamp stamp;
+    stamp.Add(alpha).Add(interactable);  // a non-interactable group greys its controls
+    return stamp.Value();
+}
 
 float CanvasGroup::EffectiveAlpha(const GameObject* obj) {
     float alpha = 1;

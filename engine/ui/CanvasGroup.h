@@ -13,6 +13,11 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    // Watched (DrawWatch): writing `alpha` or `interactable` draws the next frame.
+    void OnAttach() override;
+    void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
+
     // The product of the alphas of every group from this object up to its canvas.
     static float EffectiveAlpha(const class GameObject* obj);
     // False if any group above (or on) the object is non-interactable.

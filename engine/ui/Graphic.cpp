@@ -1,12 +1,28 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
 
 RectTransform* Graphic::rectTransform() const {
     return gameObject()->GetComponent<RectTransform>();
+}
+
+void Graphic::OnAttach() {
+    Redraw::Watch(this);
+}
+
+void Graphic::OnDetach() {
+    Redraw::Unwatch(this);
+}
+
+std::uint64_t Graphic::DrawStampValue() const {
+    DrawStamp stamp;
+    stamp.Add(color);
+    StampFields(stamp);
+    return stamp.Value();
 }
 
 bool Graphic::HitTest(Vec2 local) const {

@@ -2,6 +2,7 @@
 // Base of everything a canvas draws: a colour, whether the pointer can hit it, and a paint
 // step. Concrete graphics derive through ComponentT<Derived, Graphic>.
 #include "engine/core/Component.h"
+#include "engine/core/DrawStamp.h"
 #include "engine/core/Math.h"
 
 namespace tv {
@@ -24,6 +25,16 @@ public:
     // The size the graphic would like in canvas units for layout; a negative axis means "no
     // preference".
     virtual Vec2 PreferredSize() const { return {-1, -1}; }
+
+    // Graphics are watched (DrawWatch): `color` and each kind's own public fields are in the
+    // stamp, so writing them draws the next frame.
+    void OnAttach() override;
+    void OnDetach() override;
+    std::uint64_t DrawStampValue() const final;
+
+protected:
+    // Adds the fields this kind of graphic draws from; call the base class's first.
+    virtual void StampFields(DrawStamp& stamp) const { (void)stamp; }
 };
 
 }  // namespace tv

@@ -17,6 +17,10 @@ Vec2 Icon::PreferredSize() const {
     return size > 0 ? Vec2{size, size} : Vec2{-1, -1};
 }
 
+void Icon::StampFields(DrawStamp& stamp) const {
+    stamp.Add(std::string_view(name)).Add(size);
+}
+
 void Icon::Paint(UiPainter& painter) {
     const RectTransform* rt = rectTransform();
     const std::optional<char32_t> codepoint = MaterialIcons::Codepoint(name);

@@ -14,6 +14,11 @@ public:
     float size = 0;
 
     void Paint(UiPainter& painter) override;
+
+protected:
+    void StampFields(DrawStamp& stamp) const override;
+
+public:
     Vec2 PreferredSize() const override;
     // False for a name the icon table does not know (such an icon draws nothing).
     bool IsKnown() const;

@@ -182,6 +182,13 @@ Image::GeometryInput Image::MakeGeometryInput(UiPainter& painter, TextureId& tex
     return in;
 }
 
+void Image::StampFields(DrawStamp& stamp) const {
+    stamp.Add(sprite.texture).Add(sprite.uv).Add(sprite.pixelSize).Add(sprite.pixelsPerUnit);
+    stamp.Add(sprite.border).Add(sprite.pivot);
+    stamp.Add(shape).Add(type).Add(fillMethod).Add(fillOrigin).Add(fillAmount);
+    stamp.Add(fillClockwise).Add(preserveAspect);
+}
+
 void Image::Paint(UiPainter& painter) {
     TextureId texture;
     const GeometryInput in = MakeGeometryInput(painter, texture);

@@ -31,6 +31,11 @@ public:
     bool preserveAspect = false;
 
     void Paint(UiPainter& painter) override;
+
+protected:
+    void StampFields(DrawStamp& stamp) const override;
+
+public:
     Vec2 PreferredSize() const override;
     // Sizes the rectangle to the sprite's pixel size (1 texel = 1 canvas unit).
     void SetNativeSize();

@@ -1,9 +1,26 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/ui/Canvas.h"
 
 namespace tv {
+
+void RectTransform::OnAttach() {
+    Redraw::Watch(this);
+}
+
+void RectTransform::OnDetach() {
+    Redraw::Unwatch(this);
+}
+
+std::uint64_t RectTransform::DrawStampValue() const {
+    DrawStamp stamp;
+    stamp.Add(anchorMin).Add(anchorMax).Add(pivot).Add(anchoredPosition).Add(sizeDelta);
+    stamp.Add(isRoot_).Add(rootSize_);
+    return stamp.Value();
+}
 namespace {
 
 float& Along(Vec2& v, RectTransform::Axis axis) {

@@ -45,6 +45,11 @@ public:
     // True if a screen point (bottom-left pixels) lies inside the rotated rectangle.
     bool ContainsScreenPoint(Vec2 screen) const;
 
+    // Watched (DrawWatch): writing anchors, pivot, position or size draws the next frame.
+    void OnAttach() override;
+    void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
+
     // The parent's RectTransform, or null at a canvas root or outside any canvas.
     RectTransform* ParentRect() const;
 

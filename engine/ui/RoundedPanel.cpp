@@ -52,6 +52,11 @@ Image::GeometryInput RoundedPanel::MakeGeometryInput(UiPainter& painter, Texture
     return in;
 }
 
+void RoundedPanel::StampFields(DrawStamp& stamp) const {
+    Image::StampFields(stamp);
+    stamp.Add(radius).Add(shadowAlpha).Add(shadowOffset);
+}
+
 void RoundedPanel::Paint(UiPainter& painter) {
     const RectTransform* rt = rectTransform();
     if (shadowAlpha > 0 && rt) {

@@ -19,6 +19,7 @@ public:
     bool HitTest(Vec2 local) const override;
 
 protected:
+    void StampFields(DrawStamp& stamp) const override;
     GeometryInput MakeGeometryInput(UiPainter& painter, TextureId& texture) const override;
 
 private:

@@ -1,8 +1,25 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/DrawStamp.h"
+#include "engine/core/Redraw.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace tv {
+
+void Selectable::OnAttach() {
+    Redraw::Watch(this);
+}
+
+void Selectable::OnDetach() {
+    Redraw::Unwatch(this);
+}
+
+std::uint64_t Selectable::DrawStampValue() const {
+    DrawStamp stamp;
+    stamp.Add(interactable).Add(colors.normal).Add(colors.pressed).Add(colors.disabled);
+    stamp.Add(pressed_);
+    return stamp.Value();
+}
 
 bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());

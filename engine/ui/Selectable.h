@@ -34,6 +34,10 @@ public:
     void OnPointerUp(const PointerEventData&) override;
     void OnPointerCancel(const PointerEventData&) override;
     void OnDisable() override;
+    // Watched (DrawWatch): the state tint comes from `interactable`, `colors` and the press.
+    void OnAttach() override;
+    void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
 
 protected:
     virtual void PressChanged(bool /*pressed*/) {}

@@ -108,6 +108,12 @@ void Text::RememberCache(float pixelScale, Vec2 box) {
     cached_ = true;
 }
 
+void Text::StampFields(DrawStamp& stamp) const {
+    stamp.Add(std::string_view(text)).Add(fontSize).Add(alignment).Add(wrap).Add(bold);
+    stamp.Add(richText).Add(overflow).Add(bestFit).Add(bestFitMinSize).Add(lineSpacing);
+    stamp.Add(std::string_view(font)).Add(std::string_view(boldFont));
+}
+
 void Text::Paint(UiPainter& painter) {
     const RectTransform* rt = rectTransform();
     if (!rt || text.empty()) return;

@@ -36,6 +36,11 @@ public:
     Vec2 PreferredSize() const override { return {PreferredWidth(), PreferredHeight()}; }
 
     void Paint(UiPainter& painter) override;
+
+protected:
+    void StampFields(DrawStamp& stamp) const override;
+
+public:
     // The layout as last painted (pixels, top-left of the box), for tests and caret placement.
     const TextLayoutResult& LastLayout() const { return layout_; }
 

@@ -1,4 +1,5 @@
 #include "engine/ui/TweenRunner.h"
+#include "engine/core/Redraw.h"
 
 #include <algorithm>
 
@@ -51,6 +52,9 @@ void TweenRunner::Advance(float scaledDt, float unscaledDt) {
 bool TweenRunner::Step(Running& t, float dt) {
     t.elapsed += dt;
     if (t.elapsed < t.spec.delay) return false;
+    // A running animation keeps the frame dirty: it may drive fields nobody watches (a
+    // TileLayer cell's colour).
+    Redraw::Mark();
     if (!t.started) Start(t);
     const float duration = std::max(t.spec.duration, 1e-6f);
     const float active = t.elapsed - t.spec.delay;

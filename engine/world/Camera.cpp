@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Pixelator.h"
 #include "engine/world/RenderTexture.h"
@@ -27,12 +29,21 @@ Camera::~Camera() {
 void Camera::OnAttach() {
     if (!registered_) cameras_.push_back(this);
     registered_ = true;
+    Redraw::Watch(this);
+}
+
+std::uint64_t Camera::DrawStampValue() const {
+    DrawStamp stamp;
+    stamp.Add(orthographicSize).Add(backgroundColor).Add(targetTexture);
+    stamp.Add(pixelation.enabled).Add(Enabled());
+    return stamp.Value();
 }
 
 void Camera::OnDetach() {
     if (registered_) std::erase(cameras_, this);
     registered_ = false;
     pixelator_.reset();
+    Redraw::Unwatch(this);
 }
 
 Camera* Camera::Main() {

@@ -51,6 +51,7 @@ public:
 
     void OnAttach() override;
     void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
 
     // The pass's scratch target, made on first use on the device that draws.
     Pixelator& PixelatorFor(RenderDevice& device);

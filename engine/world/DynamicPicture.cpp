@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/RenderDevice.h"
 
 namespace tv {
@@ -49,12 +50,14 @@ Color DynamicPicture::GetPixel(int x, int y) const {
 }
 
 void DynamicPicture::Fill(Color c) {
+    Redraw::Mark();
     const std::uint8_t v[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
     for (std::size_t i = 0; i < pixels_.size(); i += 4) std::copy(v, v + 4, &pixels_[i]);
     dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = width_, dirtyY1_ = height_;
 }
 
 void DynamicPicture::MarkDirty(int x, int row) {
+    Redraw::Mark();
     if (dirtyX1_ <= dirtyX0_) {
         dirtyX0_ = x, dirtyX1_ = x + 1, dirtyY0_ = row, dirtyY1_ = row + 1;
         return;

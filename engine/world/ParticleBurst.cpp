@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DrawList.h"
@@ -78,6 +79,7 @@ void ParticleBurst::OnDisable() {
 }
 
 void ParticleBurst::Play() {
+    Redraw::Mark();
     if (!gameObject() || count <= 0 || lifetime <= 0) return;
     seedCounter_ = seedCounter_ * 1664525u + 1013904223u;
     Xorshift rng(seed ? seed : seedCounter_);
@@ -115,6 +117,7 @@ Vec2 ParticleBurst::ZoomScale() const {
 }
 
 void ParticleBurst::Stop() {
+    Redraw::Mark();
     particles_.clear();
     pendingPlay_ = false;
 }
@@ -126,6 +129,7 @@ void ParticleBurst::Update() {
         return;  // a new particle starts at its origin, with its full colour
     }
     if (particles_.empty()) return;
+    Redraw::Mark();  // the particles move every frame while any is alive
     const float dt = Time::DeltaTime();
     for (Particle& p : particles_) {
         p.age += dt;

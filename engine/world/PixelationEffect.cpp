@@ -4,13 +4,17 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Redraw.h"
+
 namespace tv {
 
 void PixelationEffect::SetInt(std::string_view name, int value) {
+    Redraw::Mark();
     ints_.insert_or_assign(std::string(name), value);
 }
 
 void PixelationEffect::SetVector(std::string_view name, Vec4 value) {
+    Redraw::Mark();
     vectors_.insert_or_assign(std::string(name), value);
 }
 

@@ -1,6 +1,7 @@
 #include "engine/world/RenderTexture.h"
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/RenderDevice.h"
 #include "platform/Log.h"
@@ -36,6 +37,7 @@ bool RenderTexture::IsValid() const {
 }
 
 void RenderTexture::Clear(Color color) {
+    Redraw::Mark();
     if (!IsValid()) return;
     RenderDevice& device = *Device();
     const TextureId previous = device.CurrentTarget();
@@ -45,6 +47,7 @@ void RenderTexture::Clear(Color color) {
 }
 
 void RenderTexture::Blit(TextureId source) {
+    Redraw::Mark();
     if (!IsValid() || !Device()->IsLive(source)) return;
     RenderDevice& device = *Device();
     const TextureId previous = device.CurrentTarget();
@@ -58,6 +61,7 @@ void RenderTexture::Blit(TextureId source) {
 }
 
 void RenderTexture::BlitPixels(int width, int height, std::span<const std::uint8_t> rgba) {
+    Redraw::Mark();
     if (!IsValid() || width <= 0 || height <= 0 ||
         rgba.size() != std::size_t(width) * std::size_t(height) * 4)
         return;

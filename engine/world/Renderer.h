@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/DrawStamp.h"
 
 namespace tv {
 
@@ -36,7 +37,7 @@ public:
     std::int16_t sortingOrder = 0;  // -32768 to 32767
 
     // Hidden renderers cost one flag test a frame.
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled);
     bool IsEnabled() const { return enabled_; }
     // Enabled and its object active in the hierarchy.
     bool IsShown() const;
@@ -50,15 +51,24 @@ public:
 
     // Every registered renderer that is not in a TileLayer, in no particular order.
     static const std::vector<Renderer*>& Registered() { return registered_; }
+    // Compares every registered renderer's public fields (DrawStamp) with the last call: true
+    // when one changed, or a renderer came or went. A TileLayer's cells are not in the list;
+    // whoever writes their fields marks the frame (Redraw::Mark).
+    static bool StampsChanged();
+    std::uint64_t DrawStampValue() const final;
     std::uint32_t Serial() const { return serial_; }
     TileLayer* Layer() const { return layer_; }
 
 private:
     friend class TileLayer;
+    // Adds the fields this kind of renderer draws from.
+    virtual void StampFields(DrawStamp& stamp) const = 0;
     void Register();
     void Unregister();
 
     static inline std::vector<Renderer*> registered_;
+    static inline std::vector<std::uint64_t> stamps_;  // by slot, beside registered_
+    static inline bool listChanged_ = false;
     static inline std::uint32_t nextSerial_ = 1;
 
     std::int32_t slot_ = -1;  // index in registered_ or in the layer's slots

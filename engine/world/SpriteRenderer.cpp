@@ -8,6 +8,11 @@
 
 namespace tv {
 
+void SpriteRenderer::StampFields(DrawStamp& stamp) const {
+    stamp.Add(sprite).Add(color);
+    if (sprite) stamp.Add(sprite->texture).Add(sprite->uv).Add(sprite->pixelSize);
+}
+
 Vec2 SpriteRenderer::WorldSize() const {
     if (!sprite) return {};
     const Vec2 size = sprite->WorldSize();

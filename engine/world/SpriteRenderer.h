@@ -24,6 +24,9 @@ public:
     void WorldCorners(Vec2 out[4]) const;
 
     bool Submit(const WorldView& view, DrawList& list) const override;
+
+private:
+    void StampFields(DrawStamp& stamp) const override;
 };
 
 }  // namespace tv

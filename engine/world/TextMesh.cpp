@@ -9,6 +9,10 @@
 #include "engine/world/WorldView.h"
 
 namespace tv {
+
+void TextMesh::StampFields(DrawStamp& stamp) const {
+    stamp.Add(std::string_view(text)).Add(color).Add(characterSize).Add(anchor).Add(bold);
+}
 namespace {
 
 // Up to 32 pixels every whole size is its own raster; above, sizes step by 1/8, and the biggest

@@ -27,6 +27,9 @@ public:
     bool bold = false;
 
     bool Submit(const WorldView& view, DrawList& list) const override;
+
+private:
+    void StampFields(DrawStamp& stamp) const override;
 };
 
 }  // namespace tv

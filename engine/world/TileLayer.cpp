@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/world/DrawList.h"
 #include "engine/world/Renderer.h"
 #include "engine/world/WorldView.h"
@@ -37,6 +38,7 @@ void TileLayer::OnDetach() {
 }
 
 void TileLayer::Resize(int width, int height, Vec2 cellOrigin, Vec2 cellSize) {
+    Redraw::Mark();
     ReleaseAll();
     width_ = std::max(0, width);
     height_ = std::max(0, height);
@@ -46,6 +48,7 @@ void TileLayer::Resize(int width, int height, Vec2 cellOrigin, Vec2 cellSize) {
 }
 
 void TileLayer::SetCell(int x, int y, GameObject* cell) {
+    Redraw::Mark();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) {
         Log::Warning("TileLayer: cell " + std::to_string(x) + "," + std::to_string(y) +
                      " is outside the grid");
@@ -75,6 +78,7 @@ void TileLayer::SetCell(int x, int y, GameObject* cell) {
 }
 
 void TileLayer::ClearCell(int x, int y) {
+    Redraw::Mark();
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     const std::size_t base = SlotBase(x, y);
     for (std::size_t k = 0; k < kSlotsPerCell; ++k)

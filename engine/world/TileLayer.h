@@ -29,6 +29,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Redraw.h"
 
 namespace tv {
 
@@ -58,7 +59,10 @@ public:
     void ClearCell(int x, int y);
     int RendererCount() const { return adopted_; }
 
-    void SetEnabled(bool enabled) { enabled_ = enabled; }
+    void SetEnabled(bool enabled) {
+        if (enabled != enabled_) Redraw::Mark();
+        enabled_ = enabled;
+    }
     bool IsEnabled() const { return enabled_; }
 
     // The range of cells inside `world` (inclusive); false when none.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -37,6 +39,27 @@ TEST(SerialWorkerTest, RunsJobsInOrderOffThePostingThreadAndFinishesThemBeforeIt
     }
     EXPECT_EQ(onPoster, 0);
     EXPECT_TRUE(log.Contains("disk on fire"));
+}
+
+// Headless frames wait on this: it must see jobs of every worker, and give up at its limit.
+TEST(SerialWorkerTest, WaitUntilAllIdleSeesEveryWorkersJobsAndGivesUpAtItsLimit) {
+    using namespace std::chrono_literals;
+    SerialWorker a, b;
+    std::atomic<bool> release{false};
+    std::atomic<int> done{0};
+    a.Post([&] {
+        std::this_thread::sleep_for(30ms);
+        ++done;
+    });
+    b.Post([&] {
+        while (!release) std::this_thread::sleep_for(1ms);
+        ++done;
+    });
+    EXPECT_FALSE(SerialWorker::WaitUntilAllIdle(50ms));  // b is still held
+    release = true;
+    EXPECT_TRUE(SerialWorker::WaitUntilAllIdle(5s));
+    EXPECT_EQ(done, 2);
+    EXPECT_TRUE(SerialWorker::WaitUntilAllIdle(0ms));  // nothing posted: at once
 }
 
 TEST(SerialWorkerTest, AWorkerNeverGivenAJobEndsAtOnce) {

@@ -24,6 +24,9 @@ TestApp::TestApp(const Options& options) {
     config.now = options.now;
     config.assetRoot = TILVANE_ASSET_DIR;
     config.galleryDir = gallery_.Path();  // never the user's own Pictures folder
+    // Every frame is drawn and compared, so a change the engine was not told about fails the
+    // test instead of freezing the screen.
+    config.checkRedraw = options.checkRedraw;
     auto engine = Engine::Create(config);
     if (!engine) throw std::runtime_error("TestApp: engine did not start: " + engine.error());
     engine_ = std::move(engine.value());
@@ -31,6 +34,8 @@ TestApp::TestApp(const Options& options) {
 }
 
 TestApp::~TestApp() {
+    EXPECT_EQ(engine_->Frames().redrawFaults, 0u)
+        << "frames changed without being marked dirty (see the log for which)";
     drive_.reset();
     engine_.reset();  // commits the store and closes files before the directory goes
 }

@@ -42,6 +42,8 @@ public:
         int height = 960;
         float fixedDt = 1.0f / 60.0f;
         std::string now;  // pins the clock, e.g. "2025-03-10"
+        // Draw every frame and fail the test when one changed without a dirty mark.
+        bool checkRedraw = true;
     };
     static constexpr const char* kTestScreen = "TestApp";
 
