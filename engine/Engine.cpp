@@ -20,6 +20,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/ToastLayer.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/world/ScreenCapture.h"
@@ -87,6 +88,12 @@ Status Engine::Start() {
     services_ = std::make_unique<DesktopServices>(DesktopServices::Options{
         .openAddresses = !config_.headless, .galleryFolder = GalleryFolder(config_)});
     services_->Install();
+    // The desktop's toasts are drawn by the engine's own layer, over every screen.
+    toastListener_ = services_->toasts.Subscribe([this](const DesktopToasts::Shown& toast) {
+        const bool longer = toast.duration == Toasts::Duration::Long;
+        ToastLayer::In(world_).Show(toast.text,
+                                    longer ? ToastLayer::kLongSeconds : ToastLayer::kShortSeconds);
+    });
 
     if (!config_.now.empty()) {
         if (Status s = Clock::SetNow(config_.now); !s) return Status::Fail("now: " + s.error());
@@ -150,7 +157,8 @@ Status Engine::Start() {
 
 Engine::~Engine() {
     // Behaviours' OnDestroy may still write preferences or files, so the services stay bound
-    // until every object is gone.
+    // until every object is gone. A toast from a dying object no longer gets a bubble.
+    if (services_) services_->toasts.Unsubscribe(toastListener_);
     world_.DestroyAll();
     store_.CommitNow();
     services_.reset();  // empties Services::Current(); answers still queued are dropped

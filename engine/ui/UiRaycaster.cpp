@@ -45,6 +45,9 @@ bool UiRaycaster::Reachable(const GameObject* obj, Vec2 screen) {
 
 GameObject* UiRaycaster::Search(GameObject* obj, Vec2 screen) {
     if (!obj->ActiveSelf()) return nullptr;
+    // Scaled to nothing (the play screen's palette strip while no board is open): drawn as
+    // nothing, and its inverse transform is meaningless, so neither it nor its subtree is hit.
+    if (const Vec3 scale = obj->LocalScale(); scale.x == 0 || scale.y == 0) return nullptr;
     if (const auto* group = obj->GetComponent<CanvasGroup>(); group && !group->blocksRaycasts)
         return nullptr;
     if (obj->GetComponent<RectMask>()) {

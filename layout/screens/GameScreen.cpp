@@ -21,6 +21,7 @@
 #include "layout/board/PaletteStrip.h"
 #include "layout/board/SoundPlayers.h"
 #include "layout/board/SwatchTemplate.h"
+#include "layout/editor/EditorLayout.h"
 #include "layout/menu/MainMenuLayout.h"
 #include "layout/panels/HowToPlayPanel.h"
 #include "layout/panels/InfoPanel.h"
@@ -119,6 +120,7 @@ void GameScreen::Build(World& world) {
 
     BuildPanels(world, *gm);
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>());
+    EditorLayout::Build(world, templates, *gm);
     MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
