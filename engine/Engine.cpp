@@ -230,6 +230,9 @@ void Engine::Draw() {
 }
 
 void Engine::Present() {
+    // The game has read the screen by now (end-of-frame captures): the toasts go on top.
+    UiRenderer::DrawOverlays(*batcher_);
+    batcher_->Flush(*device_);
     // Callbacks may ask for another capture; those belong to the next frame.
     std::vector<std::function<void(RenderDevice&)>> due;
     due.swap(captures_);

@@ -40,6 +40,7 @@ ToastLayer& ToastLayer::In(World& world) {
         if (root->Name() == kName && !root->IsDestroyed())
             if (auto* layer = root->GetComponent<ToastLayer>()) return *layer;
     Canvas* canvas = Ui::Canvas(world, kName, kSortingOrder);
+    canvas->systemOverlay = true;
     world.KeepOnLoad(canvas->gameObject());
     return *canvas->gameObject()->AddComponent<ToastLayer>();
 }

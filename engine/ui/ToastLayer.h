@@ -1,8 +1,9 @@
 #pragma once
 // Message bubbles over everything, the way a phone shows toasts: a dark pill near the bottom of
 // the screen that fades in, stays for its duration and fades out. The layer is a root canvas of
-// its own, drawn over every other canvas and kept across screen loads (a toast shown just
-// before the main screen is reloaded stays up on the new one). Bubbles take no input.
+// its own, a system overlay drawn over every other canvas after the game's own captures (so a
+// thumbnail never contains a toast), and kept across screen loads (a toast shown just before
+// the main screen is reloaded stays up on the new one). Bubbles take no input.
 //
 // Stacking: the newest bubble sits lowest and older ones move up; at most kMaxShown stay, the
 // oldest going first. A toast with the same text as the newest bubble restarts that bubble

@@ -70,15 +70,17 @@ TEST(CustomArtTest, TheFirstSaveWritesTheArtAndPreviewsItAfterTheReload) {
     EXPECT_TRUE(IsShown(gm.CustomPreviewPanel));
     EXPECT_EQ(MenuScreen::Entries(gm.MyWorkContainer_Completed).back(), "CustomArt_0");
 
-    // Only the painted cell over the editor's backdrop, opaque: the capture frame starts at
-    // the screen's top edge, so screen and picture rows agree.
+    // Only the painted cell over the editor's backdrop, opaque: the capture is
+    // the 900-unit square about the grid, 450 pixels on this screen, centred on it.
     const Bitmap art = ReadPng(app.DataFile("CustomArt_0.png"));
-    ASSERT_FALSE(art.Empty());
-    const Rgba8 painted = art.GetPixel(int(px), int(py));
+    ASSERT_EQ(art.Width(), 450);
+    ASSERT_EQ(art.Height(), 450);
+    const auto inArt = [](float screen, float middle) { return int(screen - (middle - 225)); };
+    const Rgba8 painted = art.GetPixel(inArt(px, 270), inArt(py, 480));
     EXPECT_EQ(painted.r, 255);
     EXPECT_EQ(painted.g, 0);
     EXPECT_EQ(painted.a, 255);
-    const Rgba8 empty = art.GetPixel(int(ex), int(ey));
+    const Rgba8 empty = art.GetPixel(inArt(ex, 270), inArt(ey, 480));
     EXPECT_EQ(empty.r, 231);
     EXPECT_EQ(empty.g, 231);
     EXPECT_EQ(empty.a, 255);

@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PixelBuffer.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Screens.h"
+#include "engine/core/Task.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ToastLayer.h"
 #include "engine/ui/Ui.h"
+#include "engine/world/ScreenCapture.h"
 #include "platform/services/Services.h"
 #include "platform/services/Toasts.h"
 #include "support/TestApp.h"
@@ -83,6 +87,32 @@ TEST(ToastLayerTest, BubblesStackUpToThreeAndARepeatRestartsTheNewest) {
     ASSERT_EQ(heights.size(), 3u);
     EXPECT_GT(heights[0], heights[1]);
     EXPECT_GT(heights[1], heights[2]);
+}
+
+// What the game reads of its own screen at the end of a frame, as the thumbnail capture does.
+struct SelfCapture : BehaviourT<SelfCapture> {
+    Rect rect;
+    PixelBuffer pixels;
+    void Start() override { StartCoroutine(Read()); }
+    Task Read() {
+        co_await EndOfFrame();
+        pixels = ScreenCapture::ReadPixels(rect);
+    }
+};
+
+TEST(ToastLayerTest, TheGamesOwnCaptureNeverContainsABubble) {
+    TestApp app;
+    BuildWhiteScreen(app);
+    Toast("Saving your drawing");
+    app.Wait(0.5f);
+    const Rect r = app.Find("ToastLayer/Toast")->GetComponent<RectTransform>()->ScreenRect();
+    auto* capture = app.GetWorld().Create("Capture")->AddComponent<SelfCapture>();
+    capture->rect = {r.x + 8, r.Center().y, 4, 4};
+    const Bitmap shot = app.Screenshot();
+    ASSERT_FALSE(capture->pixels.Empty());
+    EXPECT_EQ(capture->pixels.rgba[0], 255) << "white screen under the bubble";
+    EXPECT_LT(shot.GetPixel(int(r.x + 9), shot.Height() - int(r.Center().y) - 2).r, 90)
+        << "the screenshot shows the bubble";
 }
 
 TEST(ToastLayerTest, ABubbleStaysUpAcrossAScreenLoad) {
