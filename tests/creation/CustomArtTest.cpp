@@ -56,10 +56,9 @@ TEST(CustomArtTest, TheFirstSaveWritesTheArtAndPreviewsItAfterTheReload) {
     editor.dm().CurentColor = {1, 0, 0, 1};
     app.Tap(editor.X(3), editor.Y(3));
     const float px = editor.X(3), py = editor.Y(3), ex = editor.X(10), ey = editor.Y(10);
-    const GameManager* before = GameManager::Instance;
     editor.gm().ShowLastSavedImage();
     app.Wait(kCaptureAndReload);
-    ASSERT_TRUE(EditorScreen::Reloaded(before));
+    ASSERT_TRUE(EditorScreen::Reloaded());
 
     EXPECT_EQ(app.Prefs().GetString("CustomArt_0_Completed"), "Yes");
     EXPECT_EQ(app.Prefs().GetInt("CustomID"), 1);
@@ -92,13 +91,12 @@ TEST(CustomArtTest, NothingToSaveOrDiscardingWritesNothingAndTheNumberIsReused) 
         TestApp app;
         EditorScreen editor(app, 32);
         if (discard) app.Tap(editor.X(1), editor.Y(1));
-        const GameManager* before = GameManager::Instance;
         if (discard)
             editor.gm().btnCancelCustomImage();
         else
             editor.gm().ShowLastSavedImage();
         app.Frames(2);
-        EXPECT_TRUE(EditorScreen::Reloaded(before));
+        EXPECT_TRUE(EditorScreen::Reloaded());
         if (!discard) EXPECT_EQ(LastToast(app), "Cannot save empty project");
         EXPECT_TRUE(app.Analytics().Contains("Custom_Level_Not_Saved", "Level_Complete"));
         EXPECT_FALSE(app.Prefs().HasKey("CustomID"));

@@ -170,11 +170,10 @@ TEST(DrawManagerTest, BackAsksToSaveUnsavedPaintAndAfterClearAllJustLeaves) {
     TestApp app;
     EditorScreen editor(app, 32);
     app.Tap(editor.X(10), editor.Y(10));
-    const GameManager* before = GameManager::Instance;
     editor.gm().callBackButton();
     app.Frames(2);
     EXPECT_TRUE(IsShown(editor.gm().SaveCustomImagePopUp));
-    EXPECT_FALSE(EditorScreen::Reloaded(before));
+    EXPECT_FALSE(EditorScreen::Reloaded());
 
     SetShown(editor.gm().SaveCustomImagePopUp, false);
     editor.dm().btnClearAll();
@@ -182,7 +181,7 @@ TEST(DrawManagerTest, BackAsksToSaveUnsavedPaintAndAfterClearAllJustLeaves) {
     EXPECT_FALSE(editor.gm()._canSaveCustom);
     editor.gm().callBackButton();
     app.Frames(2);
-    ASSERT_TRUE(EditorScreen::Reloaded(before));
+    ASSERT_TRUE(EditorScreen::Reloaded());
     EXPECT_TRUE(IsShown(GameManager::Instance->MainMenu));
     EXPECT_FALSE(GameManager::Instance->_canSaveCustom);
     EXPECT_EQ(app.Prefs().GetInt("CustomID"), 0);

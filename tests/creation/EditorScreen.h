@@ -31,8 +31,9 @@ public:
     int PaintedCount() const;
     // The palette row's child names in order.
     std::vector<std::string> Palette() const;
-    // The main screen was built again since `before` (a GameManager of the old screen).
-    static bool Reloaded(const GameManager* before) { return GameManager::Instance != before; }
+    // The main screen was built again since the editor opened: the new editor has no grid open.
+    // (Objects may reuse freed memory, so an instance's address cannot tell.)
+    static bool Reloaded() { return DrawManager::Instance && !DrawManager::Instance->currentGrid; }
 
 private:
     float PixelsPerCell() const;
