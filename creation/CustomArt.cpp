@@ -15,6 +15,7 @@
 #include "creation/EditorMessages.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/world/SpriteRenderer.h"
 #include "library/LevelButtonView.h"
 #include "library/LevelKeys.h"
 #include "online/FirebaseLevels.h"
@@ -40,6 +41,8 @@ void HideUnpainted() {
     for (GameObject* child : grid->Children())
         if (auto* cell = child->GetComponent<DrawPixel>(); cell && !cell->_isFilled)
             child->SetActive(false);
+    // The grid's lines are a drawing aid, not part of the picture.
+    if (auto* lines = grid->GetComponent<SpriteRenderer>()) lines->SetEnabled(false);
 }
 
 }  // namespace

@@ -79,10 +79,13 @@ TEST(CustomArtTest, TheFirstSaveWritesTheArtAndPreviewsItAfterTheReload) {
     EXPECT_EQ(painted.r, 255);
     EXPECT_EQ(painted.g, 0);
     EXPECT_EQ(painted.a, 255);
-    const Rgba8 empty = art.GetPixel(inArt(ex, 270), inArt(ey, 480));
-    EXPECT_EQ(empty.r, 231);
-    EXPECT_EQ(empty.g, 231);
-    EXPECT_EQ(empty.a, 255);
+    // An unpainted cell's middle and the line along its left edge: backdrop alone.
+    for (float dx : {0.0f, -11.5f}) {
+        const Rgba8 empty = art.GetPixel(inArt(ex + dx, 270), inArt(ey, 480));
+        EXPECT_EQ(empty.r, 231) << dx;
+        EXPECT_EQ(empty.g, 231) << dx;
+        EXPECT_EQ(empty.a, 255) << dx;
+    }
 }
 
 TEST(CustomArtTest, NothingToSaveOrDiscardingWritesNothingAndTheNumberIsReused) {
