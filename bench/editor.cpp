@@ -6,10 +6,13 @@
 //   PlainFrame64    a frame of the open 64 grid with nothing happening, against which:
 //   Fill64Frame     the whole frame of that fill, and
 //   Drag64Frame     a drag with painting armed, the pointer entering a new cell every frame
+//   Drag64Step      the editor's step of such a frame alone
 //   SaveToMenu      from the editor's save button to the rebuilt main screen's first frame: the
 //                   capture's frames and the reload (headless frames do not wait for the
 //                   capture's timers, so the fixed waits cost only their frames)
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 #include "bench/HeadlessEngine.h"
 #include "creation/DrawManager.h"
@@ -156,14 +159,39 @@ void BM_Drag64Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Drag64Frame)->Unit(benchmark::kMillisecond);
 
+// The editor's own share of a drag frame: its step with the pointer entering a new cell (the
+// paint, the burst copy and, the first time, the cell's sound player), without the drawing.
+void BM_Drag64Step(benchmark::State& state) {
+    Bench& b = TheBench();
+    b.Fresh();
+    b.Open64();
+    DrawManager& dm = b.Editor();
+    dm.btnDraw();
+    Input::PointerDown(Bench::CellPoint(0, 10));
+    b.Frames(15);
+    int x = 0, y = 10;
+    for (auto _ : state) {
+        x = (x + 1) % 64;
+        if (x == 0) y = 10 + (y - 9) % 40;
+        Input::PointerMove(Bench::CellPoint(x, y));
+        dm.Update();
+    }
+    state.counters["armed"] = dm.canPaint ? 1 : 0;
+    Input::PointerUp(Bench::CellPoint(x, y));
+    b.Frame();
+}
+BENCHMARK(BM_Drag64Step)->Unit(benchmark::kMillisecond);
+
 void BM_SaveToMenu(benchmark::State& state) {
     Bench& b = TheBench();
     int frames = 0;
+    double total = 0;
     for (auto _ : state) {
         state.PauseTiming();
         b.Fresh();
         b.Open64();
         b.Editor().Grid(64)->GetChild(100)->GetComponent<DrawPixel>()->Paint({1, 0, 0, 1});
+        const auto t0 = std::chrono::steady_clock::now();
         state.ResumeTiming();
         GameManager::Instance->ShowLastSavedImage();
         frames = 0;
@@ -174,8 +202,15 @@ void BM_SaveToMenu(benchmark::State& state) {
             ++frames;
         }
         b.Frame();  // the new screen's first frame
+        state.PauseTiming();
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                     .count();
+        state.ResumeTiming();
     }
+    const double n = double(state.iterations());
     state.counters["frames"] = frames;
+    // Most of these frames only wait out the capture's fixed 0.29 s (about 18 at 60 a second).
+    state.counters["mean_frame_ms"] = total / n / (frames + 1);
 }
 BENCHMARK(BM_SaveToMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
