@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/Game.h"
+#include "creation/DrawManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -91,6 +92,11 @@ void PanZoom::zoom(float increment) {
         game->canPaint = false;
         game->startLongPress = false;
     }
+    // A pinch or a wheel turn in the editor cancels its long press and drag painting too.
+    if (DrawManager* editor = DrawManager::Instance) {
+        editor->canPaint = false;
+        editor->startLongPress = false;
+    }
     _canMove = false;
 }
 
@@ -147,7 +153,8 @@ void PanZoom::HandleTouches(Camera& cam, float dt) {
         StopGlides();
     } else if (Input::GetMouseButton(0)) {
         const Game* game = Game::Instance;
-        const bool painting = game && game->canPaint;
+        const DrawManager* editor = DrawManager::Instance;
+        const bool painting = (game && game->canPaint) || (editor && editor->canPaint);
         if (cam.orthographicSize != zoomOutMax && _canMove && !painting &&
             AboveStrip(cam, Input::MousePosition())) {
             Vec3 pos = touchStart - PointerWorld(cam) + self->Position();

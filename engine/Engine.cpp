@@ -24,6 +24,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/ToastLayer.h"
 #include "engine/ui/UiFonts.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/world/Renderer.h"
@@ -107,6 +108,12 @@ Status Engine::Start() {
                                  .bucket = bucket.value(),
                                  .offline = config_.offline});
     services_->Install();
+    // The desktop's toasts are drawn by the engine's own layer, over every screen.
+    toastListener_ = services_->toasts.Subscribe([this](const DesktopToasts::Shown& toast) {
+        const bool longer = toast.duration == Toasts::Duration::Long;
+        ToastLayer::In(world_).Show(toast.text,
+                                    longer ? ToastLayer::kLongSeconds : ToastLayer::kShortSeconds);
+    });
 
     if (!config_.now.empty()) {
         if (Status s = Clock::SetNow(config_.now); !s) return Status::Fail("now: " + s.error());
@@ -172,8 +179,9 @@ Status Engine::Start() {
 
 Engine::~Engine() {
     // Behaviours' OnDestroy may still write preferences or files, so the services stay bound
-    // until every object is gone.
+    // until every object is gone. A toast from a dying object no longer gets a bubble.
     MainThreadQueue::Main().SetWakeHook(nullptr);
+    if (services_) services_->toasts.Unsubscribe(toastListener_);
     world_.DestroyAll();
     store_.CommitNow();
     services_.reset();  // empties Services::Current(); answers still queued are dropped
@@ -303,6 +311,9 @@ void Engine::CheckRedraw(bool markedDirty) {
 }
 
 void Engine::Present() {
+    // The game has read the screen by now (end-of-frame captures): the toasts go on top.
+    UiRenderer::DrawOverlays(*batcher_);
+    batcher_->Flush(*device_);
     // Callbacks may ask for another capture; those belong to the next frame.
     std::vector<std::function<void(RenderDevice&)>> due;
     due.swap(captures_);

@@ -167,6 +167,7 @@ private:
     FrameHooks hooks_;
     std::vector<std::function<void(RenderDevice&)>> captures_;
     bool eventsStarted_ = false;
+    int toastListener_ = 0;
     bool quit_ = false;
     int exitCode_ = 0;
     bool focused_ = true;

@@ -6,6 +6,7 @@
 
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
+#include "library/CustomArtList.h"
 #include "library/LevelButtonView.h"
 #include "library/LevelKeys.h"
 #include "library/OpenLevel.h"
@@ -37,6 +38,8 @@ void CheckProgress::Awake() {
     for (size_t i = 0; i < buttons.size(); ++i)
         Mark(buttons[i], fileOf[i] == SIZE_MAX ? nullptr : thumbnails[fileOf[i]], completed,
              inProgress);
+    // Custom art after the completed levels, so the art saved last is the list's last entry.
+    CustomArtList::AppendTo(completed);
     if (auto* rt = gameObject()->GetComponent<RectTransform>())
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }

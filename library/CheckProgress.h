@@ -9,8 +9,8 @@
 // then lays the list out at once.
 //
 // It runs at creation rather than on the first frame: the controller's start-up may open My
-// Work (after custom art was deleted), and the lists must be full by then. Custom art is listed
-// here once it can be saved.
+// Work (after custom art was deleted), and the lists must be full by then. Custom art
+// (library/CustomArtList) ends the completed list.
 #include "engine/core/Behaviour.h"
 
 namespace tv {

@@ -55,4 +55,16 @@ std::string LevelKeys::CustomArtName(int index) {
     return "CustomArt_" + std::to_string(index);
 }
 
+std::string LevelKeys::CustomArtFile(std::string_view name) {
+    return std::string(name) + ".png";
+}
+
+std::string LevelKeys::AddedColor(int index, char channel) {
+    return "Color_" + std::to_string(index) + "_" + channel;
+}
+
+std::string LevelKeys::AddedColorAvailable(std::string_view index) {
+    return std::string(index) + "_isAvailable";
+}
+
 }  // namespace tv

@@ -46,6 +46,12 @@ public:
     static constexpr std::string_view kDontShowMagicHelp = "DSA_MagicPower";
     static constexpr std::string_view kDontShowAutoHelp = "DSA_AutoPower";
 
+    // The pixel editor's added colours: how many were ever added (the next one's index), each
+    // one's channels Color_<i>_R / _G / _B (floats, 0..1) and <i>_isAvailable ("No" once removed).
+    static constexpr std::string_view kNewColorID = "newColorID";
+    static std::string AddedColor(int index, char channel);  // channel 'R', 'G' or 'B'
+    static std::string AddedColorAvailable(std::string_view index);
+
     // --- reading with the conventions
     static bool IsYes(std::string_view key);
     static bool IsDone(std::string_view key);
@@ -60,7 +66,8 @@ public:
     static std::string ThumbnailFile(std::string_view level);
     // The picture file a downloaded level or event is stored as: <level>.png.
     static std::string PictureFile(std::string_view level);
-    static std::string CustomArtName(int index);  // CustomArt_<n>, also its level name
+    static std::string CustomArtName(int index);              // CustomArt_<n>, also its level name
+    static std::string CustomArtFile(std::string_view name);  // <name>.png
 };
 
 }  // namespace tv

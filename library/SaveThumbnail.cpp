@@ -126,8 +126,11 @@ Rect SaveThumbnail::CaptureRect(Vec2 screenPosition, Vec2 size, float scaleFacto
 }
 
 Rect SaveThumbnail::FrameRect(const std::string& level) const {
-    const ObjRef& frameRef =
-        LevelKind(level).IsStory() ? rectTransformToSHStory : rectTransformToSH;
+    const LevelKind kind(level);
+    // Custom art is framed tight about the editor's grid, when the layout has that frame.
+    const ObjRef& frameRef = kind.IsStory()                               ? rectTransformToSHStory
+                             : kind.IsCustom() && rectTransformToSHCustom ? rectTransformToSHCustom
+                                                                          : rectTransformToSH;
     GameObject* frame = frameRef.Get();
     const RectTransform* rt = frame ? frame->GetComponent<RectTransform>() : nullptr;
     const Canvas* c = canvas.Get();

@@ -45,10 +45,11 @@ public:
     static constexpr float kAfterShowSeconds = 0.01f;
     static constexpr const char* kMainScreen = "Game";
 
-    ObjRef rectTransformToSH;       // the board area of the play screen
-    ObjRef rectTransformToSHStory;  // the square used instead for story parts
-    Ref<Canvas> canvas;             // its scale factor turns interface units into pixels
-    Rect rect;                      // the last capture's area, screen pixels from the bottom left
+    ObjRef rectTransformToSH;        // the board area of the play screen
+    ObjRef rectTransformToSHStory;   // the square used instead for story parts
+    ObjRef rectTransformToSHCustom;  // the square about the pixel editor's grid, for custom art
+    Ref<Canvas> canvas;              // its scale factor turns interface units into pixels
+    Rect rect;                       // the last capture's area, screen pixels from the bottom left
 
     void saveThumbnailNow(bool backtomenu);
     Task CaptureScreen(bool backtomenu);

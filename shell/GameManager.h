@@ -162,6 +162,26 @@ public:
     // goes straight to what follows the capture.
     std::function<void(bool)> saveThumbnailNow;
 
+    // --- the pixel editor and custom art (creation/EditorOpening.cpp, creation/CustomArt.cpp)
+    ObjRef DrawingPanel, SaveCustomImagePopUp, CustomPreviewPanel;
+    Ref<Image> CustomPreviewImg;
+    ObjRef CustomButtonPrefab;  // the My Work tile of a custom art (first child: its picture)
+    // The localization manager's ChangeLanguageText once it exists; until then texts show as
+    // they are written.
+    std::function<std::string(const std::string&)> changeLanguageText;
+    void btnDraw16();
+    void btnDraw32();
+    void btnDraw64();
+    // Back from the editor (the leaveEditor hook): the save prompt while there is unsaved paint,
+    // else a freshly built menu.
+    void LeaveEditor();
+    void ShowLastSavedImage();
+    void btnSaveCustomImage();
+    void btnCancelCustomImage();
+    void btnShowCustomPreviewPanel(const Sprite* sprite);
+    void btnClosePreviewPanel();
+    void DeleteCustomArt();
+
     // --- operations
     // A cell was filled (or restored): a thumbnail is due, and an armed auto fill is used up.
     void OnCellFilled();
@@ -337,6 +357,7 @@ private:
     void UpdateLevelButtons(const Sprite* picture);
     void SetFaderAlpha(float alpha);
     std::array<ObjRef*, 8> ShapeMarkers();
+    void OpenEditor(int side);
 };
 
 }  // namespace tv

@@ -232,7 +232,7 @@ Status Automation::Screenshot(const std::string& path) {
 
 std::string Automation::DumpTree() const {
     std::string out = TreeDump::Dump(engine_.GetWorld());
-    // Toasts are drawn by the platform, not by objects, so the dump lists them after the tree.
+    // The last toasts, bubbles gone or not (the shown ones are also objects of "ToastLayer").
     for (const DesktopToasts::Shown& toast : engine_.Desktop().toasts.Recent()) {
         TreeDump::Fields fields;
         fields.Add("text", toast.text);

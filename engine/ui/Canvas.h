@@ -24,6 +24,10 @@ public:
     // Canvases draw in ascending sortingOrder (later ones on top and first to get the pointer);
     // equal orders keep their creation order.
     int sortingOrder = 0;
+    // Drawn over the finished frame after the game's own reads of the screen (thumbnail
+    // captures), as a phone draws its toasts in a window over the app's: they show on the
+    // screen and in screenshots, never in a picture the game takes of itself.
+    bool systemOverlay = false;
 
     float scaleFactor() const { return scaleFactor_; }
     static float ScaleFactorFor(int screenWidth, int screenHeight, ScaleMode mode, float match);

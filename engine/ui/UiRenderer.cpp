@@ -40,12 +40,17 @@ void UiRenderer::Draw(DrawBatcher& batcher) {
     warned = true;
 }
 
-void UiRenderer::DrawAll(DrawBatcher& batcher) {
-    DropDeadCopies();
+void UiRenderer::DrawOverlays(DrawBatcher& batcher) {
+    if (instance_) instance_->DrawAll(batcher, true);
+}
+
+void UiRenderer::DrawAll(DrawBatcher& batcher, bool overlays) {
+    if (!overlays) DropDeadCopies();
     static std::vector<Canvas*> canvases;  // main thread only
     Canvas::RootCanvases(canvases);
     for (Canvas* canvas : canvases)
-        if (canvas->gameObject()->ActiveInHierarchy()) DrawCanvas(batcher, *canvas);
+        if (canvas->systemOverlay == overlays && canvas->gameObject()->ActiveInHierarchy())
+            DrawCanvas(batcher, *canvas);
 }
 
 void UiRenderer::DrawCanvas(DrawBatcher& batcher, Canvas& canvas) {

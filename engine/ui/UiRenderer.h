@@ -30,7 +30,9 @@ public:
     static UiRenderer* Instance() { return instance_; }
     // Draws every canvas with the current renderer; logs once and draws nothing without one.
     static void Draw(DrawBatcher& batcher);
-    void DrawAll(DrawBatcher& batcher);
+    // The canvases marked systemOverlay, which Draw leaves out.
+    static void DrawOverlays(DrawBatcher& batcher);
+    void DrawAll(DrawBatcher& batcher, bool overlays = false);
     void DrawCanvas(DrawBatcher& batcher, Canvas& canvas);
 
     RenderDevice& Device() { return device_; }

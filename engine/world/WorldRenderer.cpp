@@ -86,7 +86,9 @@ WorldRenderer::Stats WorldRenderer::Draw(RenderDevice& device, DrawBatcher& batc
         pixelator.End(batcher);
         return stats;
     }
-    device.Clear(camera->backgroundColor);
+    // The screen is shown opaque, as a phone's is: a background's alpha (the editor's is 1/255)
+    // must not leak into screenshots or the captures read back from it.
+    device.Clear(camera->backgroundColor.WithAlpha(1));
     const Stats stats = Submit(view, batcher);
     batcher.Flush(device);
     return stats;

@@ -15,6 +15,7 @@ namespace tv {
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
+constexpr float kCustomSide = 900;
 
 }  // namespace
 
@@ -26,6 +27,9 @@ SaveThumbnail* CaptureFrames::Build(GameObject* canvas, GameManager& manager) {
     const float middle = (PaletteStrip::kBand + 1) / 2;
     const float side = Canvas::kReferenceResolution.x;
     Ui::Anchor(story, {0.5f, middle}, {0.5f, middle}, kCentre, {0, 0}, {side, side});
+    // The editor's grids are centred on the screen and at most 820 units a side.
+    RectTransform* custom = Ui::Object(canvas, "rectTransformToSHCustom");
+    Ui::Anchor(custom, kCentre, kCentre, kCentre, {0, 0}, {kCustomSide, kCustomSide});
 
     Text* saving = Ui::Label(canvas, "SavingText", "Saving...", Theme::BodySize, Theme::InkSoft);
     Ui::Anchor(Ui::Rt(saving->gameObject()), {0, 0}, {1, PaletteStrip::kBand}, kCentre, {0, 0},
@@ -37,6 +41,7 @@ SaveThumbnail* CaptureFrames::Build(GameObject* canvas, GameManager& manager) {
     auto* capture = canvas->GetWorld().Create("SaveThumbnail")->AddComponent<SaveThumbnail>();
     capture->rectTransformToSH = board->gameObject();
     capture->rectTransformToSHStory = story->gameObject();
+    capture->rectTransformToSHCustom = custom->gameObject();
     capture->canvas = canvas->GetComponent<Canvas>();
     Ref<SaveThumbnail> ref(capture);
     manager.saveThumbnailNow = [ref](bool backtomenu) {

@@ -23,13 +23,20 @@ constexpr float kChoice = 260;
 struct Size {
     const char* name;
     const char* label;
+    void (GameManager::*open)();
 };
-constexpr Size kSizes[] = {{"Draw16Button", "16"}, {"Draw32Button", "32"}, {"Draw64Button", "64"}};
+constexpr Size kSizes[] = {{"Draw16Button", "16", &GameManager::btnDraw16},
+                           {"Draw32Button", "32", &GameManager::btnDraw32},
+                           {"Draw64Button", "64", &GameManager::btnDraw64}};
 
 void BuildChoice(GameObject* card, const Size& size, float x) {
     Button* choice = Ui::Button(card, size.name, size.label, {kChoice, kChoice}, Ui::Secondary);
     Ui::Pin(Ui::Rt(choice->gameObject()), TextAnchor::LowerCenter, {x, 70}, {kChoice, kChoice});
     if (auto* face = choice->gameObject()->GetComponent<RoundedPanel>()) face->radius = 40;
+    auto open = size.open;
+    choice->onClick.AddListener([open] {
+        if (GameManager* gm = GameManager::Instance) (gm->*open)();
+    });
     GameObject* label = choice->gameObject()->FindChild("Label");
     if (auto* text = label ? label->GetComponent<Text>() : nullptr) {
         text->fontSize = Theme::TitleSize * 1.2f;

@@ -25,6 +25,7 @@
 #include "layout/board/ShapesDrawer.h"
 #include "layout/board/SoundPlayers.h"
 #include "layout/board/SwatchTemplate.h"
+#include "layout/editor/EditorLayout.h"
 #include "layout/menu/MainMenuLayout.h"
 #include "layout/panels/HowToPlayPanel.h"
 #include "layout/panels/InfoPanel.h"
@@ -137,6 +138,7 @@ void GameScreen::Build(World& world) {
 
     BuildPanels(world, *gm);
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>(), templates);
+    EditorLayout::Build(world, templates, *gm);
     MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();

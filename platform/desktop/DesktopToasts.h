@@ -1,7 +1,7 @@
 #pragma once
 // Toasts on the desktop: each one is logged ("Toast: <text>") and kept with its duration among
-// the most recent ones, which tests and the tree dump read. Whatever draws the bubble later
-// subscribes and is told of every new toast. Main thread only, like the UI that shows them.
+// the most recent ones, which tests and the tree dump read. The engine's toast layer subscribes
+// and draws each one as a bubble over the game. Main thread only, like the UI that shows them.
 #include <cstddef>
 #include <deque>
 #include <functional>

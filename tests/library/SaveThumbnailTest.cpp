@@ -291,7 +291,10 @@ TEST_F(CaptureReload, SavedArtIsWrittenAndTheMainScreenIsBuiltAgain) {
     gm().saveThumbnailNow(true);
     app.Wait(kLeaveSeconds);
     WaitForTheCapture();
-    EXPECT_EQ(ReadPng("CustomArt_0.png").Height(), 796);
+    // Custom art is framed by the 900-unit square about the editor's grid: 450 pixels here.
+    const Bitmap art = ReadPng("CustomArt_0.png");
+    EXPECT_EQ(art.Width(), 450);
+    EXPECT_EQ(art.Height(), 450);
     ASSERT_NE(GameManager::Instance, nullptr);
     EXPECT_NE(GameManager::Instance->GetHandle(), before) << "a fresh main screen";
 }

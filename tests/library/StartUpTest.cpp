@@ -108,9 +108,10 @@ TEST(StartUpTest, APendingPreviewWithNothingToShowOnlyClearsItsFlag) {
         app.Prefs().SetInt("PreviewImg", 5);
         GameManager& gm = LoadGame(app);
         int previews = 0;
-        if (withArt)
+        if (withArt) {
             AddCompletedEntry(app, gm, "CustomArt_0");
-        else
+            gm.showCustomPreview = nullptr;  // a layout without the preview panel
+        } else
             gm.showCustomPreview = [&](GameObject*) { ++previews; };
         app.Frames(1);
         EXPECT_EQ(previews, 0);

@@ -59,9 +59,16 @@ TEST(DesktopServices, TheTreeDumpListsTheToastsAfterTheObjects) {
     EXPECT_EQ(before.find("# toast"), std::string::npos);
     Services::Current().toasts->Show("Saved \"Cat\"", Toasts::Duration::Long);
     Services::Current().toasts->Show("Offline", Toasts::Duration::Short);
-    EXPECT_EQ(app.DumpTree(), before +
-                                  "# toast: text=\"Saved \\\"Cat\\\"\" duration=\"long\"\n"
-                                  "# toast: text=\"Offline\" duration=\"short\"\n");
+    // The bubbles are objects of the toast layer; the toasts themselves are listed last.
+    const std::string after = app.DumpTree();
+    const std::string lines =
+        "# toast: text=\"Saved \\\"Cat\\\"\" duration=\"long\"\n"
+        "# toast: text=\"Offline\" duration=\"short\"\n";
+    ASSERT_GE(after.size(), lines.size());
+    EXPECT_EQ(after.substr(after.size() - lines.size()), lines);
+    EXPECT_EQ(after.find("# toast"), after.size() - lines.size());
+    EXPECT_NE(after.find("ToastLayer"), std::string::npos);
+    EXPECT_EQ(after.find(before.substr(0, before.size() - 1)), 0u) << "the tree comes first";
 }
 
 TEST(DesktopServices, HeadlessRunsRecordAddressesAndSaveToTheirOwnGallery) {

@@ -1,0 +1,71 @@
+// GameManager: opening the pixel editor from the draw tab's grid sizes, and leaving it.
+//
+//   btnDraw16/32/64  level name CustomArt_<CustomID>; menu hidden, editor bar, save, settings
+//                    and back shown; the grid shown and framed; background 231/231/231 (alpha
+//                    byte 1); "Custom_Level_Started_<n>x<n>"
+//   LeaveEditor      unsaved paint: the save prompt; none: the main screen is built again
+#include <string>
+
+#include "board/PanZoom.h"
+#include "creation/DrawManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/world/Camera.h"
+#include "library/LevelKeys.h"
+#include "platform/Analytics.h"
+#include "platform/Prefs.h"
+#include "shell/GameManager.h"
+#include "shell/MainScreen.h"
+#include "shell/SoundFX.h"
+
+namespace tv {
+
+namespace {
+
+// The editor's backdrop. Its alpha byte is 1, not 255: only the camera's clear reads it.
+constexpr Color kEditorBackdrop = Color::FromBytes(231, 231, 231, 1);
+
+void Frame(PanZoom& camera, int side) {
+    if (side == 16) camera.Gen16x16();
+    if (side == 32) camera.Gen32x32();
+    if (side == 64) camera.Gen64x64();
+}
+
+}  // namespace
+
+void GameManager::btnDraw16() {
+    OpenEditor(16);
+}
+void GameManager::btnDraw32() {
+    OpenEditor(32);
+}
+void GameManager::btnDraw64() {
+    OpenEditor(64);
+}
+
+void GameManager::OpenEditor(int side) {
+    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+    imgName = LevelKeys::CustomArtName(Prefs::GetInt(LevelKeys::kCustomID, 0));
+    SetShown(MainMenu, false);
+    for (const ObjRef* o :
+         {&DrawingPanel, &DrawingColorPicker, &CustomSaveButtonGP, &SettingsButton, &BackButton})
+        SetShown(*o, true);
+    SetShown(SelectGridPanel, false);
+    DrawManager* dm = DrawManager::Instance;
+    GameObject* grid = dm ? dm->PrepareGrid(side) : nullptr;
+    if (grid) grid->SetActive(true);
+    if (PanZoom* camera = PanZoom::Instance) Frame(*camera, side);
+    if (Camera* cam = Camera::Main()) cam->backgroundColor = kEditorBackdrop;
+    if (dm) dm->currentGrid = grid;
+    const std::string n = std::to_string(side);
+    Analytics::Event("Custom_Level_Started_" + n + "x" + n, "type", "Level_Started");
+}
+
+void GameManager::LeaveEditor() {
+    if (_canSaveCustom) {
+        SetShown(SaveCustomImagePopUp, true);
+        return;
+    }
+    MainScreen::Reload();
+}
+
+}  // namespace tv
