@@ -96,7 +96,8 @@ Status Engine::Start() {
         DesktopServices::Options{.openAddresses = !config_.headless,
                                  .galleryFolder = GalleryFolder(config_),
                                  .bucket = bucket.value(),
-                                 .offline = config_.offline});
+                                 .offline = config_.offline,
+                                 .denyStorage = config_.denyPermissions});
     services_->Install();
 
     if (!config_.now.empty()) {

@@ -65,6 +65,8 @@ public:
         std::string bucket;
         // No network for the game: reachability says no and every download fails.
         bool offline = false;
+        // The storage permissions answer denied, as on a phone whose player refused them.
+        bool denyPermissions = false;
     };
 
     static constexpr const char* kLogFile = "tilvane.log";
