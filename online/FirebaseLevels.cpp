@@ -72,7 +72,8 @@ void FirebaseLevels::CatalogueFetched(const TaskResult& result) {
     if (result.Completed()) {
         Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(fetched);
         Result<LevelsList> parsed =
-            bytes ? LevelsList::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, false)
+            bytes ? LevelsList::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()},
+                                      false)
                   : Result<LevelsList>::Fail(bytes.error());
         if (parsed && DataDir::WriteAllBytes(local, *bytes)) {
             DataDir::Delete(fetched);

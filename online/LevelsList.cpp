@@ -51,10 +51,9 @@ Result<LevelsList> LevelsList::Parse(std::string_view text, bool report) {
             continue;
         }
         auto category = entry.find("Category");
-        list.levelsData.push_back(
-            {name, category != entry.end() && category->is_string()
-                       ? category->get<std::string>()
-                       : std::string()});
+        list.levelsData.push_back({name, category != entry.end() && category->is_string()
+                                             ? category->get<std::string>()
+                                             : std::string()});
     }
     return list;
 }
