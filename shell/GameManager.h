@@ -92,7 +92,7 @@ public:
     ObjRef Fader;
 
     // --- start-up and the frame step (shell/StartUp.cpp, shell/FrameStep.cpp)
-    ObjRef NewAvailIco;                 // the badge on the new-levels tab
+    ObjRef NewAvailIco;  // the badge on the new-levels tab
     // The tile every downloaded level's button is made from (online/ServerLevelButtons.cpp).
     ObjRef ServerLevelPrefab;
     Ref<InputField> _username;          // the player's name field, filled from "Username"

@@ -3,9 +3,9 @@
 // behind, and that reloads, --offline and a refused permission fetch nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,7 +32,8 @@ using View = MenuScreen;
 std::string Png(int side, uint8_t shade) {
     Bitmap b(side, side);
     for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) b.SetPixel(x, y, {shade, uint8_t(x * 9), uint8_t(y * 9), 255});
+        for (int x = 0; x < side; ++x)
+            b.SetPixel(x, y, {shade, uint8_t(x * 9), uint8_t(y * 9), 255});
     ImageBytes bytes = EncodePng(b).value();
     return {bytes.begin(), bytes.end()};
 }
@@ -139,11 +140,13 @@ TEST_F(CatalogueTest, EachLevelShowsItsStateAndTheNewestUnstartedHeadsTheNewList
     EXPECT_EQ(MenuScreen::Entries(gm().NewLevelsContainer),
               (std::vector<std::string>{"ServerNew2", "ServerNew1"}));
     EXPECT_FALSE(View::Shows(gm().NewLevelsContainer->GetChild(0), "NewTag"));
-    const std::vector<std::string> inProgress = MenuScreen::Entries(gm().MyWorkContainer_InProgress);
+    const std::vector<std::string> inProgress =
+        MenuScreen::Entries(gm().MyWorkContainer_InProgress);
     EXPECT_NE(std::find(inProgress.begin(), inProgress.end(), "ServerBusyThumb"), inProgress.end());
     EXPECT_NE(std::find(inProgress.begin(), inProgress.end(), "ServerBusyBare"), inProgress.end());
-    EXPECT_EQ(MenuScreen::PictureWidth(gm().MyWorkContainer_InProgress->FindChild("ServerBusyThumb")),
-              30);
+    EXPECT_EQ(
+        MenuScreen::PictureWidth(gm().MyWorkContainer_InProgress->FindChild("ServerBusyThumb")),
+        30);
     const std::vector<std::string> completed = MenuScreen::Entries(gm().MyWorkContainer_Completed);
     EXPECT_NE(std::find(completed.begin(), completed.end(), "ServerDone"), completed.end());
 
@@ -202,7 +205,8 @@ TEST_F(CatalogueTest, HostileNamesAreSkippedWithALogLine) {
     EXPECT_EQ(MenuScreen::Entries(gm().LevelButtonContainer).back(), "Server1");
     EXPECT_EQ(FirebaseLevels::Instance->ServerData.levelsData.size(), 1u);
     int skipped = 0;
-    for (const std::string& line : log.Lines()) skipped += line.find("unsafe level name") != std::string::npos;
+    for (const std::string& line : log.Lines())
+        skipped += line.find("unsafe level name") != std::string::npos;
     EXPECT_EQ(skipped, 3);
     // Nothing but the catalogue and the one good picture was asked for.
     EXPECT_EQ(app.Desktop().cloudFileStore.Requests(),
@@ -214,9 +218,15 @@ TEST(CatalogueNames, OnlyPlainServerNamesPass) {
         std::string name;
         bool safe;
     } cases[] = {
-        {"Server1", true},          {"My_Server_2", true},      {"Level1", false},
-        {"../x", false},            {"Server/../../y", false},  {"Server 1", false},
-        {"", false},                {"Server.png", false},      {std::string(58, 'a') + "Server", true},
+        {"Server1", true},
+        {"My_Server_2", true},
+        {"Level1", false},
+        {"../x", false},
+        {"Server/../../y", false},
+        {"Server 1", false},
+        {"", false},
+        {"Server.png", false},
+        {std::string(58, 'a') + "Server", true},
         {std::string(59, 'a') + "Server", false},
     };
     for (const Case& c : cases) EXPECT_EQ(LevelsList::IsSafeLevelName(c.name), c.safe) << c.name;
@@ -259,7 +269,8 @@ TEST_F(CatalogueTest, AReloadRebuildsTheButtonsWithoutFetching) {
 }
 
 TEST_F(CatalogueTest, OfflineTheLocalCopyServesInCatalogueOrder) {
-    PutLocal("LevelsData.json", Catalogue({{"ServerB", "Sea"}, {"ServerA", "Sea"}, {"ServerC", "Sea"}}));
+    PutLocal("LevelsData.json",
+             Catalogue({{"ServerB", "Sea"}, {"ServerA", "Sea"}, {"ServerC", "Sea"}}));
     PutLocal("ServerB.png", Png(12, 1));
     PutLocal("ServerA.png", Png(12, 2));  // ServerC's picture never came: no button
     app.Desktop().reachability.SetForcedOffline(true);
@@ -274,8 +285,7 @@ TEST_F(CatalogueTest, OfflineTheLocalCopyServesInCatalogueOrder) {
 
 TEST_F(CatalogueTest, WithoutThePermissionNothingIsFetchedUntilItIsGranted) {
     Publish(Catalogue({{"Server1", "Birds"}}), {"Server1"});
-    app.Desktop().permissions.SetState(GameManager::kStoragePermission,
-                                       Permissions::State::Denied);
+    app.Desktop().permissions.SetState(GameManager::kStoragePermission, Permissions::State::Denied);
     menu.emplace(app);
     app.Wait(0.5f);
     EXPECT_TRUE(app.Desktop().cloudFileStore.Requests().empty());
