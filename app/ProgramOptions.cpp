@@ -94,6 +94,9 @@ CommandLine ProgramOptions::Table(ProgramOptions& out) {
               });
     table.AddFlag("--offline", "play without network: nothing is downloaded",
                   [&config] { config.offline = true; });
+    table.AddFlag("--deny-permissions",
+                  "refuse the storage permissions: new levels and daily pictures ask for them",
+                  [&config] { config.denyPermissions = true; });
     GameOptions::AddTo(table);
     table.AddFlag("--version", "show the version", [&out] { out.version = true; });
     table.AddFlag("--help", "show this text", [&out] { out.help = true; });

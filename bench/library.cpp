@@ -5,6 +5,12 @@
 //                 menu's lists, My Work, the thumbnails decoded). Arg 0: the shipped content;
 //                 arg 1: 1,000 synthetic levels, 200 in progress with thumbnails
 //                 (bench/SyntheticLibrary.h). plain_frame_ms is an ordinary menu frame.
+//   CatalogueMenu from a reload of the main screen to an interactive menu holding the buttons of
+//                 a downloaded catalogue of 1,000 levels whose pictures are all present
+//                 (offline, so the local copy is read): the screen built, the catalogue parsed
+//                 after its fixed 0.1 s wait, 1,000 buttons made with their new-levels copies,
+//                 and their first frames, in which they register their eight categories.
+//                 wait_ms is the part of it spent in that wait.
 //   MenuMemory    resident memory of the whole process with the synthetic library open, after
 //                 the all-levels page was scrolled from top to bottom (every tile drawn) and My
 //                 Work's 200 in-progress entries shown: rss_mb now, peak_mb the high-water mark.
@@ -26,6 +32,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "layout/screens/GameScreen.h"
 #include "library/MainMenuTabsManager.h"
+#include "online/FirebaseLevels.h"
 #include "platform/Log.h"
 #include "shell/GameManager.h"
 #include "shell/MainScreen.h"
@@ -87,6 +94,62 @@ void BM_Reload(benchmark::State& state) {
     state.SetLabel(state.range(0) ? "1000 levels, 200 thumbnails" : "shipped");
 }
 BENCHMARK(BM_Reload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+constexpr int kCatalogueLevels = 1000;
+
+// A data directory with a catalogue copy of kCatalogueLevels levels and every picture.
+std::string CatalogueData() {
+    const std::string data = FreshData("", "catalogue");
+    std::ofstream list(data + "/LevelsData.json");
+    list << "{\"levelsData\":[";
+    for (int n = 1; n <= kCatalogueLevels; ++n) {
+        const std::string name = "Server" + std::to_string(n);
+        list << (n > 1 ? "," : "") << "{\"Level\":\"" << name << "\",\"Category\":\"Theme" << n % 8
+             << "\"}";
+        bench::WritePng(data + "/" + name + ".png", bench::LevelPicture(n));
+    }
+    list << "]}";
+    return data;
+}
+
+size_t ServerButtons() {
+    GameManager* gm = GameManager::Instance;
+    GameObject* list = gm ? gm->LevelButtonContainer.Get() : nullptr;
+    size_t n = 0;
+    if (list)
+        for (GameObject* b : list->Children()) n += b->Name().starts_with("Server");
+    return n;
+}
+
+void BM_CatalogueMenu(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Log::SetStderr(false);
+    Engine::Config config;
+    config.headless = true;
+    config.offline = true;
+    config.assetRoot = TILVANE_ASSET_DIR;
+    config.dataDir = CatalogueData();
+    auto made = Engine::Create(config);
+    if (!made) std::abort();
+    std::unique_ptr<Engine> engine = std::move(*made);
+    engine->Store().SetInt("FTGP", 5);
+    GameScreen::Register();
+    Screens::LoadNow(engine->GetWorld(), GameScreen::kName);
+    double waited = 0;
+    for (auto _ : state) {
+        MainScreen::Reload();
+        const auto start = std::chrono::steady_clock::now();
+        engine->RunFrame();
+        while (ServerButtons() < size_t(kCatalogueLevels) && Ms(start) < 10000) engine->RunFrame();
+        engine->RunFrame();  // the buttons' first frame: their categories
+        if (ServerButtons() != size_t(kCatalogueLevels)) state.SkipWithError("buttons missing");
+        waited += 1000 * FirebaseLevels::kReadDelay;
+    }
+    state.counters["wait_ms"] = waited / double(state.iterations());
+    state.SetLabel("1000 downloaded levels, every picture present");
+}
+BENCHMARK(BM_CatalogueMenu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // VmRSS or VmHWM of this process, in megabytes.
 double StatusMb(const std::string& field) {

@@ -106,7 +106,8 @@ Status Engine::Start() {
         DesktopServices::Options{.openAddresses = !config_.headless,
                                  .galleryFolder = GalleryFolder(config_),
                                  .bucket = bucket.value(),
-                                 .offline = config_.offline});
+                                 .offline = config_.offline,
+                                 .denyStorage = config_.denyPermissions});
     services_->Install();
     // The desktop's toasts are drawn by the engine's own layer, over every screen.
     toastListener_ = services_->toasts.Subscribe([this](const DesktopToasts::Shown& toast) {

@@ -69,6 +69,8 @@ public:
         // Redraw.h) yet looks different from the frame before: a forgotten mark would freeze
         // the screen. Tests switch it on; TILVANE_CHECK_REDRAW=1 does in any build.
         bool checkRedraw = false;
+        // The storage permissions answer denied, as on a phone whose player refused them.
+        bool denyPermissions = false;
     };
 
     static constexpr const char* kLogFile = "tilvane.log";

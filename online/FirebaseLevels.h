@@ -3,25 +3,53 @@
 // object and keeps that object when the main screen is reloaded, like the music; the fresh copy
 // that every reload brings removes itself.
 //
-// Today it is the registry of the level categories: a level button adds its category to
+// It fetches the catalogue "_LevelsData.json" of the bucket into the data directory as
+// "LevelsData.json", downloads the picture "Levels/<level>.png" of every listed level that is
+// not there yet, and makes a level button for every level whose picture is present: in the
+// all-levels list, and as copies in My Work or at the head of the new-levels list. A reload of
+// the main screen rebuilds the buttons from the local copy without fetching
+// (LoadCatalogueStep).
+//
+// It is also the registry of the level categories: a level button adds its category to
 // `Categories` the first time the category is met, and so makes the category's tile and page.
 // Because the registry outlives the screen, it is emptied before every reload of the main
 // screen (MainScreen::Reload), so the new menu builds its tiles and pages again.
+//
+// Downloaded names are file names here, so only safe ones pass (LevelsList); a fetched
+// catalogue replaces the local copy only once it parses, and a picture that does not decode
+// is removed again, so the next read fetches it anew.
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/SingletonBehaviour.h"
+#include "engine/core/Task.h"
+#include "online/LevelsList.h"
+#include "platform/Bitmap.h"
+#include "platform/services/CloudFileStore.h"
 
 namespace tv {
+
+class GameManager;
 
 class FirebaseLevels : public SingletonBehaviour<FirebaseLevels> {
 public:
     static constexpr bool kExtraCopiesRemoveThemselves = true;
     static constexpr const char* kObjectName = "FirebaseLevels";
+    static constexpr const char* kCatalogueObject = "_LevelsData.json";
+    static constexpr const char* kLevelsFolder = "Levels/";
+    // The fetched catalogue lands here first and replaces "LevelsData.json" once it parses.
+    static constexpr const char* kFetchedCatalogueFile = "LevelsData.fetched.json";
+    static constexpr float kReadDelay = 0.1f;
 
-    // The catalogue was read. The download of the catalogue comes with the downloaded levels.
+    // The file store and the bucket root every object path is relative to (a prefix, "" for
+    // the root itself). Taken once per process, by the first fetch that needs them.
+    CloudFileStore* storage = nullptr;
+    std::string storageReference;
+    // The catalogue was read and every entry handled in this process; never cleared.
     bool loaded = false;
+    LevelsList ServerData;
     // The known category names, in the order they were first registered.
     std::vector<std::string> Categories;
 
@@ -29,7 +57,32 @@ public:
     // Empties the registry of the living catalogue, if there is one.
     static void ForgetCategories();
 
+    // Fetches the catalogue, then reads it (or, when the fetch fails, the local copy).
+    void checkNewLevels();
+    // Parses the catalogue at `path` and handles every entry; the caller runs it as a sequence.
+    Task ReadDataFromJsonFile(std::string path);
+    // Makes the button and its copies for a level whose picture file is present.
+    void getServerDownloadedImages(const std::string& levelName, const std::string& category);
+
+    // The catalogue step of start-up and of the permission's granted answer: fetch when not
+    // loaded yet and the network is there, else read the local copy as a sequence of `gm`.
+    static void LoadCatalogueStep(GameManager& gm);
+
     void Awake() override;
+    void OnDisable() override { StopAllCoroutines(); }
+
+private:
+    // storage and storageReference, taken on first use; false without a file store.
+    bool TakeStorage();
+    void CatalogueFetched(const TaskResult& result);
+    void HandleEntry(const LevelsData& entry);
+    void DownloadPicture(const LevelsData& entry);
+    // The level's picture decoded from the data directory. A file that does not decode is
+    // removed, so the next read downloads it again.
+    Result<Bitmap> LevelPicture(const std::string& levelName);
+    void MakeButtons(const std::string& levelName, const std::string& category, Bitmap picture);
+    // Levels whose picture download is under way, so a read after a reload does not ask twice.
+    std::set<std::string> downloading_;
 };
 
 }  // namespace tv

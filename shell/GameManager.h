@@ -113,7 +113,9 @@ public:
     ObjRef Fader;
 
     // --- start-up and the frame step (shell/StartUp.cpp, shell/FrameStep.cpp)
-    ObjRef NewAvailIco;                 // the badge on the new-levels tab
+    ObjRef NewAvailIco;  // the badge on the new-levels tab
+    // The tile every downloaded level's button is made from (online/ServerLevelButtons.cpp).
+    ObjRef ServerLevelPrefab;
     Ref<InputField> _username;          // the player's name field, filled from "Username"
     Ref<Text> versionText;              // the version, as the settings panel shows it
     Ref<Text> _powerTimerFillText;      // the timer fill button's label

@@ -60,6 +60,10 @@ void MainMenuLayout::Build(World& world, GameManager& manager) {
     RectTransform* templates = Ui::Object(root, "MenuTemplates");
     templates->gameObject()->SetActive(false);
     GameObject* buttonTemplate = LevelButtonTemplate::Build(templates->gameObject());
+    // Downloaded levels get the same tile, "NewTag" included.
+    GameObject* serverTemplate = world.Instantiate(buttonTemplate, templates->gameObject());
+    serverTemplate->SetName("ServerLevelPrefab");
+    manager.ServerLevelPrefab = serverTemplate;
     CategoryTiles::BuildTemplate(templates->gameObject(), manager);
     CategoryPage::BuildTemplate(templates->gameObject(), manager);
 

@@ -14,6 +14,7 @@
 #include "layout/menu/PlaceholderCard.h"
 #include "layout/menu/StoryCards.h"
 #include "layout/menu/TileGrid.h"
+#include "library/EmptyListNote.h"
 #include "library/MainMenuTabsManager.h"
 #include "shell/GameManager.h"
 
@@ -52,9 +53,12 @@ void BuildPages(GameObject* pages, GameObject* buttonTemplate, GameManager& mana
         AllLevelsGrid::Build(Page(pages, "AllLevelsPage"), buttonTemplate);
 
     GameObject* fresh = Page(pages, "NewLevelsPage");
-    manager.NewLevelsContainer = TileGrid::Build(fresh, "NewLevelsContainer");
-    PlaceholderCard::Build(fresh, "NewLevelsNote", "fiber_new", "New pictures",
-                           "Pictures added after this version of the game will show up here.");
+    GameObject* newLevels = TileGrid::Build(fresh, "NewLevelsContainer");
+    manager.NewLevelsContainer = newLevels;
+    // Only while no downloaded level is new: the list fills itself as pictures arrive.
+    newLevels->AddComponent<EmptyListNote>()->note =
+        PlaceholderCard::Build(fresh, "NewLevelsNote", "fiber_new", "New pictures",
+                               "New pictures you have not started yet show up here.");
 
     CategoryTiles::BuildGrid(Page(pages, "CategoriesPage"), manager);
     BuildDailyEvents(pages, manager);

@@ -130,7 +130,7 @@ void GameScreen::Build(World& world) {
     gm->BGMusics = {"music_1", "music_2", "music_3"};
     BackgroundMusic::Build(world);
     // Before the menu: its level buttons register their categories with the catalogue.
-    RemoteCatalogue::Build(world);
+    RemoteCatalogue::Build(world, *gm);
     Game* game = BuildBoard(world, cam, templates);
     FillEffects::Build(templates, *gm);
     WireShapes(*gm, *game);

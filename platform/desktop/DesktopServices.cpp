@@ -9,6 +9,10 @@ DesktopServices::DesktopServices(const Options& options)
       urlOpener(options.openAddresses) {
     reachability.SetBucket(options.bucket);
     if (options.offline) reachability.SetForcedOffline(true);
+    if (options.denyStorage)
+        for (const char* storage : {"android.permission.WRITE_EXTERNAL_STORAGE",
+                                    "android.permission.READ_EXTERNAL_STORAGE"})
+            permissions.SetState(storage, Permissions::State::Denied);
 }
 
 DesktopServices::~DesktopServices() {

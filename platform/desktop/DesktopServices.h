@@ -31,6 +31,7 @@ public:
         std::string galleryFolder;  // see DesktopGallery
         BucketAddress bucket;       // where downloads come from; not usable: none
         bool offline = false;       // reachability forced off, downloads fail (--offline)
+        bool denyStorage = false;   // the storage permissions answer denied (--deny-permissions)
     };
 
     explicit DesktopServices(const Options& options);

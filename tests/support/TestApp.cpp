@@ -13,7 +13,7 @@ namespace tv::test {
 TestApp::TestApp() : TestApp(Options{}) {}
 
 TestApp::TestApp(const Options& options) {
-    if (dir_.Path().empty() || gallery_.Path().empty())
+    if (dir_.Path().empty() || gallery_.Path().empty() || bucket_.Path().empty())
         throw std::runtime_error("TestApp: no temporary directory");
     Engine::Config config;
     config.dataDir = dir_.Path();
@@ -24,6 +24,7 @@ TestApp::TestApp(const Options& options) {
     config.now = options.now;
     config.assetRoot = TILVANE_ASSET_DIR;
     config.galleryDir = gallery_.Path();  // never the user's own Pictures folder
+    config.bucket = bucket_.Path();
     // Every frame is drawn and compared, so a change the engine was not told about fails the
     // test instead of freezing the screen.
     config.checkRedraw = options.checkRedraw;

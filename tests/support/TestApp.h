@@ -100,6 +100,9 @@ public:
 private:
     ScratchDir dir_;
     ScratchDir gallery_;
+    // An empty bucket of the test's own: the main screen's catalogue step finds nothing to
+    // fetch, so no test depends on the bundled content unless it points the store there.
+    ScratchDir bucket_;
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<Automation> drive_;
 };

@@ -1,0 +1,71 @@
+// FirebaseLevels: reading the catalogue and bringing in the pictures of its levels.
+#include <string>
+#include <vector>
+
+#include "library/LevelKeys.h"
+#include "online/FirebaseLevels.h"
+#include "platform/DataDir.h"
+#include "platform/Log.h"
+#include "platform/services/Services.h"
+
+namespace tv {
+
+namespace {
+
+bool Reachable() {
+    const Reachability* network = Services::Current().reachability;
+    return network && network->IsReachable();
+}
+
+}  // namespace
+
+Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
+    Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(path);
+    Result<LevelsList> parsed =
+        bytes ? LevelsList::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()})
+              : Result<LevelsList>::Fail(bytes.error());
+    if (!parsed) {
+        // Nothing is made and `loaded` stays clear, so the next start fetches again.
+        Log::Info("Catalogue read failed_" + parsed.error());
+        co_return;
+    }
+    ServerData = std::move(parsed.value());
+    co_await Wait(kReadDelay);
+    // A copy: a read started meanwhile (a reload) may replace ServerData.
+    const std::vector<LevelsData> entries = ServerData.levelsData;
+    for (const LevelsData& entry : entries) HandleEntry(entry);
+    loaded = true;
+}
+
+void FirebaseLevels::HandleEntry(const LevelsData& entry) {
+    if (DataDir::FileExists(DataDir::Path(LevelKeys::PictureFile(entry.Level)))) {
+        getServerDownloadedImages(entry.Level, entry.Category);
+        return;
+    }
+    if (Reachable()) DownloadPicture(entry);
+}
+
+void FirebaseLevels::DownloadPicture(const LevelsData& entry) {
+    if (downloading_.contains(entry.Level) || !TakeStorage()) return;
+    downloading_.insert(entry.Level);
+    storage->Download(
+        storageReference + kLevelsFolder + LevelKeys::PictureFile(entry.Level),
+        DataDir::Path(LevelKeys::PictureFile(entry.Level)), [entry](const TaskResult& result) {
+            FirebaseLevels* self = Instance;
+            if (!self) return;
+            self->downloading_.erase(entry.Level);
+            if (!result.Completed()) {
+                Log::Info("Download Failed_" + result.error);
+                return;
+            }
+            Result<Bitmap> picture = self->LevelPicture(entry.Level);
+            if (!picture) {
+                Log::Info("Download Failed_" + picture.error());
+                return;
+            }
+            Log::Info("New Image Downloaded");
+            self->MakeButtons(entry.Level, entry.Category, std::move(picture.value()));
+        });
+}
+
+}  // namespace tv

@@ -1,0 +1,61 @@
+#include "online/LevelsList.h"
+
+#include "platform/Json.h"
+#include "platform/Log.h"
+#include "platform/Printable.h"
+
+namespace tv {
+
+namespace {
+
+bool IsNameChar(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// The name as a log line can show it: a hostile name may be long or hold control characters.
+std::string Shown(std::string_view name) {
+    return Printable(name, 80);
+}
+
+}  // namespace
+
+bool LevelsList::IsSafeLevelName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxLevelNameLength) return false;
+    for (char c : name)
+        if (!IsNameChar(c)) return false;
+    return name.find("Server") != std::string_view::npos;
+}
+
+Result<LevelsList> LevelsList::Parse(std::string_view text, bool report) {
+    Result<nlohmann::json> doc = Json::Parse(text);
+    if (!doc) return Result<LevelsList>::Fail(doc.error());
+    const nlohmann::json& root = doc.value();
+    if (!root.is_object()) return Result<LevelsList>::Fail("the catalogue is not an object");
+    auto entries = root.find("levelsData");
+    if (entries == root.end() || !entries->is_array())
+        return Result<LevelsList>::Fail("the catalogue has no \"levelsData\" list");
+
+    LevelsList list;
+    list.levelsData.reserve(entries->size());
+    std::size_t index = 0;
+    for (const nlohmann::json& entry : *entries) {
+        const std::string at = "Catalogue entry " + std::to_string(index++);
+        auto level = entry.is_object() ? entry.find("Level") : entry.end();
+        if (!entry.is_object() || level == entry.end() || !level->is_string()) {
+            if (report) Log::Info(at + " skipped: no level name");
+            continue;
+        }
+        const std::string& name = level->get_ref<const std::string&>();
+        if (!IsSafeLevelName(name)) {
+            if (report) Log::Info(at + " skipped: unsafe level name \"" + Shown(name) + "\"");
+            continue;
+        }
+        auto category = entry.find("Category");
+        list.levelsData.push_back({name, category != entry.end() && category->is_string()
+                                             ? category->get<std::string>()
+                                             : std::string()});
+    }
+    return list;
+}
+
+}  // namespace tv

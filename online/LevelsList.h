@@ -1,0 +1,33 @@
+#pragma once
+// The downloaded level catalogue, parsed: {"levelsData": [{"Level": ..., "Category": ...}]}.
+// Members not listed are ignored and member names are case-sensitive.
+//
+// The text comes from the network, so the parse is strict about the shape and forgiving about
+// single entries: a document that is not JSON, or has no "levelsData" array, is refused as a
+// whole (the reader then makes no button); an entry that is not an object, lacks a string
+// "Level", or whose name is unsafe is skipped with a log line and the others are kept.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/LevelsData.h"
+#include "platform/Result.h"
+
+namespace tv {
+
+struct LevelsList {
+    // A name longer than this is no level name of ours; it would also make file names and
+    // preference keys the file system or the store may refuse.
+    static constexpr std::size_t kMaxLevelNameLength = 64;
+
+    std::vector<LevelsData> levelsData;
+
+    // `report`: log every skipped entry (the reader does; a check before storing does not,
+    // so each skip is told once).
+    static Result<LevelsList> Parse(std::string_view text, bool report = true);
+    // Letters, digits and "_" only, "Server" inside, at most kMaxLevelNameLength characters:
+    // such a name can never leave the data directory or pass for another kind of level.
+    static bool IsSafeLevelName(std::string_view name);
+};
+
+}  // namespace tv

@@ -1,0 +1,122 @@
+// FirebaseLevels: the level buttons of a downloaded level. The all-levels button shows the
+// level's state as every level button does; a level in progress also gets its My Work copy, a
+// completed one its copy in My Work's completed list, and a level never started is marked new
+// and heads the new-levels list.
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "library/LevelButtonView.h"
+#include "library/LevelKeys.h"
+#include "library/OpenLevel.h"
+#include "online/FirebaseLevels.h"
+#include "platform/DataDir.h"
+#include "platform/ImageCodec.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "shell/GameManager.h"
+
+namespace tv {
+
+namespace {
+
+using View = LevelButtonView;
+
+// Downloaded levels have no title of their own; the tile's footer names their category.
+void ShowTitle(GameObject* button, const std::string& category) {
+    GameObject* footer = button->FindChild("Footer");
+    GameObject* title = footer ? footer->FindChild("Title") : nullptr;
+    if (Text* label = title ? title->GetComponent<Text>() : nullptr) label->text = category;
+}
+
+void ShowInProgress(GameObject* button, GameObject* copy, const std::string& level) {
+    if (const Sprite* thumbnail = View::DataPicture(LevelKeys::ThumbnailFile(level))) {
+        for (GameObject* b : {button, copy}) {
+            if (!b) continue;
+            View::SetPicture(b, thumbnail);
+            View::RemoveGrayscale(b);
+            View::SizePicture(b, OpenLevel::kThumbnailSide);
+        }
+    } else {
+        View::AddGrayscale(button);
+        View::SizePicture(button, OpenLevel::kPictureSide);
+    }
+    View::ShowPart(button, View::kPercentage, true);
+    View::SetPercentage(button, Prefs::GetFloat(LevelKeys::FillPercentage(level)));
+}
+
+}  // namespace
+
+Result<Bitmap> FirebaseLevels::LevelPicture(const std::string& levelName) {
+    const std::string path = DataDir::Path(LevelKeys::PictureFile(levelName));
+    Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(path);
+    if (!bytes) return Result<Bitmap>::Fail(bytes.error());
+    Result<Bitmap> picture = DecodePng(*bytes);
+    if (picture) return picture;
+    Log::Info("Level picture removed, it does not decode: " + LevelKeys::PictureFile(levelName));
+    DataDir::Delete(path);
+    return Result<Bitmap>::Fail("the picture does not decode: " + picture.error());
+}
+
+void FirebaseLevels::getServerDownloadedImages(const std::string& levelName,
+                                               const std::string& category) {
+    Result<Bitmap> picture = LevelPicture(levelName);
+    if (!picture) {
+        Log::Info("No button for " + levelName + ": " + picture.error());
+        return;
+    }
+    MakeButtons(levelName, category, std::move(picture.value()));
+}
+
+void FirebaseLevels::MakeButtons(const std::string& levelName, const std::string& category,
+                                 Bitmap picture) {
+    GameManager* gm = GameManager::Instance;
+    GameObject* prefab = gm ? gm->ServerLevelPrefab.Get() : nullptr;
+    GameObject* list = gm ? gm->LevelButtonContainer.Get() : nullptr;
+    // A download that ends after a reload's read made the button already: one is enough.
+    if (!prefab || !list || list->FindChild(levelName)) return;
+
+    GameObject* button = prefab->GetWorld().Instantiate(prefab, list);
+    button->SetLocalScale({1, 1, 1});
+    button->SetName(levelName);
+    button->SetActive(true);
+    ShowTitle(button, category);
+    auto* open = button->GetComponent<OpenLevel>();
+    if (open) {
+        open->tex = std::move(picture);
+        open->Category = category;
+    }
+    const Sprite* own = open ? View::OwnPicture(levelName, open->tex) : nullptr;
+    View::SetPicture(button, own);
+
+    if (LevelKeys::IsInProgress(levelName)) {
+        GameObject* copy = View::CloneInto(button, gm->MyWorkContainer_InProgress.Get());
+        if (LevelKeys::IsCompleted(levelName)) {
+            View::SetPicture(button, own);
+            if (GameObject* done = gm->MyWorkContainer_Completed.Get(); copy && done) {
+                copy->SetParent(done);
+                copy->SetLocalScale({1, 1, 1});
+                View::SizePicture(copy, OpenLevel::kPictureSide);
+            }
+            View::ShowPart(button, View::kCompleteIco, true);
+            View::SizePicture(button, OpenLevel::kPictureSide);
+        } else {
+            ShowInProgress(button, copy, levelName);
+        }
+    } else {
+        View::AddGrayscale(button);
+        View::SizePicture(button, OpenLevel::kPictureSide);
+        View::ShowPart(button, View::kNewTag, true);
+        if (GameObject* copy = View::CloneInto(button, gm->NewLevelsContainer.Get())) {
+            copy->SetAsFirstSibling();
+            View::ShowPart(copy, View::kNewTag, false);
+        }
+    }
+    if (auto* rt = list->GetComponent<RectTransform>())
+        LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+}  // namespace tv

@@ -1,0 +1,302 @@
+// The downloaded level catalogue on the real main screen, against a folder bucket: which
+// buttons each level gets, what a broken catalogue, a hostile name or a broken picture leaves
+// behind, and that reloads, --offline and a refused permission fetch nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "library/LevelKeys.h"
+#include "library/MenuScreen.h"
+#include "online/FirebaseLevels.h"
+#include "online/LevelsList.h"
+#include "platform/ImageCodec.h"
+#include "platform/Log.h"
+#include "platform/ScratchDir.h"
+#include "shell/MainScreen.h"
+#include "support/TestApp.h"
+
+namespace tv {
+namespace {
+
+namespace fs = std::filesystem;
+using test::MenuScreen;
+using View = MenuScreen;
+
+std::string Png(int side, uint8_t shade) {
+    Bitmap b(side, side);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            b.SetPixel(x, y, {shade, uint8_t(x * 9), uint8_t(y * 9), 255});
+    ImageBytes bytes = EncodePng(b).value();
+    return {bytes.begin(), bytes.end()};
+}
+
+std::string Catalogue(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string text = R"({"levelsData": [)";
+    for (size_t i = 0; i < entries.size(); ++i)
+        text += (i ? "," : "") + std::string(R"({"Level": ")") + entries[i].first +
+                R"(", "Category": ")" + entries[i].second + R"("})";
+    return text + "]}";
+}
+
+class CatalogueTest : public ::testing::Test {
+protected:
+    CatalogueTest() {
+        fs::create_directories(bucket.File("Levels"));
+        Result<BucketAddress> address = BucketAddress::Parse(bucket.Path());
+        app.Desktop().cloudFileStore.SetBucket(address.value());
+        app.Desktop().reachability.SetBucket(address.value());
+    }
+
+    void Publish(const std::string& catalogue, const std::vector<std::string>& pictures) {
+        test::ScratchDir::Write(bucket.File("_LevelsData.json"), catalogue);
+        for (size_t i = 0; i < pictures.size(); ++i)
+            test::ScratchDir::Write(bucket.File("Levels/" + pictures[i] + ".png"),
+                                    Png(12, uint8_t(40 * i)));
+    }
+    void PutLocal(const std::string& name, const std::string& bytes) {
+        test::ScratchDir::Write(app.DataFile(name), bytes);
+    }
+    size_t Requests(const std::string& objectPath) {
+        size_t n = 0;
+        for (const std::string& asked : app.Desktop().cloudFileStore.Requests())
+            n += asked == objectPath;
+        return n;
+    }
+    // Frames until `done` holds (downloads answer from worker threads) or ten seconds passed.
+    void Until(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            app.Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        app.Frames(3);  // the new buttons' first frames: they register their categories
+    }
+    void Launch(const std::function<bool()>& done) {
+        menu.emplace(app);
+        Until(done);
+    }
+    void LaunchUntilLoaded() {
+        Launch([] { return FirebaseLevels::Instance && FirebaseLevels::Instance->loaded; });
+    }
+    GameManager& gm() { return menu->gm(); }
+    GameObject* Button(const std::string& level) { return menu->Button(level); }
+
+    test::TestApp app;
+    test::ScratchDir bucket;
+    std::optional<MenuScreen> menu;
+};
+
+TEST_F(CatalogueTest, EachLevelShowsItsStateAndTheNewestUnstartedHeadsTheNewList) {
+    const std::vector<std::string> levels = {"ServerNew1", "ServerBusyThumb", "ServerBusyBare",
+                                             "ServerDone", "ServerNew2"};
+    Publish(Catalogue({{levels[0], "Birds"},
+                       {levels[1], "Birds"},
+                       {levels[2], "Sea"},
+                       {levels[3], "Sea"},
+                       {levels[4], "Birds"}}),
+            {});
+    // Every picture is already here, so the buttons come in catalogue order.
+    for (const std::string& level : levels) PutLocal(level + ".png", Png(12, 90));
+    PutLocal("ServerBusyThumb_Edit.png", Png(30, 200));
+    for (const char* busy : {"ServerBusyThumb", "ServerBusyBare", "ServerDone"}) {
+        app.Prefs().SetString(LevelKeys::InProgress(busy), "Yes");
+        app.Prefs().SetFloat(LevelKeys::FillPercentage(busy), 42.5f);
+    }
+    app.Prefs().SetString(LevelKeys::Completed("ServerDone"), "Yes");
+    LaunchUntilLoaded();
+
+    struct Case {
+        const char* level;
+        bool gray, newTag, percentage, complete;
+        float side;
+    } cases[] = {
+        {"ServerNew1", true, true, false, false, 300},
+        {"ServerBusyThumb", false, false, true, false, 400},
+        {"ServerBusyBare", true, false, true, false, 300},
+        {"ServerDone", false, false, false, true, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        GameObject* button = Button(c.level);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(View::IsGray(button), c.gray);
+        EXPECT_EQ(View::Shows(button, "NewTag"), c.newTag);
+        EXPECT_EQ(View::Shows(button, "Percentage"), c.percentage);
+        EXPECT_EQ(View::Shows(button, "CompleteIco"), c.complete);
+        EXPECT_EQ(View::Side(button), c.side);
+    }
+    EXPECT_EQ(View::PercentageLabel(Button("ServerBusyBare")), "42%");
+    EXPECT_EQ(View::PictureWidth(Button("ServerBusyThumb")), 30);  // the thumbnail
+
+    // The newest handled level heads the new-levels list, its copy without "NewTag".
+    EXPECT_EQ(MenuScreen::Entries(gm().NewLevelsContainer),
+              (std::vector<std::string>{"ServerNew2", "ServerNew1"}));
+    EXPECT_FALSE(View::Shows(gm().NewLevelsContainer->GetChild(0), "NewTag"));
+    const std::vector<std::string> inProgress =
+        MenuScreen::Entries(gm().MyWorkContainer_InProgress);
+    EXPECT_NE(std::find(inProgress.begin(), inProgress.end(), "ServerBusyThumb"), inProgress.end());
+    EXPECT_NE(std::find(inProgress.begin(), inProgress.end(), "ServerBusyBare"), inProgress.end());
+    EXPECT_EQ(
+        MenuScreen::PictureWidth(gm().MyWorkContainer_InProgress->FindChild("ServerBusyThumb")),
+        30);
+    const std::vector<std::string> completed = MenuScreen::Entries(gm().MyWorkContainer_Completed);
+    EXPECT_NE(std::find(completed.begin(), completed.end(), "ServerDone"), completed.end());
+
+    // The buttons registered their categories: a tile each, counted once per level.
+    for (const char* category : {"Birds", "Sea"}) {
+        EXPECT_TRUE(FirebaseLevels::Instance->KnowsCategory(category)) << category;
+        EXPECT_NE(gm().CategoriesContainer->FindChild(category), nullptr) << category;
+    }
+}
+
+TEST_F(CatalogueTest, MissingPicturesAreDownloadedAndMadeIntoButtons) {
+    Publish(Catalogue({{"Server1", "Birds"}, {"Server2", "Birds"}}), {"Server1", "Server2"});
+    LogCapture log;
+    Launch([&] { return Button("Server1") && Button("Server2"); });
+    EXPECT_TRUE(log.Contains("IsFaulted or not_False False"));
+    EXPECT_TRUE(log.Contains("New Image Downloaded"));
+    EXPECT_TRUE(fs::exists(app.DataFile("LevelsData.json")));
+    EXPECT_FALSE(fs::exists(app.DataFile(FirebaseLevels::kFetchedCatalogueFile)));
+    EXPECT_EQ(MenuScreen::Entries(gm().NewLevelsContainer).size(), 2u);
+    EXPECT_EQ(FirebaseLevels::Instance->ServerData.levelsData.size(), 2u);
+}
+
+TEST_F(CatalogueTest, ACatalogueThatDoesNotParseMakesNothingAndIsFetchedAgainNextStart) {
+    Publish("{\"levelsData\": [ {\"Level\": \"Server1\"", {"Server1"});
+    LogCapture log;
+    Launch([&] { return log.Contains("Json Failed_"); });
+    EXPECT_FALSE(FirebaseLevels::Instance->loaded);
+    EXPECT_EQ(Button("Server1"), nullptr);
+    EXPECT_FALSE(fs::exists(app.DataFile("LevelsData.json")));
+    EXPECT_FALSE(fs::exists(app.DataFile(FirebaseLevels::kFetchedCatalogueFile)));
+
+    menu->Relaunch();
+    Until([&] { return Requests("_LevelsData.json") == 2; });
+    EXPECT_EQ(Requests("_LevelsData.json"), 2u);
+}
+
+TEST_F(CatalogueTest, ABrokenFetchKeepsTheEarlierCopyServing) {
+    const std::string good = Catalogue({{"Server1", "Birds"}});
+    PutLocal("LevelsData.json", good);
+    PutLocal("Server1.png", Png(12, 10));
+    Publish("not a catalogue", {});
+    LaunchUntilLoaded();
+    EXPECT_NE(Button("Server1"), nullptr);
+    EXPECT_EQ(test::ScratchDir::Read(app.DataFile("LevelsData.json")), good);
+}
+
+TEST_F(CatalogueTest, HostileNamesAreSkippedWithALogLine) {
+    const std::string longName = "Server" + std::string(9994, 'a');
+    Publish(Catalogue({{"../x", "Birds"},
+                       {"Server/../../y", "Birds"},
+                       {longName, "Birds"},
+                       {"Server1", "Birds"}}),
+            {"Server1"});
+    LogCapture log;
+    Launch([&] { return Button("Server1") != nullptr; });
+    EXPECT_EQ(MenuScreen::Entries(gm().LevelButtonContainer).back(), "Server1");
+    EXPECT_EQ(FirebaseLevels::Instance->ServerData.levelsData.size(), 1u);
+    int skipped = 0;
+    for (const std::string& line : log.Lines())
+        skipped += line.find("unsafe level name") != std::string::npos;
+    EXPECT_EQ(skipped, 3);
+    // Nothing but the catalogue and the one good picture was asked for.
+    EXPECT_EQ(app.Desktop().cloudFileStore.Requests(),
+              (std::vector<std::string>{"_LevelsData.json", "Levels/Server1.png"}));
+}
+
+TEST(CatalogueNames, OnlyPlainServerNamesPass) {
+    struct Case {
+        std::string name;
+        bool safe;
+    } cases[] = {
+        {"Server1", true},
+        {"My_Server_2", true},
+        {"Level1", false},
+        {"../x", false},
+        {"Server/../../y", false},
+        {"Server 1", false},
+        {"", false},
+        {"Server.png", false},
+        {std::string(58, 'a') + "Server", true},
+        {std::string(59, 'a') + "Server", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(LevelsList::IsSafeLevelName(c.name), c.safe) << c.name;
+}
+
+TEST(CatalogueNames, EntriesWithoutAStringNameAreSkippedTheRestKept) {
+    Result<LevelsList> list = LevelsList::Parse(
+        R"({"levelsData": [1, {"Category": "A"}, {"Level": 7}, {"level": "Server9"},
+            {"Level": "Server2", "Category": "Sea", "Extra": true}, {"Level": "Server3"}]})");
+    ASSERT_TRUE(list.ok());
+    ASSERT_EQ(list->levelsData.size(), 2u);
+    EXPECT_EQ(list->levelsData[0].Category, "Sea");
+    EXPECT_EQ(list->levelsData[1].Category, "");
+    for (const char* bad : {"[]", "{}", R"({"levelsData": {}})", "nul"})
+        EXPECT_FALSE(LevelsList::Parse(bad).ok()) << bad;
+}
+
+TEST_F(CatalogueTest, APictureThatDoesNotDecodeIsAFailedDownloadAndRemoved) {
+    Publish(Catalogue({{"Server1", "Birds"}, {"Server2", "Birds"}}), {"Server1"});
+    test::ScratchDir::Write(bucket.File("Levels/Server2.png"), "\x89PNG\r\n\x1a\n broken");
+    LogCapture log;
+    Launch([&] { return log.Contains("Download Failed_"); });
+    EXPECT_EQ(Button("Server2"), nullptr);
+    EXPECT_FALSE(fs::exists(app.DataFile("Server2.png")));
+    EXPECT_TRUE(log.Contains("Download Failed_the picture does not decode"));
+}
+
+TEST_F(CatalogueTest, AReloadRebuildsTheButtonsWithoutFetching) {
+    Publish(Catalogue({{"Server1", "Birds"}, {"Server2", "Sea"}}), {"Server1", "Server2"});
+    Launch([&] { return Button("Server1") && Button("Server2"); });
+    const size_t asked = app.Desktop().cloudFileStore.Requests().size();
+    FirebaseLevels::ForgetCategories();
+    MainScreen::Reload();
+    app.Frames(2);
+    Until([&] { return Button("Server1") && Button("Server2"); });
+    EXPECT_NE(Button("Server1"), nullptr);
+    EXPECT_NE(Button("Server2"), nullptr);
+    EXPECT_EQ(app.Desktop().cloudFileStore.Requests().size(), asked);
+    EXPECT_NE(gm().CategoriesContainer->FindChild("Sea"), nullptr);
+}
+
+TEST_F(CatalogueTest, OfflineTheLocalCopyServesInCatalogueOrder) {
+    PutLocal("LevelsData.json",
+             Catalogue({{"ServerB", "Sea"}, {"ServerA", "Sea"}, {"ServerC", "Sea"}}));
+    PutLocal("ServerB.png", Png(12, 1));
+    PutLocal("ServerA.png", Png(12, 2));  // ServerC's picture never came: no button
+    app.Desktop().reachability.SetForcedOffline(true);
+    LaunchUntilLoaded();
+    const std::vector<std::string> all = MenuScreen::Entries(gm().LevelButtonContainer);
+    ASSERT_GE(all.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()),
+              (std::vector<std::string>{"ServerB", "ServerA"}));
+    EXPECT_EQ(Button("ServerC"), nullptr);
+    EXPECT_TRUE(app.Desktop().cloudFileStore.Requests().empty());
+}
+
+TEST_F(CatalogueTest, WithoutThePermissionNothingIsFetchedUntilItIsGranted) {
+    Publish(Catalogue({{"Server1", "Birds"}}), {"Server1"});
+    app.Desktop().permissions.SetState(GameManager::kStoragePermission, Permissions::State::Denied);
+    menu.emplace(app);
+    app.Wait(0.5f);
+    EXPECT_TRUE(app.Desktop().cloudFileStore.Requests().empty());
+    EXPECT_EQ(Button("Server1"), nullptr);
+
+    app.Desktop().permissions.SetState(GameManager::kStoragePermission,
+                                       Permissions::State::Granted);
+    gm().callbacks.granted(GameManager::kStoragePermission);
+    Until([&] { return Button("Server1") != nullptr; });
+    EXPECT_NE(Button("Server1"), nullptr);
+}
+
+}  // namespace
+}  // namespace tv
