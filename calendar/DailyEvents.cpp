@@ -204,10 +204,14 @@ void DailyEvents::PlayDailyEvent() {
     // The level flow names the level after the control that was pressed.
     GameObject* pressed = EventSystem::Current().currentSelectedGameObject();
     if (!pressed) pressed = gm->DailyEventPlayButton.Get();
+    const std::string ownName = pressed ? pressed->Name() : std::string();
     if (pressed) pressed->SetName(dailyEventImgName);
     EventSystem::Current().SetSelectedGameObject(pressed);
     gm->imgName = dailyEventImgName;
     gm->selectTexture(tex.value());
+    // The flow has taken the name; the button keeps its own for the next press, so it is never
+    // mistaken for the day button of the same name.
+    if (pressed) pressed->SetName(ownName);
 }
 
 }  // namespace tv

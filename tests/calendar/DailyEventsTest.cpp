@@ -200,6 +200,7 @@ TEST_F(DailyEventsTest, PlayOpensTheEventAndLeavingWritesItsCapture) {
     ASSERT_NE(Game::Instance, nullptr);
     EXPECT_EQ(gm().imgName, kEvent);
     EXPECT_FALSE(gm().MainMenu->ActiveSelf());
+    EXPECT_EQ(gm().DailyEventPlayButton->Name(), "DailyEventPlayButton");
 
     FillCells(app(), 3);
     gm().callBackButton();
@@ -212,6 +213,24 @@ TEST_F(DailyEventsTest, PlayOpensTheEventAndLeavingWritesItsCapture) {
     app().Wait(0.2f);
     EXPECT_FALSE(Gray());
     for (GameObject* b : app().GetWorld().FindAllWithTag("EventButton")) EXPECT_TRUE(b->Parent());
+}
+
+TEST_F(DailyEventsTest, WithoutStoragePermissionThePermissionPanelShowsAndNothingIsFetched) {
+    PutInBucket(kEvent);
+    app().Desktop().permissions.SetState(CalendarManager::kReadStorage, Permissions::State::Denied);
+    SetShown(gm().PermissionPanel, false);
+    const size_t asked = app().Desktop().cloudFileStore.Requests().size();
+    Pick(7);
+    EXPECT_TRUE(IsShown(gm().PermissionPanel));
+    EXPECT_EQ(app().Desktop().cloudFileStore.Requests().size(), asked);
+    EXPECT_FALSE(IsShown(gm().DailyEventPlayButton));
+    // The pick itself still counts: the picked day is marked.
+    EXPECT_EQ(app().Prefs().GetInt("CalenderStart"), 5);
+
+    SetShown(gm().PermissionPanel, false);
+    screen.calendar().btnReset();
+    EXPECT_TRUE(IsShown(gm().PermissionPanel));
+    EXPECT_EQ(app().Prefs().GetInt("CalenderStart"), 0);
 }
 
 }  // namespace
