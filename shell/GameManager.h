@@ -98,6 +98,11 @@ public:
     ObjRef MainMenuPages;
     Ref<ScrollRect> MainSideScroll;
     ObjRef PermissionPanel, DailyEventPlayButton;
+    // --- the daily event preview (calendar/DailyEvents.cpp): the preview with its
+    // "Percentage" (holding "Text") and "CompleteIco", its picture, the download indicator and
+    // the line that says why nothing shows.
+    ObjRef DailyEventPreviewMain, DailyEventPreviewImage, DailyEventDownloadingIcon;
+    Ref<Text> DailyEventInfoText;
     // One child per background track, each with an "Active" marker.
     ObjRef MusicButtonsContainer;
     // --- the settings (shell/CheckSettings.cpp, shell/SettingsButtons.cpp): the first object
@@ -242,6 +247,8 @@ public:
     void btnMainMenuNewLevels();
     void btnMainMenuCategories();
     void btnMainMenuDailyEvents();
+    // The daily event preview's play button (calendar/PlayDailyEventButton.cpp).
+    void btnPlayDailyEvent();
     void btnMainMenuStories();
     void resetMainMenuTabs();
     // The paged view settled on another page after a swipe: that page's tab takes over.

@@ -8,6 +8,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "layout/menu/AllLevelsGrid.h"
+#include "layout/menu/CalendarPage.h"
 #include "layout/menu/CategoryTiles.h"
 #include "layout/menu/MenuStyle.h"
 #include "layout/menu/PageTabStrip.h"
@@ -37,15 +38,7 @@ GameObject* Page(GameObject* pages, const char* name) {
 }
 
 void BuildDailyEvents(GameObject* pages, GameManager& manager) {
-    GameObject* card = PlaceholderCard::Build(
-        Page(pages, "DailyEventsPage"), "Calendar", "event", "Daily pictures",
-        "A fresh picture for every day of the month is on its way.", 760);
-    Button* play = Ui::Button(card->FindChild("Card"), "DailyEventPlayButton", "Play");
-    Ui::Pin(Ui::Rt(play->gameObject()), TextAnchor::LowerCenter, {0, 56},
-            {480, Theme::ButtonHeight});
-    play->interactable = false;
-    play->gameObject()->SetActive(false);
-    manager.DailyEventPlayButton = play->gameObject();
+    CalendarPage::Build(Page(pages, "DailyEventsPage"), manager);
 }
 
 void BuildPages(GameObject* pages, GameObject* buttonTemplate, GameManager& manager) {
