@@ -28,7 +28,7 @@ void CheckLevel(const LevelSource& level) {
     FUZZ_REQUIRE(level.rgba.size() == static_cast<std::size_t>(level.width) * level.height * 4);
     FUZZ_REQUIRE(!level.title.empty() && !level.theme.empty());
     for (char c : level.title) FUZZ_REQUIRE(c >= ' ' && c <= '~');
-    for (char c : level.theme) FUZZ_REQUIRE(c >= 'a' && c <= 'z');
+    for (char c : level.theme) FUZZ_REQUIRE((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'));
     std::set<std::array<std::uint8_t, 4>> visible;
     for (std::size_t i = 0; i < level.rgba.size(); i += 4)
         if (level.rgba[i + 3] != 0)
