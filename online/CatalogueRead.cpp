@@ -33,7 +33,10 @@ Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
     co_await Wait(kReadDelay);
     // A copy: a read started meanwhile (a reload) may replace ServerData.
     const std::vector<LevelsData> entries = ServerData.levelsData;
+    batchingButtons_ = true;
     for (const LevelsData& entry : entries) HandleEntry(entry);
+    batchingButtons_ = false;
+    LayOutTheList();
     loaded = true;
 }
 

@@ -74,6 +74,10 @@ public:
 private:
     // storage and storageReference, taken on first use; false without a file store.
     bool TakeStorage();
+    // While a read makes the buttons of many entries, the all-levels list is laid out once at
+    // the end instead of after every button (which grows with the square of the list).
+    bool batchingButtons_ = false;
+    void LayOutTheList() const;
     void CatalogueFetched(const TaskResult& result);
     void HandleEntry(const LevelsData& entry);
     void DownloadPicture(const LevelsData& entry);

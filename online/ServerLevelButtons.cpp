@@ -115,7 +115,13 @@ void FirebaseLevels::MakeButtons(const std::string& levelName, const std::string
             View::ShowPart(copy, View::kNewTag, false);
         }
     }
-    if (auto* rt = list->GetComponent<RectTransform>())
+    if (!batchingButtons_) LayOutTheList();
+}
+
+void FirebaseLevels::LayOutTheList() const {
+    GameManager* gm = GameManager::Instance;
+    GameObject* list = gm ? gm->LevelButtonContainer.Get() : nullptr;
+    if (auto* rt = list ? list->GetComponent<RectTransform>() : nullptr)
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }
 
