@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/HeadlessEngine.h"
+#include "bench/PlayScreen.h"
 #include "board/BoardView.h"
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
@@ -59,18 +60,6 @@ double ResidentMB() {
     while (std::getline(status, line))
         if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
     return 0;
-}
-
-// A picture of `colours` colours in 2 x 2 blocks, scattered so that every colour appears.
-Bitmap Picture(int side, int colours) {
-    Bitmap b(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int k = ((x / 2) * 7 + (y / 2) * 13) % colours;
-            b.SetPixel(x, y,
-                       {uint8_t(20 + k * 5), uint8_t(240 - k * 3), uint8_t(k * 37 % 256), 255});
-        }
-    return b;
 }
 
 // Every pixel its own colour: the worst case of a photo board.
@@ -192,7 +181,7 @@ std::string NextLevel() {
 
 void BM_Build(benchmark::State& state) {
     Bench& b = TheBench();
-    const Bitmap picture = Picture(int(state.range(0)), 40);
+    const Bitmap picture = bench::BlockPicture(int(state.range(0)));
     for (auto _ : state) {
         const std::string level = NextLevel();
         b.Open(picture, level);
@@ -207,7 +196,7 @@ BENCHMARK(BM_Build)->Arg(16)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchm
 // From the picture to a playable board: construction, the cells' first frame, the check.
 void BM_BuildToPlayable(benchmark::State& state) {
     Bench& b = TheBench();
-    const Bitmap picture = Picture(int(state.range(0)), 40);
+    const Bitmap picture = bench::BlockPicture(int(state.range(0)));
     for (auto _ : state) {
         b.OpenAndSettle(picture, NextLevel());
         state.PauseTiming();
@@ -229,7 +218,7 @@ BENCHMARK(BM_BuildToPlayable)
 // view, and zoomed in to a camera size of 8. The idle frame beside them.
 void BM_CellStep(benchmark::State& state) {
     Bench& b = TheBench();
-    b.OpenAndSettle(Picture(int(state.range(0)), 40), NextLevel());
+    b.OpenAndSettle(bench::BlockPicture(int(state.range(0))), NextLevel());
     const int view = int(state.range(1));
     if (view == 1) b.ZoomIn(CellsAtTheirSmallest());
     if (view == 2) b.ZoomIn(8);
@@ -258,7 +247,7 @@ BENCHMARK(BM_CellStep)
 // finished, the level completed, and the frame's writes committed to the store's file.
 void BM_FillAll(benchmark::State& state) {
     Bench& b = TheBench();
-    const Bitmap picture = Picture(int(state.range(0)), 40);
+    const Bitmap picture = bench::BlockPicture(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         b.OpenAndSettle(picture, NextLevel());
@@ -281,7 +270,7 @@ BENCHMARK(BM_FillAll)
 // check finishing every entry and completing the level again.
 void BM_RebuildFilled(benchmark::State& state) {
     Bench& b = TheBench();
-    const Bitmap picture = Picture(int(state.range(0)), 40);
+    const Bitmap picture = bench::BlockPicture(int(state.range(0)));
     const std::string level = NextLevel();
     b.OpenAndSettle(picture, level);
     b.PressF();
@@ -308,7 +297,7 @@ BENCHMARK(BM_RebuildFilled)
 void BM_Frame(benchmark::State& state) {
     Bench& b = TheBench();
     const int side = int(state.range(0));
-    b.OpenAndSettle(Picture(side, 40), NextLevel());
+    b.OpenAndSettle(bench::BlockPicture(side), NextLevel());
     const int view = int(state.range(1));
     if (view == 1) b.ZoomIn(CellsAtTheirSmallest());
     if (view == 2) b.ZoomIn(8);
@@ -329,7 +318,7 @@ BENCHMARK(BM_Frame)
 // while the strip scrolls to the last entry.
 void BM_PaletteBuild(benchmark::State& state) {
     Bench& b = TheBench();
-    const Bitmap picture = state.range(0) == 10 ? Picture(50, 10) : Photo(50);
+    const Bitmap picture = state.range(0) == 10 ? bench::BlockPicture(50, 10) : Photo(50);
     for (auto _ : state) {
         b.OpenAndSettle(picture, NextLevel());
         state.PauseTiming();
@@ -342,7 +331,7 @@ BENCHMARK(BM_PaletteBuild)->Arg(10)->Arg(2500)->Unit(benchmark::kMillisecond);
 void BM_PaletteScrollFrame(benchmark::State& state) {
     Bench& b = TheBench();
     const int entries = int(state.range(0));
-    b.OpenAndSettle(entries == 10 ? Picture(50, 10) : Photo(50), NextLevel());
+    b.OpenAndSettle(entries == 10 ? bench::BlockPicture(50, 10) : Photo(50), NextLevel());
     Game& game = *Game::Instance;
     int frames = 0;
     for (auto _ : state) {
@@ -365,7 +354,7 @@ int main(int argc, char** argv) {
         const int side = std::atoi(argv[2]);
         Bench& b = TheBench();
         const double before = ResidentMB();
-        b.OpenAndSettle(Picture(side, 40), NextLevel());
+        b.OpenAndSettle(bench::BlockPicture(side), NextLevel());
         b.Frames(2);
         std::printf("%d x %d board: resident %.1f MB (%.1f MB before it was built)\n", side, side,
                     ResidentMB(), before);

@@ -138,7 +138,10 @@ void BM_Fill64Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Fill64Frame)->Unit(benchmark::kMillisecond);
 
-void BM_Drag64Frame(benchmark::State& state) {
+// Paints across the 64 grid with painting armed, the pointer entering a new cell every
+// iteration, and `step` run after each move.
+template <typename Step>
+void DragAcross64(benchmark::State& state, Step step) {
     Bench& b = TheBench();
     b.Fresh();
     b.Open64();
@@ -151,34 +154,22 @@ void BM_Drag64Frame(benchmark::State& state) {
         x = (x + 1) % 64;
         if (x == 0) y = 10 + (y - 9) % 40;
         Input::PointerMove(Bench::CellPoint(x, y));
-        b.Frame();
+        step(b, dm);
     }
     state.counters["armed"] = dm.canPaint ? 1 : 0;
     Input::PointerUp(Bench::CellPoint(x, y));
     b.Frame();
+}
+
+void BM_Drag64Frame(benchmark::State& state) {
+    DragAcross64(state, [](Bench& b, DrawManager&) { b.Frame(); });
 }
 BENCHMARK(BM_Drag64Frame)->Unit(benchmark::kMillisecond);
 
 // The editor's own share of a drag frame: its step with the pointer entering a new cell (the
 // paint, the burst copy and, the first time, the cell's sound player), without the drawing.
 void BM_Drag64Step(benchmark::State& state) {
-    Bench& b = TheBench();
-    b.Fresh();
-    b.Open64();
-    DrawManager& dm = b.Editor();
-    dm.btnDraw();
-    Input::PointerDown(Bench::CellPoint(0, 10));
-    b.Frames(15);
-    int x = 0, y = 10;
-    for (auto _ : state) {
-        x = (x + 1) % 64;
-        if (x == 0) y = 10 + (y - 9) % 40;
-        Input::PointerMove(Bench::CellPoint(x, y));
-        dm.Update();
-    }
-    state.counters["armed"] = dm.canPaint ? 1 : 0;
-    Input::PointerUp(Bench::CellPoint(x, y));
-    b.Frame();
+    DragAcross64(state, [](Bench&, DrawManager& dm) { dm.Update(); });
 }
 BENCHMARK(BM_Drag64Step)->Unit(benchmark::kMillisecond);
 

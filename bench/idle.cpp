@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/HeadlessEngine.h"
+#include "bench/PlayScreen.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
 #include "engine/Engine.h"
@@ -34,18 +35,6 @@ Engine::Config Config() {
     return config;
 }
 
-// A picture of 40 colours in 2 x 2 blocks.
-Bitmap Picture(int side) {
-    Bitmap b(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int k = ((x / 2) * 7 + (y / 2) * 13) % 40;
-            b.SetPixel(x, y,
-                       {uint8_t(20 + k * 5), uint8_t(240 - k * 3), uint8_t(k * 37 % 256), 255});
-        }
-    return b;
-}
-
 class Idle {
 public:
     explicit Idle(bool board) : engine_(Config()) {
@@ -55,7 +44,7 @@ public:
             // As bench_board: a held picture keeps the screen's opener off, the menu goes, and
             // the board is built from the picture.
             GameManager& gm = *GameManager::Instance;
-            const Bitmap picture = Picture(64);
+            const Bitmap picture = bench::BlockPicture(64);
             gm.Texture = picture;
             if (GameObject* menu = gm.MainMenu.Get()) menu->SetActive(false);
             Frames(3);

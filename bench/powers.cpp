@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "bench/HeadlessEngine.h"
+#include "bench/PlayScreen.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
@@ -23,70 +23,17 @@ namespace {
 
 using namespace tv;
 
-constexpr float kDt = 1.0f / 60;
-constexpr int kColours = 40;
+constexpr int kColours = 40;  // BlockPicture's
 
-// Colours in 2 x 2 blocks, scattered so that every colour appears all over the board.
-Bitmap Picture(int side) {
-    Bitmap b(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int k = ((x / 2) * 7 + (y / 2) * 13) % kColours;
-            b.SetPixel(x, y,
-                       {uint8_t(20 + k * 5), uint8_t(240 - k * 3), uint8_t(k * 37 % 256), 255});
-        }
-    return b;
-}
-
-class Bench {
+// The play screen, and the board's restart as the restart button does it: its keys are
+// rewritten rather than added to, so the store holds one board's keys however long the run.
+class Bench : public bench::PlayScreen {
 public:
-    Bench() : engine_(Config()) {
-        GameScreen::Register();
-        Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
-        hooks_.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
-        hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
-        // Holding a picture keeps the screen's opener from opening a board of its own.
-        GameManager::Instance->Texture = Bitmap(1, 1);
-        if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
-        Frames(3);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) FrameSteps::Run(engine_->GetWorld(), kDt, hooks_);
-    }
-    // A board of a level never opened, settled and playable.
-    void Open(int side, const std::string& level) {
-        GameManager& gm = *GameManager::Instance;
-        Game& game = *Game::Instance;
-        if (!game.Pixels.empty()) {
-            gm.DisarmPowers();
-            game.ClearBoard();
-            Frames(1);
-        }
-        gm.imgName = level;
-        game.Texture = Picture(side);
-        game.GenPixels();
-        PanZoom::Instance->GenDefaultPos();
-        Frames(3);
-    }
-    // The same board unfilled again, as the restart button leaves it: its keys are rewritten
-    // rather than added to, so the store holds one board's keys however long the run.
+    void Open(int side, const std::string& level) { OpenBoard(side, level); }
     void Restart() {
         GameManager::Instance->btnRestartLevel();
         Frames(2);
     }
-
-private:
-    static Engine::Config Config() {
-        Engine::Config config;
-        config.fixedDt = kDt;
-        return config;
-    }
-    bench::HeadlessEngine engine_;
-    FrameHooks hooks_;
 };
 
 Bench& TheBench() {

@@ -6,8 +6,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
-#include "bench/HeadlessEngine.h"
+#include "bench/PlayScreen.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
 #include "engine/core/FrameSteps.h"
@@ -22,48 +23,12 @@ namespace {
 
 using namespace tv;
 
-constexpr float kDt = 1.0f / 60;
-
-Bitmap Picture(int side) {
-    Bitmap b(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const int k = ((x / 2) * 7 + (y / 2) * 13) % 40;
-            b.SetPixel(x, y,
-                       {uint8_t(20 + k * 5), uint8_t(240 - k * 3), uint8_t(k * 37 % 256), 255});
-        }
-    return b;
-}
-
-class Bench {
+class Bench : public bench::PlayScreen {
 public:
-    Bench() : engine_(Config()) {
-        GameScreen::Register();
-        Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
-        hooks_.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
-        hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
-        // Hold a picture so the screen's opener leaves the board to us.
-        GameManager::Instance->Texture = Bitmap(1, 1);
-        if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
-        Frames(3);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) FrameSteps::Run(engine_->GetWorld(), kDt, hooks_);
-    }
+    // Boards are opened once per size; the benchmark changes their shape, never rebuilds them.
     void Open(int side) {
         if (side == side_) return;
-        Game& game = *Game::Instance;
-        game.ClearBoard();
-        Frames(1);
-        GameManager::Instance->imgName = "Level" + std::to_string(side);
-        game.Texture = Picture(side);
-        game.GenPixels();
-        PanZoom::Instance->GenDefaultPos();
-        Frames(3);
+        OpenBoard(side, "Level" + std::to_string(side));
         side_ = side;
     }
     static GameObject* PlayButton(const char* name) {
@@ -72,13 +37,6 @@ public:
     static int Cells() { return int(Game::Instance->PixelsHolder->ChildCount()); }
 
 private:
-    static Engine::Config Config() {
-        Engine::Config config;
-        config.fixedDt = kDt;
-        return config;
-    }
-    bench::HeadlessEngine engine_;
-    FrameHooks hooks_;
     int side_ = 0;
 };
 
