@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "levels/GeneratedPicture.h"
+#include "support/ProgramRun.h"
 #include "tools/bucketgen/BucketCatalogue.h"
 #include "tools/bucketgen/PictureFolder.h"
 #include "tools/levelpng/LevelParser.h"
@@ -141,30 +142,24 @@ TEST(BucketCatalogue, RefusesWhatTheGameCouldNotList) {
 
 TEST(BucketTool, BrokenSourceWritesNothing) {
     ASSERT_TRUE(fs::exists(kTool)) << "the generator was not built at " << kTool;
-    char pattern[] = "/tmp/bucketgen-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path dir = pattern;
+    test::ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     std::string good = "title: Box\ntheme: Garden\npalette:\nk 202020\ngrid:\n";
     for (int y = 0; y < 16; ++y) good += std::string(16, 'k') + "\n";
     std::ofstream(dir / "ServerLevel1.txt") << good;
     std::ofstream(dir / "Server2.txt") << good;
 
     const fs::path out = dir / "out";
-    const fs::path log = dir / "stderr.txt";
-    const std::string command = "'" + kTool.string() + "' --levels --out '" + out.string() + "' '" +
-                                (dir / "ServerLevel1.txt").string() + "' '" +
-                                (dir / "Server2.txt").string() + "' 2> '" + log.string() + "'";
-    const int status = std::system(command.c_str());
-    std::stringstream message;
-    message << std::ifstream(log).rdbuf();
-
-    EXPECT_NE(status, 0);
-    EXPECT_NE(message.str().find("Server2: a bucket level must be named ServerLevel<number>"),
+    const test::Outcome run =
+        test::Run(scratch, kTool.string(),
+                  {"--levels", "--out", out.string(), (dir / "ServerLevel1.txt").string(),
+                   (dir / "Server2.txt").string()});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.err.find("Server2: a bucket level must be named ServerLevel<number>"),
               std::string::npos)
-        << message.str();
+        << run.err;
     EXPECT_FALSE(fs::exists(out / "Levels" / "ServerLevel1.png"));
     EXPECT_FALSE(fs::exists(out / "_LevelsData.json"));
-    fs::remove_all(dir);
 }
 
 TEST(PictureFolder, ReplacesTheWholeSet) {

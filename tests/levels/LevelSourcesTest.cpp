@@ -15,6 +15,7 @@
 #include "levels/GeneratedPicture.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageCodec.h"
+#include "support/ProgramRun.h"
 
 // The generator's own parser and index (compiled into the tests, see tests/CMakeLists.txt), so
 // the tests check the sources with the rules the build applies.
@@ -282,28 +283,21 @@ TEST(LevelIndex, ListsByNumberAndCarriesTheWaitFlag) {
 
 TEST(LevelPngTool, FailsNamingFileAndLineAndWritesNothing) {
     ASSERT_TRUE(fs::exists(kTool)) << "the generator was not built at " << kTool;
-    char pattern[] = "/tmp/levelpng-test-XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    const fs::path dir = pattern;
+    test::ScratchDir scratch;
+    const fs::path dir = scratch.Path();
     std::ofstream(dir / "Level1.txt") << Source();
     std::ofstream(dir / "Level2.txt") << Source(8, "kkkkkkk......");
 
     const fs::path out = dir / "out";
-    const fs::path log = dir / "stderr.txt";
-    const std::string command = "'" + kTool.string() + "' --out '" + out.string() + "' '" +
-                                (dir / "Level1.txt").string() + "' '" +
-                                (dir / "Level2.txt").string() + "' 2> '" + log.string() + "'";
-    const int status = std::system(command.c_str());
-    std::stringstream message;
-    message << std::ifstream(log).rdbuf();
-
-    EXPECT_NE(status, 0);
-    EXPECT_NE(message.str().find("Level2.txt:8: row is 13 characters wide"), std::string::npos)
-        << message.str();
+    const test::Outcome run = test::Run(
+        scratch, kTool.string(),
+        {"--out", out.string(), (dir / "Level1.txt").string(), (dir / "Level2.txt").string()});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.err.find("Level2.txt:8: row is 13 characters wide"), std::string::npos)
+        << run.err;
     // The valid source is not written either: a failed build keeps the last good set whole.
     EXPECT_FALSE(fs::exists(out / "Level1.png"));
     EXPECT_FALSE(fs::exists(out / "levels.json"));
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -29,14 +29,15 @@ struct Outcome {
     std::string out, err;
 };
 
-// With a time limit the run is under `timeout`: a program that blocks fails the test (code 124)
-// instead of hanging it. Its output goes through files in `dir`.
-inline Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args,
-                       int timeLimit = 0) {
+// Runs `program` with `args`. With a time limit the run is under `timeout`: a program that
+// blocks fails the test (code 124) instead of hanging it. Its output goes through files in
+// `dir`.
+inline Outcome Run(const ScratchDir& dir, const std::string& program,
+                   const std::vector<std::string>& args, int timeLimit = 0) {
     // Appended piece by piece: GCC 12's release build misreads "literal" + string as overlapping.
     std::string cmd;
     if (timeLimit > 0) cmd.append("timeout ").append(std::to_string(timeLimit)).append(" ");
-    cmd += Quote(ProgramPath());
+    cmd += Quote(program);
     for (const std::string& a : args) cmd.append(" ").append(Quote(a));
     cmd.append(" >").append(Quote(dir.File("stdout")));
     cmd.append(" 2>").append(Quote(dir.File("stderr")));
@@ -46,6 +47,12 @@ inline Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& ar
     run.out = ScratchDir::Read(dir.File("stdout"));
     run.err = ScratchDir::Read(dir.File("stderr"));
     return run;
+}
+
+// The game itself (see Run).
+inline Outcome Tilvane(const ScratchDir& dir, const std::vector<std::string>& args,
+                       int timeLimit = 0) {
+    return Run(dir, ProgramPath(), args, timeLimit);
 }
 
 }  // namespace tv::test
