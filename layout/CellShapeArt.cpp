@@ -4,29 +4,11 @@
 #include <array>
 #include <cmath>
 
+#include "engine/assets/ConvexDistance.h"
+
 namespace tv {
 
 namespace {
-
-float Dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-// Largest distance past any edge of a convex polygon: exact along the sides, a little short
-// past the corners, which only the outermost anti-aliased texel sees.
-template <std::size_t N>
-float ConvexDistance(const std::array<Vec2, N>& v, Vec2 p) {
-    Vec2 centroid;
-    for (const Vec2& c : v) centroid += c / float(N);
-    float d = -1e9f;
-    for (std::size_t i = 0; i < N; ++i) {
-        const Vec2 edge = v[(i + 1) % N] - v[i];
-        Vec2 outward = Vec2{edge.y, -edge.x} / edge.Length();
-        if (Dot(centroid - v[i], outward) > 0) outward = outward * -1.0f;
-        d = std::max(d, Dot(p - v[i], outward));
-    }
-    return d;
-}
 
 // Round shapes keep a hair of gap to their neighbours, so a filled board of them reads as
 // separate pieces; the square fills its cell edge to edge.

@@ -3,32 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/ConvexDistance.h"
+
 namespace tv {
 namespace {
 
 constexpr float kCenter = ShapeSprites::kSide * 0.5f;
-
-float Dot(Vec2 a, Vec2 b) {
-    return a.x * b.x + a.y * b.y;
-}
-
-// Signed distance (negative inside) to a convex polygon, as the largest distance past any
-// edge: exact along the sides, a little short past the corners, which only the outermost
-// anti-aliasing pixel sees.
-template <std::size_t N>
-float ConvexDistance(const std::array<Vec2, N>& v, Vec2 p) {
-    Vec2 centroid;
-    for (const Vec2& c : v) centroid += c / float(N);
-    float d = -1e9f;
-    for (std::size_t i = 0; i < N; ++i) {
-        const Vec2 a = v[i], b = v[(i + 1) % N];
-        const Vec2 edge = b - a;
-        Vec2 outward = Vec2{edge.y, -edge.x} / edge.Length();
-        if (Dot(centroid - a, outward) > 0) outward = outward * -1.0f;  // either winding works
-        d = std::max(d, Dot(p - a, outward));
-    }
-    return d;
-}
 
 const std::array<Vec2, 3>& Triangle() {
     static const std::array<Vec2, 3> v{Vec2{kCenter, 3}, Vec2{2, 59}, Vec2{62, 59}};
