@@ -59,9 +59,9 @@ void GameManager::CollapsePowerDrawer() {
 
 void GameManager::showShapesButton() {
     powerUpsController = DrawerController::None;
-    // A drawer collapsed by the completion: the shapes button stays away with the other play
-    // controls until the level restarts.
-    if (_levelCompleted) return;
+    // A drawer collapsed by the completion or by leaving the board: the shapes button stays
+    // away with the other play controls (the zoom buttons show exactly while a board is played).
+    if (_levelCompleted || !IsShown(ZoomBtns)) return;
     SetShown(ShapesButton, true);
 }
 

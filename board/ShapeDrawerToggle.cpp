@@ -32,9 +32,9 @@ void GameManager::btnToggleShapes() {
 
 void GameManager::showPowerButton() {
     if (DrawerAnimator* drawer = ControllerOf(ShapesCollapseAnim)) drawer->Clear();
-    // A drawer collapsed by the completion: the play buttons stay away with the palette, and
-    // come back with the other play controls when the level restarts.
-    if (_levelCompleted) return;
+    // A drawer collapsed by the completion or by leaving the board: the play buttons stay away
+    // with the other play controls (the zoom buttons show exactly while a board is played).
+    if (_levelCompleted || !IsShown(ZoomBtns)) return;
     SetShown(PowerButton, true);
     SetShown(PowerUpsCollapseAnimator, true);
 }

@@ -214,6 +214,16 @@ TEST_F(CellShapes, FinishingWithTheDrawerOpenShutsItAndKeepsThePlayButtonsAway) 
     EXPECT_FALSE(IsShown(gm().ShapesButton));
 }
 
+TEST_F(CellShapes, LeavingWithTheDrawerOpenLeavesNoPlayButtonOnTheMenu) {
+    Open("Level1");
+    ASSERT_TRUE(app.Click("ShapesButton"));
+    app.Wait(0.4f);
+    BuildMenu();
+    LeaveAndWait();
+    EXPECT_FALSE(IsShown(gm().PowerButton)) << "not brought back over the menu";
+    EXPECT_FALSE(IsShown(gm().ShapesButton));
+}
+
 // --- the fill burst
 
 struct ZoomCase {
