@@ -461,6 +461,11 @@ void Game::HandleInput() {
         canPaint = false;
         startLongPress = false;
     }
+    // With no button pressed, held or released and no long press counting, nothing below can
+    // happen; skipping it spares the raycast through the whole menu on every idle frame.
+    if (!startLongPress && !Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0) &&
+        !Input::GetMouseButtonUp(0))
+        return;
     if (EventSystem::IsPointerOverGameObject()) return;
     Camera* cam = camera.Get();
     if (!cam) return;

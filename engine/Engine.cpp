@@ -260,8 +260,24 @@ void Engine::BeforeStarts() {
     MainThreadQueue::Main().RunPending();
 }
 
+// The layout is a function of what the frame can see changing (rectangles, texts, sprites,
+// activity, the layout components' own fields, the screen size), so a frame in which none of
+// them moved, after a pass that moved nothing, would lay out the same rectangles again: it is
+// skipped. With checkRedraw it runs anyway, and a pass that moves something on such a frame is
+// reported, since without the check that change would never reach the screen.
 void Engine::Layout() {
-    Canvas::ForceUpdateCanvases();
+    layout_.watchedBefore = world_.Watched().Changed();
+    const bool needed =
+        layout_.unsettled || layout_.watchedBefore || world_.DrawVersion() != layout_.version;
+    layout_.needed = needed;
+    layout_.ran = needed || config_.checkRedraw;
+    layout_.movedVersion = false;
+    if (layout_.ran) {
+        const std::uint64_t before = world_.DrawVersion();
+        Canvas::ForceUpdateCanvases();
+        layout_.movedVersion = world_.DrawVersion() != before;
+    }
+    layout_.version = world_.DrawVersion();
 }
 
 void Engine::Draw() {
@@ -282,11 +298,24 @@ void Engine::Draw() {
 }
 
 bool Engine::PictureChanged() {
-    // All three run: each refreshes what it compares against.
+    // All of them run: each refreshes what it compares against. The watched fields were looked
+    // at before the layout; only a layout pass can have moved them since.
     const bool marked = world_.DrawVersion() != drawnVersion_;
-    const bool watched = world_.Watched().Changed();
+    const bool laidOut = layout_.ran && world_.Watched().Changed();
     const bool renderers = Renderer::StampsChanged();
-    return marked || watched || renderers;
+    SettleLayout(laidOut);
+    return marked || layout_.watchedBefore || laidOut || renderers;
+}
+
+void Engine::SettleLayout(bool movedWatched) {
+    // A pass that moved something runs again next frame, until one moves nothing (a fitter
+    // inside a group can take two).
+    layout_.unsettled = layout_.ran && (layout_.movedVersion || movedWatched);
+    if (layout_.needed || !layout_.unsettled) return;
+    ++frames_.layoutFaults;
+    Log::Error("Frame " + std::to_string(Time::FrameCount()) +
+               " laid out differently though nothing was marked: a layout input misses "
+               "Redraw::Mark or a stamp, so this change would not be shown");
 }
 
 bool Engine::ReadBackWanted() {

@@ -129,8 +129,9 @@ public:
         // Frames that had to be drawn (something changed, or a read-back) and the others; with
         // checkRedraw the others are drawn too, only to be compared.
         std::uint64_t drawn = 0, skipped = 0;
-        // With checkRedraw: undirty frames whose picture changed (forgotten dirty marks).
-        std::uint64_t redrawFaults = 0;
+        // With checkRedraw: undirty frames whose picture changed (forgotten dirty marks), and
+        // frames whose skipped layout pass would have moved something.
+        std::uint64_t redrawFaults = 0, layoutFaults = 0;
     };
     const FrameCounts& Frames() const { return frames_; }
     void ResetFrameCounts() { frames_ = {}; }
@@ -145,6 +146,7 @@ private:
     // Whether the picture may differ from the last drawn frame. Always refreshes the watched
     // components' stamps, so a change is seen in the frame it was made.
     bool PictureChanged();
+    void SettleLayout(bool movedWatched);
     bool ReadBackWanted();
     void CheckRedraw(bool markedDirty);
     void Present();
@@ -181,6 +183,15 @@ private:
     bool haveLastPicture_ = false;    // checkRedraw: lastPicture_ holds the previous frame
     std::uint64_t lastPicture_ = 0;
     FrameCounts frames_;
+    // This frame's layout pass, and what the last one left behind.
+    struct LayoutState {
+        std::uint64_t version = ~std::uint64_t(0);  // DrawVersion after the last pass (or skip)
+        bool unsettled = true;                      // the last pass moved something: run again
+        bool watchedBefore = false;  // watched fields moved before this frame's layout
+        bool needed = false;         // something changed, so this frame must lay out
+        bool ran = false;            // the pass ran (needed, or checkRedraw)
+        bool movedVersion = false;   // the pass marked the frame dirty
+    } layout_;
 };
 
 }  // namespace tv

@@ -8,7 +8,7 @@ namespace tv {
 void DrawWatch::Add(const Component* c) {
     if (index_.contains(c)) return;
     index_.emplace(c, entries_.size());
-    entries_.push_back({c, c->DrawStampValue()});
+    entries_.push_back({c, c->gameObject(), c->DrawStampValue()});
     added_ = true;
 }
 
@@ -28,11 +28,21 @@ void DrawWatch::Remove(const Component* c) {
 bool DrawWatch::Changed() {
     bool changed = added_;
     added_ = false;
-    for (Entry& e : entries_) {
+    // Between two frames the rest of the system runs and these components leave the caches;
+    // the look is then bound by memory latency, so each entry's object and component are
+    // fetched a few entries ahead of their use.
+    constexpr std::size_t kAhead = 8;
+    const std::size_t n = entries_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i + kAhead < n) {
+            __builtin_prefetch(entries_[i + kAhead].object);
+            __builtin_prefetch(entries_[i + kAhead].component);
+        }
+        Entry& e = entries_[i];
         // A hidden object draws nothing whatever its fields say, and showing it marks the
-        // frame; its stamp catches up then (one extra look, no missed change).
-        const GameObject* o = e.component->gameObject();
-        if (o && !o->ActiveInHierarchy()) continue;
+        // frame; its stamp catches up then (one extra look, no missed change). The insides of
+        // a list entry its mask hides are alike: the scroll that brings them back is a change.
+        if (e.object && (!e.object->ActiveInHierarchy() || e.object->HiddenByCulling())) continue;
         const std::uint64_t now = e.component->DrawStampValue();
         if (now != e.stamp) {
             e.stamp = now;

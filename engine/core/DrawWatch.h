@@ -11,6 +11,7 @@
 namespace tv {
 
 class Component;
+class GameObject;
 
 class DrawWatch {
 public:
@@ -23,6 +24,7 @@ public:
 private:
     struct Entry {
         const Component* component;
+        const GameObject* object;  // its owner, which never changes
         std::uint64_t stamp;
     };
     std::vector<Entry> entries_;

@@ -88,6 +88,12 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
     }
     Moved();
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
+    ClearHiddenByCulling();  // it may leave a hidden entry, or become a shown one
+}
+
+void GameObject::ClearHiddenByCulling() {
+    hiddenByCulling_ = false;
+    for (GameObject* c : children_) c->ClearHiddenByCulling();
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {

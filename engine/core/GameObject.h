@@ -44,6 +44,11 @@ public:
     bool ActiveSelf() const { return activeSelf_; }
     bool ActiveInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
+    // Set by the UI layout on the insides of a list entry its mask hides, where nothing is
+    // drawn and nothing the layout reads: the world's DrawWatch need not look at them. Moving
+    // an object clears it for the whole moved subtree (the layout sets it again if it must).
+    bool HiddenByCulling() const { return hiddenByCulling_; }
+    void SetHiddenByCulling(bool hidden) { hiddenByCulling_ = hidden; }
 
     // --- hierarchy
     GameObject* Parent() const { return parent_; }
@@ -58,6 +63,8 @@ public:
     // For a parent about to receive many children (a board's cell holder).
     void ReserveChildren(size_t n) { children_.reserve(n); }
     GameObject* FindChild(std::string_view name) const;
+    // Clears HiddenByCulling on this object and everything below it.
+    void ClearHiddenByCulling();
     // A path of child names separated by "/", from this object.
     GameObject* FindPath(std::string_view path) const;
     int GetSiblingIndex() const;
@@ -180,6 +187,7 @@ private:
     bool activeInHierarchy_ : 1 = true;
     bool destroyed_ : 1 = false;
     bool keepOnLoad_ : 1 = false;
+    bool hiddenByCulling_ : 1 = false;
 };
 
 }  // namespace tv

@@ -7,6 +7,11 @@ namespace tv {
 
 class ContentSizeFitter : public ComponentT<ContentSizeFitter> {
 public:
+    // The fit modes are layout inputs written directly: the world watches them (DrawWatch).
+    void OnAttach() override;
+    void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
+
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/DrawStamp.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
+
+void GridLayoutGroup::StampFields(DrawStamp& stamp) const {
+    stamp.Add(cellSize).Add(spacing).Add(constraint).Add(constraintCount);
+}
 
 int GridLayoutGroup::ColumnCount(int childCount) const {
     if (constraint == Constraint::FixedColumnCount) return std::max(1, constraintCount);

@@ -23,6 +23,9 @@ public:
 
     // Columns for `childCount` children at the group's current width.
     int ColumnCount(int childCount) const;
+
+protected:
+    void StampFields(DrawStamp& stamp) const override;
 };
 
 }  // namespace tv

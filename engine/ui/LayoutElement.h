@@ -8,6 +8,11 @@ namespace tv {
 
 class LayoutElement : public ComponentT<LayoutElement> {
 public:
+    // Its fields are layout inputs written directly: the world watches them (DrawWatch).
+    void OnAttach() override;
+    void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
+
     bool ignoreLayout = false;
     float preferredWidth = -1;
     float preferredHeight = -1;

@@ -1,10 +1,27 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
+
+void LayoutGroup::OnAttach() {
+    Redraw::Watch(this);
+}
+
+void LayoutGroup::OnDetach() {
+    Redraw::Unwatch(this);
+}
+
+std::uint64_t LayoutGroup::DrawStampValue() const {
+    DrawStamp stamp;
+    stamp.Add(padding).Add(childAlignment);
+    StampFields(stamp);
+    return stamp.Value();
+}
 
 RectTransform* LayoutGroup::rectTransform() const {
     return gameObject()->GetComponent<RectTransform>();

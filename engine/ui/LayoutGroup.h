@@ -11,6 +11,7 @@
 
 namespace tv {
 
+class DrawStamp;
 class RectTransform;
 
 class LayoutGroup : public Component, public LayoutController {
@@ -26,7 +27,14 @@ public:
     // The children the group places, in sibling order.
     void CollectChildren(std::vector<RectTransform*>& out) const;
 
+    // The group's fields are layout inputs written directly: the world watches them.
+    void OnAttach() override;
+    void OnDetach() override;
+    std::uint64_t DrawStampValue() const override;
+
 protected:
+    // Mixes in the fields a kind of group adds (spacing, cell size, ...).
+    virtual void StampFields(DrawStamp&) const {}
     // Places a child with its top-left `inset` from the group's top-left along one axis.
     static void SetChildAlongAxis(RectTransform* child, int axis, float inset, float size);
     // Size of the group's rectangle along an axis (0 = x, 1 = y).

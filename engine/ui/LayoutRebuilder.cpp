@@ -35,10 +35,10 @@ void LayoutRebuilder::Pass(RectTransform* rt, int axis, const std::optional<Rect
     // (a new entry, never placed, is laid out once).
     if (cullable && clip) {
         const bool outside = MaskCulling::Outside(*rt, *clip);
-        if (axis == 1) rt->layoutCulled = outside;
+        if (axis == 1) SetCulled(*rt, outside);
         if (outside && rt->layoutCulled) return;
     } else if (axis == 1) {
-        rt->layoutCulled = false;
+        SetCulled(*rt, false);
     }
     if (auto* group = go->GetComponent<LayoutGroup>())
         axis == 0 ? group->SetLayoutHorizontal() : group->SetLayoutVertical();
@@ -56,10 +56,27 @@ void LayoutRebuilder::Pass(RectTransform* rt, int axis, const std::optional<Rect
     rt->ThawRect();
 }
 
+void LayoutRebuilder::SetCulled(RectTransform& entry, bool culled) {
+    if (entry.layoutCulled == culled) return;
+    entry.layoutCulled = culled;
+    for (GameObject* child : entry.gameObject()->Children()) MarkHidden(*child, culled);
+}
+
+void LayoutRebuilder::MarkHidden(GameObject& obj, bool hidden) {
+    // What this pass asked the size of still shapes the entry (its group sizes it from its
+    // insides), so it stays watched.
+    const auto* rt = obj.GetComponent<RectTransform>();
+    const bool asked =
+        rt && (rt->preferredCache.pass[0] == pass_ || rt->preferredCache.pass[1] == pass_);
+    obj.SetHiddenByCulling(hidden && !asked);
+    for (GameObject* child : obj.Children()) MarkHidden(*child, hidden);
+}
+
 float LayoutRebuilder::PreferredSize(RectTransform* rt, int axis) {
     auto& cache = rt->preferredCache;
     if (cache.pass[axis] == pass_) return cache.size[axis];
     GameObject* go = rt->gameObject();
+    go->SetHiddenByCulling(false);  // its fields shape the layout: they are watched
     float size = -1;
     if (const auto* element = go->GetComponent<LayoutElement>())
         size = axis == 0 ? element->preferredWidth : element->preferredHeight;

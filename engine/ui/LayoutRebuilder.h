@@ -8,6 +8,8 @@
 
 namespace tv {
 
+class GameObject;
+
 class LayoutRebuilder {
 public:
     // Lays out `root` and everything below it now, from the root's current rectangle.
@@ -28,6 +30,10 @@ private:
     // clip: the screen rectangle of the masks above (bottom-left pixels); cullable: rt is an
     // entry of a layout group below a mask.
     static void Pass(RectTransform* rt, int axis, const std::optional<Rect>& clip, bool cullable);
+    // Records whether the mask hides a list entry, and marks its insides for the DrawWatch
+    // when that changes (GameObject::HiddenByCulling).
+    static void SetCulled(RectTransform& entry, bool culled);
+    static void MarkHidden(GameObject& obj, bool hidden);
     static inline unsigned pass_ = 1;
 };
 

@@ -2,10 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/DrawStamp.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
+
+void LinearLayoutGroup::StampFields(DrawStamp& stamp) const {
+    stamp.Add(spacing).Add(childControlWidth).Add(childControlHeight);
+    stamp.Add(childForceExpandWidth).Add(childForceExpandHeight);
+}
 
 float LinearLayoutGroup::ChildSize(RectTransform* child, int axis, bool control) const {
     if (control) return LayoutRebuilder::PreferredSize(child, axis);

@@ -21,6 +21,7 @@ public:
 
 protected:
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
+    void StampFields(DrawStamp& stamp) const override;
 
 private:
     float Preferred(int axis);

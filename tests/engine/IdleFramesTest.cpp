@@ -18,6 +18,7 @@
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/LayoutElement.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -25,6 +26,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/Ui.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DynamicPicture.h"
 #include "engine/world/ParticleBurst.h"
@@ -101,6 +103,7 @@ struct Scene {
             Ui::Panel(paged.view.content->gameObject(), "Page", Color{0.1f * i, 0.5f, 0.3f, 1});
         pager = paged.pager;
     }
+    GameObject* FirstRow() const { return scroll->content->gameObject()->Children().front(); }
 };
 
 class IdleFramesTest : public ::testing::Test {
@@ -165,6 +168,13 @@ TEST_F(IdleFramesTest, EachKindOfChangeDrawsTheFrameItWasMadeIn) {
              scene.panel->rectTransform()->anchoredPosition = {80, -90};
          }},
         {"sibling order", [&] { scene.panel->gameObject()->SetAsLastSibling(); }},
+        // Layout inputs: the frame lays out again, so the rows move in the frame of the write.
+        {"layout element field",
+         [&] { scene.FirstRow()->GetComponent<LayoutElement>()->ignoreLayout = true; }},
+        {"layout group field",
+         [&] {
+             scene.scroll->content->gameObject()->GetComponent<VerticalLayoutGroup>()->spacing = 60;
+         }},
         {"grayscale", [&] { scene.panel->gameObject()->AddComponent<Grayscale>(); }},
         {"camera size field", [&] { scene.camera->orthographicSize = 2; }},
         {"camera moved",
@@ -261,6 +271,54 @@ TEST_F(IdleFramesTest, TheCheckReportsAChangeNobodyMarked) {
     app.Frames(2);
     EXPECT_EQ(app.GetEngine().Frames().redrawFaults, 1u);
     app.GetEngine().ResetFrameCounts();  // the fault was the point here
+}
+
+// A long list whose rows have insides (a box sized by its element, a label in the box): the mask
+// hides most rows.
+// Their insides are not looked at while hidden, yet what shapes the layout still counts, and a
+// row scrolled back into view shows what was written while it was hidden.
+TEST(IdleFramesCulling, HiddenRowsCostNothingAndStillShowWhatChanged) {
+    test::TestApp app;
+    ScrollRect* scroll = nullptr;
+    std::vector<GameObject*> boxes;  // sized by their elements, which the rows ask
+    std::vector<Text*> labels;       // inside the boxes, which nothing asks
+    app.Build([&](World& w) {
+        GameObject* root = Ui::Canvas(w, "Canvas")->gameObject();
+        Ui::ScrollParts list = Ui::ScrollView(root, "List", false, true);
+        Ui::Pin(Ui::Rt(list.object), TextAnchor::MiddleCenter, {0, 0}, {600, 600});
+        list.content->gameObject()->GetComponent<VerticalLayoutGroup>()->childControlHeight = true;
+        for (int i = 0; i < 60; ++i) {
+            GameObject* row =
+                Ui::Object(list.content->gameObject(), "Row", {600, 80})->gameObject();
+            row->AddComponent<VerticalLayoutGroup>()->childControlHeight = true;
+            GameObject* box = Ui::Object(row, "Box")->gameObject();
+            Ui::PreferSize(box, {600, 80});
+            boxes.push_back(box);
+            Text* label = Ui::Label(box, "Label", "Row " + std::to_string(i));
+            Ui::Stretch(label->rectTransform());
+            labels.push_back(label);
+        }
+        scroll = list.scroll;
+    });
+    app.Wait(1.0f);
+    auto drawnBy = [&](const std::function<void()>& change) {
+        const std::uint64_t before = app.GetEngine().Frames().drawn;
+        change();
+        app.Frames(1);
+        const bool drawn = app.GetEngine().Frames().drawn > before;
+        app.Frames(10);
+        return drawn;
+    };
+    // Far below the view: nothing to show, nothing drawn.
+    EXPECT_FALSE(drawnBy([&] { labels[57]->text = "Changed while hidden"; }));
+    EXPECT_FALSE(drawnBy([&] { labels[57]->color = Color{1, 0, 0, 1}; }));
+    // Scrolled to the middle, a hidden row above grows and pushes the shown rows down.
+    EXPECT_TRUE(drawnBy([&] { scroll->SetVerticalNormalizedPosition(0.5f); }));
+    EXPECT_TRUE(drawnBy([&] { boxes[2]->GetComponent<LayoutElement>()->preferredHeight = 300; }));
+    // And back to the end: the row shows the text it was given while hidden.
+    EXPECT_TRUE(drawnBy([&] { scroll->SetVerticalNormalizedPosition(0); }));
+    EXPECT_FALSE(labels[57]->gameObject()->HiddenByCulling());
+    EXPECT_GT(app.GetEngine().Frames().skipped, 0u);
 }
 
 // Without the check, skipped frames are not drawn at all, and the screen keeps the last picture.

@@ -37,6 +37,8 @@ TestApp::TestApp(const Options& options) {
 TestApp::~TestApp() {
     EXPECT_EQ(engine_->Frames().redrawFaults, 0u)
         << "frames changed without being marked dirty (see the log for which)";
+    EXPECT_EQ(engine_->Frames().layoutFaults, 0u)
+        << "layout passes moved things on frames nothing marked (see the log for which)";
     drive_.reset();
     engine_.reset();  // commits the store and closes files before the directory goes
 }
