@@ -46,8 +46,11 @@ public:
     // object's first activation). Plain components use it to cache parts.
     virtual void OnAttach() {}
     virtual void OnDetach() {}
-    // A fingerprint of the public fields this component draws from (DrawStamp.h); asked once
-    // a frame only of components that put themselves on their world's DrawWatch.
+    // True for a component whose drawn state (or layout input) sits in public fields that
+    // other code writes directly: its world keeps it on its DrawWatch while it is attached and
+    // asks DrawStampValue() once a frame, so such a write still draws the frame.
+    virtual bool WatchesDrawnFields() const { return false; }
+    // A fingerprint of those fields (DrawStamp.h).
     virtual std::uint64_t DrawStampValue() const { return 0; }
 
 private:

@@ -12,9 +12,6 @@ public:
     static void Mark() {
         if (World* w = World::Current()) w->MarkRedraw();
     }
-    // Adds c to its world's DrawWatch (components with public drawn fields, from OnAttach).
-    static void Watch(const Component* c);
-    static void Unwatch(const Component* c);
 };
 
 }  // namespace tv

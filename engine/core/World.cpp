@@ -81,6 +81,7 @@ void World::Awaken(Component* c) {
     c->awoken_ = true;
     Handle h = c->handle_;
     c->OnAttach();
+    if (c->WatchesDrawnFields()) watched_.Add(c);
     if (Behaviour* b = c->AsBehaviour()) {
         if (!b->BeforeAwake()) {
             b->awakeSkipped_ = true;
@@ -298,6 +299,7 @@ void World::FreeTree(GameObject* g) {
     for (Component *c = g->firstComponent_, *next = nullptr; c; c = next) {
         next = c->next_;
         c->OnDetach();
+        if (c->WatchesDrawnFields()) watched_.Remove(c);
         if (Behaviour* b = c->AsBehaviour()) {
             if (b->usedScheduler_) {  // most behaviours (a board's cells) never schedule
                 scheduler_.StopAll(b);
@@ -334,6 +336,7 @@ void World::DestroyComponentNow(Component* c) {
         }
     }
     c->OnDetach();
+    if (c->WatchesDrawnFields()) watched_.Remove(c);
     for (Component** link = &o->firstComponent_; *link; link = &(*link)->next_)
         if (*link == c) {
             *link = c->next_;

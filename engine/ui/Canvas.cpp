@@ -5,7 +5,6 @@
 
 #include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Redraw.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutRebuilder.h"
@@ -36,7 +35,6 @@ float Canvas::ScaleFactorFor(int screenWidth, int screenHeight, ScaleMode mode, 
 void Canvas::OnAttach() {
     serial_ = ++g_nextSerial;
     Registry().push_back(this);
-    Redraw::Watch(this);
 }
 
 std::uint64_t Canvas::DrawStampValue() const {
@@ -47,7 +45,6 @@ std::uint64_t Canvas::DrawStampValue() const {
 
 void Canvas::OnDetach() {
     std::erase(Registry(), this);
-    Redraw::Unwatch(this);
 }
 
 bool Canvas::IsRoot() const {

@@ -44,6 +44,7 @@ public:
     void UpdateRoot();
     bool IsRoot() const;
 
+    bool WatchesDrawnFields() const override { return true; }
     void OnAttach() override;
     void OnDetach() override;
     std::uint64_t DrawStampValue() const override;

@@ -2,17 +2,8 @@
 
 #include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Redraw.h"
 
 namespace tv {
-
-void CanvasGroup::OnAttach() {
-    Redraw::Watch(this);
-}
-
-void CanvasGroup::OnDetach() {
-    Redraw::Unwatch(this);
-}
 
 std::uint64_t CanvasGroup::DrawStampValue() const {
     DrawStamp stamp;

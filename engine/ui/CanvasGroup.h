@@ -14,8 +14,7 @@ public:
     bool blocksRaycasts = true;
 
     // Watched (DrawWatch): writing `alpha` or `interactable` draws the next frame.
-    void OnAttach() override;
-    void OnDetach() override;
+    bool WatchesDrawnFields() const override { return true; }
     std::uint64_t DrawStampValue() const override;
 
     // The product of the alphas of every group from this object up to its canvas.

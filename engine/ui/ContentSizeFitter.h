@@ -8,8 +8,7 @@ namespace tv {
 class ContentSizeFitter : public ComponentT<ContentSizeFitter> {
 public:
     // The fit modes are layout inputs written directly: the world watches them (DrawWatch).
-    void OnAttach() override;
-    void OnDetach() override;
+    bool WatchesDrawnFields() const override { return true; }
     std::uint64_t DrawStampValue() const override;
 
     enum class FitMode { Unconstrained, PreferredSize };

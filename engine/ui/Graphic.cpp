@@ -1,21 +1,12 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Redraw.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
 
 RectTransform* Graphic::rectTransform() const {
     return gameObject()->GetComponent<RectTransform>();
-}
-
-void Graphic::OnAttach() {
-    Redraw::Watch(this);
-}
-
-void Graphic::OnDetach() {
-    Redraw::Unwatch(this);
 }
 
 std::uint64_t Graphic::DrawStampValue() const {

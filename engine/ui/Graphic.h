@@ -28,8 +28,7 @@ public:
 
     // Graphics are watched (DrawWatch): `color` and each kind's own public fields are in the
     // stamp, so writing them draws the next frame.
-    void OnAttach() override;
-    void OnDetach() override;
+    bool WatchesDrawnFields() const override { return true; }
     std::uint64_t DrawStampValue() const final;
 
 protected:

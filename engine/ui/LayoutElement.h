@@ -9,8 +9,7 @@ namespace tv {
 class LayoutElement : public ComponentT<LayoutElement> {
 public:
     // Its fields are layout inputs written directly: the world watches them (DrawWatch).
-    void OnAttach() override;
-    void OnDetach() override;
+    bool WatchesDrawnFields() const override { return true; }
     std::uint64_t DrawStampValue() const override;
 
     bool ignoreLayout = false;

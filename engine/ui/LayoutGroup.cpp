@@ -2,19 +2,10 @@
 
 #include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Redraw.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tv {
-
-void LayoutGroup::OnAttach() {
-    Redraw::Watch(this);
-}
-
-void LayoutGroup::OnDetach() {
-    Redraw::Unwatch(this);
-}
 
 std::uint64_t LayoutGroup::DrawStampValue() const {
     DrawStamp stamp;

@@ -28,8 +28,7 @@ public:
     void CollectChildren(std::vector<RectTransform*>& out) const;
 
     // The group's fields are layout inputs written directly: the world watches them.
-    void OnAttach() override;
-    void OnDetach() override;
+    bool WatchesDrawnFields() const override { return true; }
     std::uint64_t DrawStampValue() const override;
 
 protected:

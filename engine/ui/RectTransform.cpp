@@ -2,18 +2,9 @@
 
 #include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Redraw.h"
 #include "engine/ui/Canvas.h"
 
 namespace tv {
-
-void RectTransform::OnAttach() {
-    Redraw::Watch(this);
-}
-
-void RectTransform::OnDetach() {
-    Redraw::Unwatch(this);
-}
 
 std::uint64_t RectTransform::DrawStampValue() const {
     DrawStamp stamp;

@@ -46,8 +46,7 @@ public:
     bool ContainsScreenPoint(Vec2 screen) const;
 
     // Watched (DrawWatch): writing anchors, pivot, position or size draws the next frame.
-    void OnAttach() override;
-    void OnDetach() override;
+    bool WatchesDrawnFields() const override { return true; }
     std::uint64_t DrawStampValue() const override;
 
     // The parent's RectTransform, or null at a canvas root or outside any canvas.

@@ -1,18 +1,9 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/core/DrawStamp.h"
-#include "engine/core/Redraw.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace tv {
-
-void Selectable::OnAttach() {
-    Redraw::Watch(this);
-}
-
-void Selectable::OnDetach() {
-    Redraw::Unwatch(this);
-}
 
 std::uint64_t Selectable::DrawStampValue() const {
     DrawStamp stamp;

@@ -35,8 +35,7 @@ public:
     void OnPointerCancel(const PointerEventData&) override;
     void OnDisable() override;
     // Watched (DrawWatch): the state tint comes from `interactable`, `colors` and the press.
-    void OnAttach() override;
-    void OnDetach() override;
+    bool WatchesDrawnFields() const override { return true; }
     std::uint64_t DrawStampValue() const override;
 
 protected:

@@ -4,7 +4,6 @@
 
 #include "engine/core/DrawStamp.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Redraw.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Pixelator.h"
 #include "engine/world/RenderTexture.h"
@@ -29,7 +28,6 @@ Camera::~Camera() {
 void Camera::OnAttach() {
     if (!registered_) cameras_.push_back(this);
     registered_ = true;
-    Redraw::Watch(this);
 }
 
 std::uint64_t Camera::DrawStampValue() const {
@@ -43,7 +41,6 @@ void Camera::OnDetach() {
     if (registered_) std::erase(cameras_, this);
     registered_ = false;
     pixelator_.reset();
-    Redraw::Unwatch(this);
 }
 
 Camera* Camera::Main() {

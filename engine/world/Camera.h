@@ -49,6 +49,7 @@ public:
     Vec3 ScreenToViewportPoint(Vec3 screen) const;
     Vec3 ViewportToScreenPoint(Vec3 viewport) const;
 
+    bool WatchesDrawnFields() const override { return true; }
     void OnAttach() override;
     void OnDetach() override;
     std::uint64_t DrawStampValue() const override;
