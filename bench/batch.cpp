@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CountingSink.h"
 #include "engine/render/DrawBatcher.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/ShapeAtlas.h"
@@ -17,21 +18,11 @@
 namespace tv {
 namespace {
 
+using bench::CountingSink;
+
 constexpr int kBoard = 64;  // 4,096 cells + 4,096 overlays
 constexpr int kUiQuads = 12000 - 2 * kBoard * kBoard;
 constexpr int kLabels = 40;  // 40 labels of 100 glyphs
-
-class CountingSink : public GeometrySink {
-public:
-    void DrawGeometry(TextureId, std::span<const Vertex> vertices, std::span<const std::int32_t>,
-                      const std::optional<Rect>&) override {
-        ++calls;
-        vertexCount += vertices.size();
-        benchmark::DoNotOptimize(vertices.data());
-    }
-    int calls = 0;
-    std::size_t vertexCount = 0;
-};
 
 struct Scene {
     Scene() {

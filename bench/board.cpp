@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/CountingSink.h"
 #include "bench/HeadlessEngine.h"
 #include "bench/PlayScreen.h"
 #include "board/BoardView.h"
@@ -28,7 +29,6 @@
 #include "engine/core/Screens.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawBatcher.h"
-#include "engine/render/GeometrySink.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiRenderer.h"
@@ -42,17 +42,9 @@
 namespace {
 
 using namespace tv;
+using bench::CountingSink;
 
 constexpr float kDt = 1.0f / 60;
-
-class CountingSink : public GeometrySink {
-public:
-    void DrawGeometry(TextureId, std::span<const Vertex>, std::span<const std::int32_t>,
-                      const std::optional<Rect>&) override {
-        ++calls;
-    }
-    int calls = 0;
-};
 
 double ResidentMB() {
     std::ifstream status("/proc/self/status");

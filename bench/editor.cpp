@@ -7,20 +7,45 @@
 //   Fill64Frame     the whole frame of that fill, and
 //   Drag64Frame     a drag with painting armed, the pointer entering a new cell every frame
 //   Drag64Step      the editor's step of such a frame alone
+//   Drag64FrameCpu  the drag frame with the engine's steps (input, UI events, hooks, layout,
+//                   batching) drawn into a counting sink instead of the rasteriser: the CPU a
+//                   phone spends on the frame before its GPU takes over; with the worst frame
+//                   of the whole drag (the pointer goes across the grid row after row)
 //   SaveToMenu      from the editor's save button to the rebuilt main screen's first frame: the
 //                   capture's frames and the reload (headless frames do not wait for the
-//                   capture's timers, so the fixed waits cost only their frames)
+//                   capture's timers, so the fixed waits cost only their frames, which draw
+//                   nothing and are counted apart: wait_ms, and work_ms for the rest)
+//   SaveToMenuCpu   the same with every frame drawn into the counting sinks
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <utility>
+#include <vector>
 
+#include "bench/CountingSink.h"
 #include "bench/HeadlessEngine.h"
 #include "creation/DrawManager.h"
 #include "creation/DrawPixel.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/FrameSteps.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/DrawBatcher.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/world/Camera.h"
+#include "engine/world/DynamicPicture.h"
+#include "engine/world/Renderer.h"
+#include "engine/world/ScreenCapture.h"
+#include "engine/world/WorldRenderer.h"
+#include "engine/world/WorldView.h"
 #include "layout/screens/GameScreen.h"
+#include "platform/MainThreadQueue.h"
+#include "platform/SerialWorker.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -34,9 +59,36 @@ public:
     Bench() : engine_(Config()) {
         engine_->Store().SetInt("FTGP", 5);
         GameScreen::Register();
+        // The engine's headless frame (Engine::BeforeStarts, Draw, Present) with the sinks in
+        // place of the device.
+        cpuHooks_.beforeStarts = [] {
+            Input::BeginFrame();
+            EventSystem::Process();
+            (void)SerialWorker::WaitUntilAllIdle(std::chrono::seconds(5));
+            MainThreadQueue::Main().RunPending();
+        };
+        cpuHooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
+        cpuHooks_.draw = [this] { DrawCounted(); };
+        cpuHooks_.present = [this] {
+            UiRenderer::DrawOverlays(batcher_);
+            batcher_.Flush(uiSink);
+        };
+        cpuHooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
         Fresh();
     }
     void Frame() { engine_->RunFrame(); }
+    // The engine's frame steps with the world and the interface batched into counting sinks
+    // instead of the software rasteriser. A screen read-back in such a frame reads the picture
+    // last rasterised, of the same size, so reading, encoding and writing it cost the same.
+    void CpuFrame() {
+        FrameSteps::Run(engine_->GetWorld(), engine_->NominalFrameTime(), cpuHooks_);
+    }
+    // Whether the last frame drew: as the engine, only when the picture may have changed or
+    // something reads the screen back. Frames that do not only run their timers.
+    bool DrewLastFrame() const { return usedCpuFrame_ ? cpuDrew_ : engine_->DrewLastFrame(); }
+    void UseCpuFrames(bool on) { usedCpuFrame_ = on; }
+    void AnyFrame() { usedCpuFrame_ ? CpuFrame() : Frame(); }
+    bench::CountingSink worldSink, uiSink;
     void Frames(int n) {
         for (int i = 0; i < n; ++i) Frame();
     }
@@ -57,6 +109,32 @@ public:
     }
 
 private:
+    // What Engine::Draw submits, in its order, with the sinks in place of the device.
+    void DrawCounted() {
+        World& world = engine_->GetWorld();
+        // All three run, as in the engine: each refreshes what it compares against.
+        const bool marked = world.DrawVersion() != drawnVersion_;
+        const bool watched = world.Watched().Changed();
+        const bool renderers = Renderer::StampsChanged();
+        cpuDrew_ = marked || watched || renderers || ScreenCapture::PendingRequests() > 0 ||
+                   world.GetScheduler().WaitsForEndOfFrame();
+        if (!cpuDrew_) return;
+        RenderDevice& device = engine_->Device();
+        DynamicPicture::UploadAll(device);
+        worldSink.Reset();
+        uiSink.Reset();
+        if (Camera* cam = Camera::Main()) {
+            WorldView view = WorldRenderer::ViewOf(*cam, device.OutputSize(), Assets::Text());
+            view.white = device.WhiteTexture();
+            WorldRenderer::Submit(view, batcher_);
+            batcher_.Flush(worldSink);
+        }
+        UiRenderer::Draw(batcher_);
+        batcher_.Flush(uiSink);
+        drawnVersion_ = world.DrawVersion();
+        ScreenCapture::ServeRequests();
+    }
+
     static Engine::Config Config() {
         Engine::Config config;
         config.width = 1080;
@@ -64,6 +142,10 @@ private:
         return config;
     }
     bench::HeadlessEngine engine_;
+    FrameHooks cpuHooks_;
+    DrawBatcher batcher_;
+    std::uint64_t drawnVersion_ = 0;
+    bool cpuDrew_ = false, usedCpuFrame_ = false;
 };
 
 Bench& TheBench() {
@@ -138,6 +220,26 @@ void BM_Fill64Frame(benchmark::State& state) {
 }
 BENCHMARK(BM_Fill64Frame)->Unit(benchmark::kMillisecond);
 
+// The pointer's path over rows 10 to 49 of the 64 grid (clear of the bars): along a row, up
+// to the next at its end, back along that one, and down again from the last row, so every
+// move enters the next cell and never jumps.
+class Snake {
+public:
+    void Step() {
+        x_ += dx_;
+        if (x_ >= 0 && x_ < 64) return;
+        x_ -= dx_;
+        dx_ = -dx_;
+        if (y_ + dy_ < kFirstRow || y_ + dy_ > kLastRow) dy_ = -dy_;
+        y_ += dy_;
+    }
+    Vec2 Point() const { return Bench::CellPoint(x_, y_); }
+
+private:
+    static constexpr int kFirstRow = 10, kLastRow = 49;
+    int x_ = 0, y_ = kFirstRow, dx_ = 1, dy_ = 1;
+};
+
 // Paints across the 64 grid with painting armed, the pointer entering a new cell every
 // iteration, and `step` run after each move.
 template <typename Step>
@@ -147,17 +249,16 @@ void DragAcross64(benchmark::State& state, Step step) {
     b.Open64();
     DrawManager& dm = b.Editor();
     dm.btnDraw();
-    Input::PointerDown(Bench::CellPoint(0, 10));
+    Snake path;
+    Input::PointerDown(path.Point());
     b.Frames(15);  // held still past the long press: painting is armed
-    int x = 0, y = 10;
     for (auto _ : state) {
-        x = (x + 1) % 64;
-        if (x == 0) y = 10 + (y - 9) % 40;
-        Input::PointerMove(Bench::CellPoint(x, y));
+        path.Step();
+        Input::PointerMove(path.Point());
         step(b, dm);
     }
     state.counters["armed"] = dm.canPaint ? 1 : 0;
-    Input::PointerUp(Bench::CellPoint(x, y));
+    Input::PointerUp(path.Point());
     b.Frame();
 }
 
@@ -173,37 +274,111 @@ void BM_Drag64Step(benchmark::State& state) {
 }
 BENCHMARK(BM_Drag64Step)->Unit(benchmark::kMillisecond);
 
-void BM_SaveToMenu(benchmark::State& state) {
+// Every frame of the drag is timed on its own too: a drag is smooth only if each frame is.
+void BM_Drag64FrameCpu(benchmark::State& state) {
+    std::vector<double> ms;
+    ms.reserve(1 << 16);
+    Bench* bench = nullptr;
+    DragAcross64(state, [&](Bench& b, DrawManager&) {
+        bench = &b;
+        const auto t0 = std::chrono::steady_clock::now();
+        b.CpuFrame();
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
+                .count());
+    });
+    if (ms.empty() || !bench) return;
+    std::sort(ms.begin(), ms.end());
+    state.counters["worst_frame_ms"] = ms.back();
+    state.counters["p99_frame_ms"] = ms[ms.size() * 99 / 100];
+    state.counters["median_frame_ms"] = ms[ms.size() / 2];
+    state.counters["frames"] = double(ms.size());
+    state.counters["world_draw_calls"] = bench->worldSink.calls;
+    state.counters["ui_draw_calls"] = bench->uiSink.calls;
+    state.counters["world_quads"] = double(bench->worldSink.vertices / 4);
+}
+BENCHMARK(BM_Drag64FrameCpu)->Unit(benchmark::kMillisecond);
+
+double MsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+// From the save button to the rebuilt main screen's first frame, every frame timed. Frames that
+// draw nothing only run the capture's timers (its fixed waits); what is left is the work: the
+// button, the frames that hide the controls, read the capture back and show it (the encode and
+// the write run on the capture's worker, which a headless frame waits for before its hooks),
+// the frame that rebuilds the screen and the new screen's first frame.
+void SaveToMenu(benchmark::State& state, bool cpuFrames) {
     Bench& b = TheBench();
-    int frames = 0;
-    double total = 0;
+    int frames = 0, waitFrames = 0;
+    double total = 0, button = 0, worker = 0, waits = 0, reload = 0, first = 0;
     for (auto _ : state) {
         state.PauseTiming();
         b.Fresh();
         b.Open64();
         b.Editor().Grid(64)->GetChild(100)->GetComponent<DrawPixel>()->Paint({1, 0, 0, 1});
+        b.Frame();  // the painted cell on the screen, which the capture reads back
+        b.UseCpuFrames(cpuFrames);
         const auto t0 = std::chrono::steady_clock::now();
         state.ResumeTiming();
         GameManager::Instance->ShowLastSavedImage();
-        frames = 0;
+        button += MsSince(t0);
+        frames = waitFrames = 0;
+        std::vector<std::pair<double, bool>> timed;  // each frame: milliseconds, drawn
         // The rebuilt screen's editor has no grid open (objects may reuse freed memory, so the
         // instance's address says nothing).
         while (DrawManager::Instance->currentGrid && frames < 600) {
-            b.Frame();
+            // What a headless frame waits for first, timed apart: the capture's encode, write
+            // and read-back on its worker.
+            const auto w0 = std::chrono::steady_clock::now();
+            (void)SerialWorker::WaitUntilAllIdle(std::chrono::seconds(5));
+            worker += MsSince(w0);
+            const auto f0 = std::chrono::steady_clock::now();
+            b.AnyFrame();
+            timed.emplace_back(MsSince(f0), b.DrewLastFrame());
             ++frames;
         }
-        b.Frame();  // the new screen's first frame
+        // The last frame of the editor rebuilds the screen at its end, whatever it drew.
+        if (!timed.empty()) {
+            reload += timed.back().first;
+            timed.pop_back();
+        }
+        for (const auto& [ms, drew] : timed)
+            if (!drew) {
+                ++waitFrames;
+                waits += ms;
+            }
+        const auto f0 = std::chrono::steady_clock::now();
+        b.AnyFrame();  // the new screen's first frame
+        first += MsSince(f0);
+        ++frames;
         state.PauseTiming();
-        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
-                     .count();
+        total += MsSince(t0);
+        b.UseCpuFrames(false);
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
     state.counters["frames"] = frames;
-    // Most of these frames only wait out the capture's fixed 0.29 s (about 18 at 60 a second).
-    state.counters["mean_frame_ms"] = total / n / (frames + 1);
+    state.counters["wait_frames"] = waitFrames;
+    state.counters["wait_ms"] = waits / n;
+    state.counters["work_ms"] = (total - waits) / n;
+    state.counters["button_ms"] = button / n;
+    state.counters["encode_write_ms"] = worker / n;
+    state.counters["reload_frame_ms"] = reload / n;
+    state.counters["first_frame_ms"] = first / n;
+}
+
+// Frames drawn by the software rasteriser at 1080 x 1920.
+void BM_SaveToMenu(benchmark::State& state) {
+    SaveToMenu(state, false);
 }
 BENCHMARK(BM_SaveToMenu)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Frames batched into the counting sinks: the CPU a phone spends before its GPU.
+void BM_SaveToMenuCpu(benchmark::State& state) {
+    SaveToMenu(state, true);
+}
+BENCHMARK(BM_SaveToMenuCpu)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

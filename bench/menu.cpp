@@ -29,13 +29,13 @@
 #include <thread>
 #include <vector>
 
+#include "bench/CountingSink.h"
 #include "bench/SyntheticLibrary.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameSteps.h"
 #include "engine/core/Screens.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawBatcher.h"
-#include "engine/render/GeometrySink.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollRect.h"
@@ -58,6 +58,7 @@ constexpr float kDt = 1.0f / 60;
 constexpr float kFling = 6000;  // canvas units a second: a brisk swipe
 
 using bench::Content;
+using bench::CountingSink;
 using bench::Synthetic;
 
 // --- from process start to the first tap
@@ -136,15 +137,6 @@ BENCHMARK(BM_StartToFirstTap)
     ->Unit(benchmark::kMillisecond);
 
 // --- frames of the menu
-
-class CountingSink : public GeometrySink {
-public:
-    void DrawGeometry(TextureId, std::span<const Vertex>, std::span<const std::int32_t>,
-                      const std::optional<Rect>&) override {
-        ++calls;
-    }
-    int calls = 0;
-};
 
 class MenuBench {
 public:

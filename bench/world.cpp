@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/CountingSink.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/render/DrawBatcher.h"
-#include "engine/render/GeometrySink.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DynamicPicture.h"
@@ -29,19 +29,9 @@
 namespace {
 
 using namespace tv;
+using bench::CountingSink;
 
 constexpr IntSize kScreen{540, 960};
-
-class CountingSink : public GeometrySink {
-public:
-    void DrawGeometry(TextureId, std::span<const Vertex> v, std::span<const std::int32_t>,
-                      const std::optional<Rect>&) override {
-        ++calls;
-        vertices += v.size();
-    }
-    int calls = 0;
-    std::size_t vertices = 0;
-};
 
 // A headless device, the asset registry bound to it, a world and its main camera.
 class Scene {
@@ -85,8 +75,7 @@ void BM_DrawList12000Sprites(benchmark::State& state) {
     DrawBatcher batcher;
     CountingSink sink;
     for (auto _ : state) {
-        sink.calls = 0;
-        sink.vertices = 0;
+        sink.Reset();
         WorldRenderer::Submit(*scene.camera, kScreen, batcher, Assets::Text());
         batcher.Flush(sink);
     }
@@ -167,8 +156,7 @@ void BoardZoomedIn(benchmark::State& state, bool rasterise) {
             f.scene.device->BeginFrame(Color::White());
             stats = WorldRenderer::Draw(*f.scene.device, batcher);
         } else {
-            sink.calls = 0;
-            sink.vertices = 0;
+            sink.Reset();
             stats = WorldRenderer::Submit(*f.scene.camera, kScreen, batcher, Assets::Text());
             batcher.Flush(sink);
         }

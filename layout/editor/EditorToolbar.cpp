@@ -41,7 +41,23 @@ void Call(void (DrawManager::*fn)()) {
     if (DrawManager* dm = DrawManager::Instance) (dm->*fn)();
 }
 
-// A tool: an icon over a caption on a soft chip, and its "Active" marker, a coral chip behind.
+// The marked tool's chip: a deep coral that white reads on at 5:1, and that stands out from
+// the bar's white and the other tools' cream by as much, where the theme's coral gives 2.7:1.
+constexpr Color kActiveChip = Color::FromBytes(200, 62, 50);
+
+// An icon over a caption, pinned in a tool's square.
+void Face(GameObject* holder, const char* icon, const char* caption, Color ink, bool bold) {
+    Icon* glyph = Ui::Icon(holder, "Icon", icon, 64, ink);
+    Ui::Pin(Ui::Rt(glyph->gameObject()), TextAnchor::UpperCenter, {0, -22}, {80, 80});
+    glyph->raycastTarget = false;
+    Text* label = Ui::Label(holder, "Caption", caption, Theme::CaptionSize * 0.8f, ink);
+    label->bold = bold;
+    label->raycastTarget = false;
+    Ui::Pin(Ui::Rt(label->gameObject()), TextAnchor::LowerCenter, {0, 14}, {kTool, 40});
+}
+
+// A tool: an icon over a caption on a soft chip, and its "Active" marker over them, a deep
+// coral chip with its own white icon and bold caption, so the marked tool reads at a glance.
 Button* Tool(GameObject* row, const char* name, const char* icon, const char* caption, float x,
              void (DrawManager::*fn)()) {
     RectTransform* holder = Ui::Object(row, name, {kTool, kTool});
@@ -49,15 +65,12 @@ Button* Tool(GameObject* row, const char* name, const char* icon, const char* ca
     RoundedPanel* face =
         Ui::Card(holder->gameObject(), "Face", {kTool, kTool}, Theme::Background, 36);
     Ui::Stretch(Ui::Rt(face->gameObject()));
+    Face(holder->gameObject(), icon, caption, Theme::Ink, false);
     RoundedPanel* active =
-        Ui::Card(holder->gameObject(), "Active", {kTool, kTool}, Theme::Accent, 36);
+        Ui::Card(holder->gameObject(), "Active", {kTool, kTool}, kActiveChip, 36);
     Ui::Stretch(Ui::Rt(active->gameObject()));
     active->raycastTarget = false;
-    Icon* glyph = Ui::Icon(holder->gameObject(), "Icon", icon, 64, Theme::Ink);
-    Ui::Pin(Ui::Rt(glyph->gameObject()), TextAnchor::UpperCenter, {0, -22}, {80, 80});
-    Text* label = Ui::Label(holder->gameObject(), "Caption", caption, Theme::CaptionSize * 0.8f,
-                            Theme::InkSoft);
-    Ui::Pin(Ui::Rt(label->gameObject()), TextAnchor::LowerCenter, {0, 14}, {kTool, 40});
+    Face(active->gameObject(), icon, caption, Theme::OnAccent, true);
     auto* button = holder->gameObject()->AddComponent<Button>();
     button->onClick.AddListener([fn] { Call(fn); });
     active->gameObject()->SetActive(false);

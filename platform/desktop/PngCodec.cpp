@@ -141,6 +141,10 @@ bool WriteImage(png_structp png, png_infop info, PngOutput& out, const Bitmap& i
     png_set_IHDR(png, info, static_cast<png_uint_32>(image.Width()),
                  static_cast<png_uint_32>(image.Height()), 8, PNG_COLOR_TYPE_RGBA,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    // One filter for every row instead of libpng's per-row trial of all five: the captures
+    // (thumbnails, custom art) are flat colour, which the left-neighbour filter packs nearly as
+    // well, and the encode takes half the time. The pixels are the same either way.
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
     png_write_info(png, info);
     for (int y = 0; y < image.Height(); ++y) png_write_row(png, image.Data() + y * image.Stride());
     png_write_end(png, info);
