@@ -2,6 +2,8 @@
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "library/LevelKeys.h"
+#include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -16,13 +18,15 @@ void Pixel::ExplosionPower() {
     // Every unfilled cell less than 5 cells from this one, whatever its number. Only the square
     // around the disc can hold such cells, so a 512 x 512 board costs what a small one does.
     if (Game* game = Game::Instance) {
+        PrefKeyBatch filled;
         constexpr int r = kExplosionRadius;
         for (int dy = -r + 1; dy < r; ++dy)
             for (int dx = -r + 1; dx < r; ++dx) {
                 if (dx * dx + dy * dy >= r * r) continue;
                 Pixel* cell = game->PixelAt(x_ + dx, y_ + dy);
-                if (cell && !cell->IsFilledIn()) cell->Fill();
+                if (cell && !cell->IsFilledIn()) cell->FillCell(&filled);
             }
+        Prefs::SetInts(filled, LevelKeys::kDone);
     }
     if (GameManager* gm = GameManager::Instance) gm->ExplosionPowerUsed();
 }
@@ -32,9 +36,12 @@ void Pixel::MagicFillPower() {
     // The number's group holds exactly the cells that share this cell's palette entry.
     if (Game* game = Game::Instance) {
         auto group = game->PixelGroups.find(ID());
-        if (group != game->PixelGroups.end())
+        if (group != game->PixelGroups.end()) {
+            PrefKeyBatch filled;
             for (const Ref<Pixel>& ref : group->second)
-                if (Pixel* cell = ref.Get()) cell->Fill();
+                if (Pixel* cell = ref.Get()) cell->FillCell(&filled);
+            Prefs::SetInts(filled, LevelKeys::kDone);
+        }
     }
     if (GameManager* gm = GameManager::Instance) gm->MagicPowerUsed();
 }

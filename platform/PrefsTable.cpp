@@ -107,7 +107,37 @@ PrefValue PrefsTable::Value(Ref ref) const {
 }
 
 bool PrefsTable::Set(std::string_view key, const PrefValue& value) {
-    const auto [ref, made] = Emplace(key, value);
+    return SetHashed(key, Hash(key), value);
+}
+
+void PrefsTable::SetAll(const PrefKeyBatch& keys, const PrefValue& value) {
+    const size_t n = keys.Size();
+    std::vector<uint32_t> hashes(n);
+    for (size_t i = 0; i < n; ++i) hashes[i] = Hash(keys[i]);
+    for (size_t i = 0; i < n; ++i) {
+        if (i + kSlotLead < n) PrefetchSlot(hashes[i + kSlotLead]);
+        if (i + kRecordLead < n)
+            PrefetchRecord(hashes[i + kRecordLead], keys[i + kRecordLead].size());
+        SetHashed(keys[i], hashes[i], value);
+    }
+}
+
+void PrefsTable::PrefetchSlot(uint32_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+}
+
+void PrefsTable::PrefetchRecord(uint32_t hash, size_t keyLength) const {
+    // Only the key's home slot is looked at: most keys sit there, and a miss costs nothing.
+    if (slots_.empty()) return;
+    const Slot& slot = slots_[hash & (slots_.size() - 1)];
+    if (slot.entry == 0 || slot.hash != hash) return;
+    const char* record = arena_.At(slot.entry - 1);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + kLengthAt + keyLength);  // a record may straddle two lines
+}
+
+bool PrefsTable::SetHashed(std::string_view key, uint32_t hash, const PrefValue& value) {
+    const auto [ref, made] = Emplace(key, hash, value);
     if (!made) {
         if (Value(ref) == value) return false;
         Store(ref, value);
@@ -117,11 +147,11 @@ bool PrefsTable::Set(std::string_view key, const PrefValue& value) {
 }
 
 void PrefsTable::Add(std::string_view key, const PrefValue& value) {
-    Emplace(key, value);
+    Emplace(key, Hash(key), value);
 }
 
-std::pair<PrefsTable::Ref, bool> PrefsTable::Emplace(std::string_view key, const PrefValue& value) {
-    const uint32_t hash = Hash(key);
+std::pair<PrefsTable::Ref, bool> PrefsTable::Emplace(std::string_view key, uint32_t hash,
+                                                     const PrefValue& value) {
     size_t at = 0;
     if (!slots_.empty()) {
         at = Probe(key, hash);
