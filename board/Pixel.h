@@ -97,6 +97,9 @@ private:
     void NeedsStep();
     // PlayerPrefID() in a buffer shared by all cells: valid until the next call.
     std::string_view KeyView() const;
+    // About how long this board's cell keys are: the level name, the separators and two
+    // three-digit places.
+    size_t KeyBytes() const { return NameTable::Get(levelNameId_).size() + 8; }
     int id_ = 0;
     int x_ = -1, y_ = -1;
     float appliedOpacity_ = -1;  // last TextOpacity the frame step applied

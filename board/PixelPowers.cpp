@@ -18,8 +18,9 @@ void Pixel::ExplosionPower() {
     // Every unfilled cell less than 5 cells from this one, whatever its number. Only the square
     // around the disc can hold such cells, so a 512 x 512 board costs what a small one does.
     if (Game* game = Game::Instance) {
-        PrefKeyBatch filled;
         constexpr int r = kExplosionRadius;
+        PrefKeyBatch filled;
+        filled.Reserve((2 * r - 1) * (2 * r - 1), KeyBytes());
         for (int dy = -r + 1; dy < r; ++dy)
             for (int dx = -r + 1; dx < r; ++dx) {
                 if (dx * dx + dy * dy >= r * r) continue;
@@ -38,6 +39,7 @@ void Pixel::MagicFillPower() {
         auto group = game->PixelGroups.find(ID());
         if (group != game->PixelGroups.end()) {
             PrefKeyBatch filled;
+            filled.Reserve(group->second.size(), KeyBytes());
             for (const Ref<Pixel>& ref : group->second)
                 if (Pixel* cell = ref.Get()) cell->FillCell(&filled);
             Prefs::SetInts(filled, LevelKeys::kDone);

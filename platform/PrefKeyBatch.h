@@ -15,6 +15,11 @@ public:
         bytes_.append(key);
         ends_.push_back(bytes_.size());
     }
+    // Room for `keys` more keys of about `keyBytes` each, so gathering them does not regrow.
+    void Reserve(size_t keys, size_t keyBytes) {
+        bytes_.reserve(bytes_.size() + keys * keyBytes);
+        ends_.reserve(ends_.size() + keys);
+    }
     size_t Size() const { return ends_.size(); }
     bool Empty() const { return ends_.empty(); }
     std::string_view operator[](size_t i) const {

@@ -111,14 +111,21 @@ bool PrefsTable::Set(std::string_view key, const PrefValue& value) {
 }
 
 void PrefsTable::SetAll(const PrefKeyBatch& keys, const PrefValue& value) {
+    // Each key is hashed once, as it comes kSlotLead keys ahead; the hashes still needed wait in
+    // a ring, so a batch of a few dozen keys allocates nothing here.
+    constexpr size_t kRing = 32;
+    static_assert(kRing > kSlotLead && kSlotLead > kRecordLead);
+    uint32_t hashes[kRing];
     const size_t n = keys.Size();
-    std::vector<uint32_t> hashes(n);
-    for (size_t i = 0; i < n; ++i) hashes[i] = Hash(keys[i]);
+    for (size_t i = 0; i < n && i < kSlotLead; ++i) hashes[i] = Hash(keys[i]);
     for (size_t i = 0; i < n; ++i) {
-        if (i + kSlotLead < n) PrefetchSlot(hashes[i + kSlotLead]);
-        if (i + kRecordLead < n)
-            PrefetchRecord(hashes[i + kRecordLead], keys[i + kRecordLead].size());
-        SetHashed(keys[i], hashes[i], value);
+        if (const size_t ahead = i + kSlotLead; ahead < n) {
+            hashes[ahead % kRing] = Hash(keys[ahead]);
+            PrefetchSlot(hashes[ahead % kRing]);
+        }
+        if (const size_t ahead = i + kRecordLead; ahead < n)
+            PrefetchRecord(hashes[ahead % kRing], keys[ahead].size());
+        SetHashed(keys[i], hashes[i % kRing], value);
     }
 }
 
