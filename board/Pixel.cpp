@@ -146,7 +146,7 @@ void Pixel::SetData(Color color, int colorID) {
     NeedsStep();
 }
 
-void Pixel::Fill() {
+void Pixel::FillCell(PrefKeyBatch* keysToStore) {
     if (IsFilledIn()) return;
     if (SpriteRenderer* b = Border.Get()) {
         b->color = PixelColor;
@@ -156,7 +156,10 @@ void Pixel::Fill() {
     SetFace(PixelColor);
     if (TextMesh* t = Text.Get()) t->text.clear();
     NeedsStep();
-    Prefs::SetInt(KeyView(), LevelKeys::kDone);
+    if (keysToStore)
+        keysToStore->Add(KeyView());
+    else
+        Prefs::SetInt(KeyView(), LevelKeys::kDone);
 
     // May finish the entry, move the selection and complete the level before the rest runs.
     if (ColorSwatch* swatch = myColorSwatch.Get()) {

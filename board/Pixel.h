@@ -16,6 +16,7 @@ class SpriteRenderer;
 class TextMesh;
 class ColorSwatch;
 class AudioSource;
+class PrefKeyBatch;
 struct Sprite;
 
 class Pixel : public BehaviourT<Pixel> {
@@ -49,7 +50,7 @@ public:
 
     // --- operations
     void SetData(Color color, int colorID);
-    void Fill();
+    void Fill() { FillCell(nullptr); }
     void FillWrong();
     void SetSelected(bool selected);
     void ShowFX();
@@ -83,6 +84,11 @@ public:
 
 private:
     void FindParts();
+    // Fill(), with the cell's key added to `keysToStore` instead of written, when given: the
+    // powers fill up to thousands of cells and write their keys in one batch once all are filled
+    // (PreferenceStore::SetInts). Nothing a fill sets off (the entry finishing, the selection
+    // moving on, the level completing) reads a cell's key, so the later write changes nothing.
+    void FillCell(PrefKeyBatch* keysToStore);
     void SetFace(Color c);
     // The number in the ink of its face: black and bold on a highlighted face, else the
     // template's own ink. The alpha stays the frame step's.
@@ -91,6 +97,9 @@ private:
     void NeedsStep();
     // PlayerPrefID() in a buffer shared by all cells: valid until the next call.
     std::string_view KeyView() const;
+    // About how long this board's cell keys are: the level name, the separators and two
+    // three-digit places.
+    size_t KeyBytes() const { return NameTable::Get(levelNameId_).size() + 8; }
     int id_ = 0;
     int x_ = -1, y_ = -1;
     float appliedOpacity_ = -1;  // last TextOpacity the frame step applied

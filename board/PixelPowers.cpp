@@ -2,6 +2,8 @@
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "library/LevelKeys.h"
+#include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -17,12 +19,15 @@ void Pixel::ExplosionPower() {
     // around the disc can hold such cells, so a 512 x 512 board costs what a small one does.
     if (Game* game = Game::Instance) {
         constexpr int r = kExplosionRadius;
+        PrefKeyBatch filled;
+        filled.Reserve((2 * r - 1) * (2 * r - 1), KeyBytes());
         for (int dy = -r + 1; dy < r; ++dy)
             for (int dx = -r + 1; dx < r; ++dx) {
                 if (dx * dx + dy * dy >= r * r) continue;
                 Pixel* cell = game->PixelAt(x_ + dx, y_ + dy);
-                if (cell && !cell->IsFilledIn()) cell->Fill();
+                if (cell && !cell->IsFilledIn()) cell->FillCell(&filled);
             }
+        Prefs::SetInts(filled, LevelKeys::kDone);
     }
     if (GameManager* gm = GameManager::Instance) gm->ExplosionPowerUsed();
 }
@@ -32,9 +37,13 @@ void Pixel::MagicFillPower() {
     // The number's group holds exactly the cells that share this cell's palette entry.
     if (Game* game = Game::Instance) {
         auto group = game->PixelGroups.find(ID());
-        if (group != game->PixelGroups.end())
+        if (group != game->PixelGroups.end()) {
+            PrefKeyBatch filled;
+            filled.Reserve(group->second.size(), KeyBytes());
             for (const Ref<Pixel>& ref : group->second)
-                if (Pixel* cell = ref.Get()) cell->Fill();
+                if (Pixel* cell = ref.Get()) cell->FillCell(&filled);
+            Prefs::SetInts(filled, LevelKeys::kDone);
+        }
     }
     if (GameManager* gm = GameManager::Instance) gm->MagicPowerUsed();
 }

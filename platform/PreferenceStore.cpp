@@ -166,6 +166,9 @@ void PreferenceStore::BackOff(const std::string& reason) {
 void PreferenceStore::SetInt(std::string_view key, int32_t value) {
     table_.Set(key, PrefValue::Int(value));
 }
+void PreferenceStore::SetInts(const PrefKeyBatch& keys, int32_t value) {
+    table_.SetAll(keys, PrefValue::Int(value));
+}
 void PreferenceStore::SetFloat(std::string_view key, float value) {
     table_.Set(key, PrefValue::Float(value));
 }

@@ -33,6 +33,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/PrefKeyBatch.h"
 #include "platform/PrefValue.h"
 #include "platform/PrefsTable.h"
 #include "platform/Result.h"
@@ -70,6 +71,9 @@ public:
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // SetInt(key, value) for every key, in order, at a fraction of the cost for thousands of
+    // keys (a power-up filling a board's cells).
+    void SetInts(const PrefKeyBatch& keys, int32_t value);
 
     int32_t GetInt(std::string_view key) const;
     int32_t GetInt(std::string_view key, int32_t fallback) const;

@@ -19,6 +19,7 @@ public:
     static PreferenceStore& Store();
 
     static void SetInt(std::string_view key, int32_t value) { Store().SetInt(key, value); }
+    static void SetInts(const PrefKeyBatch& keys, int32_t value) { Store().SetInts(keys, value); }
     static void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
     static void SetString(std::string_view key, std::string_view value) {
         Store().SetString(key, value);

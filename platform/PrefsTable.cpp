@@ -107,7 +107,44 @@ PrefValue PrefsTable::Value(Ref ref) const {
 }
 
 bool PrefsTable::Set(std::string_view key, const PrefValue& value) {
-    const auto [ref, made] = Emplace(key, value);
+    return SetHashed(key, Hash(key), value);
+}
+
+void PrefsTable::SetAll(const PrefKeyBatch& keys, const PrefValue& value) {
+    // Each key is hashed once, as it comes kSlotLead keys ahead; the hashes still needed wait in
+    // a ring, so a batch of a few dozen keys allocates nothing here.
+    constexpr size_t kRing = 32;
+    static_assert(kRing > kSlotLead && kSlotLead > kRecordLead);
+    uint32_t hashes[kRing];
+    const size_t n = keys.Size();
+    for (size_t i = 0; i < n && i < kSlotLead; ++i) hashes[i] = Hash(keys[i]);
+    for (size_t i = 0; i < n; ++i) {
+        if (const size_t ahead = i + kSlotLead; ahead < n) {
+            hashes[ahead % kRing] = Hash(keys[ahead]);
+            PrefetchSlot(hashes[ahead % kRing]);
+        }
+        if (const size_t ahead = i + kRecordLead; ahead < n)
+            PrefetchRecord(hashes[ahead % kRing], keys[ahead].size());
+        SetHashed(keys[i], hashes[i % kRing], value);
+    }
+}
+
+void PrefsTable::PrefetchSlot(uint32_t hash) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[hash & (slots_.size() - 1)]);
+}
+
+void PrefsTable::PrefetchRecord(uint32_t hash, size_t keyLength) const {
+    // Only the key's home slot is looked at: most keys sit there, and a miss costs nothing.
+    if (slots_.empty()) return;
+    const Slot& slot = slots_[hash & (slots_.size() - 1)];
+    if (slot.entry == 0 || slot.hash != hash) return;
+    const char* record = arena_.At(slot.entry - 1);
+    __builtin_prefetch(record);
+    __builtin_prefetch(record + kLengthAt + keyLength);  // a record may straddle two lines
+}
+
+bool PrefsTable::SetHashed(std::string_view key, uint32_t hash, const PrefValue& value) {
+    const auto [ref, made] = Emplace(key, hash, value);
     if (!made) {
         if (Value(ref) == value) return false;
         Store(ref, value);
@@ -117,11 +154,11 @@ bool PrefsTable::Set(std::string_view key, const PrefValue& value) {
 }
 
 void PrefsTable::Add(std::string_view key, const PrefValue& value) {
-    Emplace(key, value);
+    Emplace(key, Hash(key), value);
 }
 
-std::pair<PrefsTable::Ref, bool> PrefsTable::Emplace(std::string_view key, const PrefValue& value) {
-    const uint32_t hash = Hash(key);
+std::pair<PrefsTable::Ref, bool> PrefsTable::Emplace(std::string_view key, uint32_t hash,
+                                                     const PrefValue& value) {
     size_t at = 0;
     if (!slots_.empty()) {
         at = Probe(key, hash);

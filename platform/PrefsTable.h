@@ -20,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/PrefKeyBatch.h"
 #include "platform/PrefValue.h"
 #include "platform/PrefsArena.h"
 
@@ -48,6 +49,10 @@ public:
     // Writes the value and queues the entry, unless the key already holds exactly this value.
     // Returns whether anything changed.
     bool Set(std::string_view key, const PrefValue& value);
+    // Set(key, value) for every key, in order, with the waits for memory overlapped: a board's
+    // keys fill an index and records far bigger than the caches, and one key at a time waits
+    // for its index slot and then for its record.
+    void SetAll(const PrefKeyBatch& keys, const PrefValue& value);
     // Adds a key that is not in the table yet, without queueing it: a value read from the file.
     // A key already there keeps its value.
     void Add(std::string_view key, const PrefValue& value);
@@ -70,11 +75,19 @@ private:
         uint32_t entry = 0;  // the record's reference + 1; 0 marks an empty slot
     };
 
+    // How far ahead SetAll asks for a key's index slot, and for its record once that slot is in.
+    static constexpr size_t kSlotLead = 16;
+    static constexpr size_t kRecordLead = 8;
+
     static uint32_t Hash(std::string_view key);
     // The slot holding the key, or the empty slot where it would go. The index must not be empty.
     size_t Probe(std::string_view key, uint32_t hash) const;
     // The entry for the key, made with the value when the key is new; true when it was made.
-    std::pair<Ref, bool> Emplace(std::string_view key, const PrefValue& value);
+    std::pair<Ref, bool> Emplace(std::string_view key, uint32_t hash, const PrefValue& value);
+    bool SetHashed(std::string_view key, uint32_t hash, const PrefValue& value);
+    // Hints for SetAll; they change nothing.
+    void PrefetchSlot(uint32_t hash) const;
+    void PrefetchRecord(uint32_t hash, size_t keyLength) const;
     Ref NewRecord(std::string_view key);
     void Grow();
     // Puts the value into an existing record, keeping its queued flag.

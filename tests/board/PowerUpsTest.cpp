@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
+#include "library/LevelKeys.h"
 #include "platform/desktop/DesktopHaptics.h"
 
 namespace tv::test {
@@ -104,6 +105,37 @@ TEST_F(Powers, MagicOnAnotherNumberFinishesThatEntryAndMovesTheSelection) {
         << "a finished entry selects the first unfinished one";
     EXPECT_FALSE(gm()._PowerMagicFill);
     EXPECT_EQ(screen.Plays(&SoundFX::PowerMagicAS), 1);
+}
+
+// The powers store their cells' keys together once the cells are filled: every filled cell,
+// and only those, is stored as done, also when the fill completes the level, and a board opened
+// again shows the same cells filled.
+TEST_F(Powers, ExplosionAndMagicStoreEveryCellTheyFillAndOnlyThose) {
+    const Bitmap stripes = Stripes(16);
+    screen.Open(stripes, "Level34");
+    auto expectStoredAsFilled = [&](const char* step) {
+        SCOPED_TRACE(step);
+        for (const Ref<Pixel>& p : screen.game().Pixels)
+            ASSERT_EQ(app.Prefs().GetInt(p->PlayerPrefID()) == LevelKeys::kDone, p->IsFilledIn())
+                << p->PlayerPrefID();
+    };
+    screen.cell(8, 8).Fill();  // by hand: inside the disc, stays stored
+    gm()._PowerExplosionFill = true;
+    screen.TapCell(7, 8);
+    expectStoredAsFilled("explosion");
+    gm()._PowerMagicFill = true;
+    screen.TapCell(0, 0);  // red: the disc's red cells are filled already
+    EXPECT_EQ(Filled(), 16 * 8 + 37) << "every red cell and the disc's 37 green ones";
+    expectStoredAsFilled("magic");
+    gm()._PowerMagicFill = true;
+    screen.TapCell(1, 0);  // green: the last number
+    EXPECT_EQ(Filled(), 16 * 16);
+    EXPECT_TRUE(LevelKeys::IsCompleted("Level34"));
+    expectStoredAsFilled("magic completing the level");
+    screen.Leave();
+
+    screen.Open(stripes, "Level34");
+    EXPECT_EQ(Filled(), 16 * 16);
 }
 
 TEST_F(Powers, AutoFillTurnsTheNextWrongTapIntoAFillOfTheCellsOwnColour) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/PrefKeyBatch.h"
 #include "platform/PrefsArena.h"
 
 namespace tv {
@@ -207,6 +208,43 @@ TEST(PrefsTableTest, ManyWritesAgreeWithASimpleMap) {
     }
     ASSERT_EQ(table.Size(), model.size());
     for (const auto& [key, value] : model) ASSERT_EQ(table.Get(key), value.View()) << key;
+}
+
+// A batch write is one Set per key in order, whatever the keys already hold: new keys (enough
+// to grow the index part way through), keys holding the value already (not queued again),
+// strings and floats turned into ints, awkward keys, and a key twice in one batch.
+TEST(PrefsTableTest, SetAllIsSetForEveryKeyInOrder) {
+    std::vector<std::string> keys = AwkwardKeys();
+    for (int i = 0; i < 3000; ++i)
+        keys.push_back("Level9_" + std::to_string(i % 60) + "_" + std::to_string(i / 60));
+    keys.push_back(keys[5]);
+    PrefsTable oneByOne, batched;
+    for (PrefsTable* table : {&oneByOne, &batched}) {
+        for (int i = 0; i < 3000; i += 3)
+            table->Add("Level9_" + std::to_string(i % 60) + "_" + std::to_string(i / 60),
+                       i % 2 ? ValueNumber(i).View() : PrefValue::Int(7));
+        table->Add(keys[0], PrefValue::Int(7));
+        table->Add(keys[1], PrefValue::String("text"));
+    }
+    PrefKeyBatch batch;
+    for (const std::string& key : keys) {
+        oneByOne.Set(key, PrefValue::Int(7));
+        batch.Add(key);
+    }
+    batched.SetAll(batch, PrefValue::Int(7));
+    batched.SetAll(PrefKeyBatch(), PrefValue::Int(8));  // nothing to do
+
+    ASSERT_EQ(batched.Size(), oneByOne.Size());
+    std::vector<std::string> queuedOneByOne, queuedBatched;
+    for (PrefsTable::Ref ref : oneByOne.Pending()) queuedOneByOne.emplace_back(oneByOne.Key(ref));
+    for (PrefsTable::Ref ref : batched.Pending()) queuedBatched.emplace_back(batched.Key(ref));
+    EXPECT_EQ(queuedBatched, queuedOneByOne);
+    EXPECT_EQ(queuedBatched.size(), keys.size() - 1 - 1 - 500)
+        << "the repeated key once, and none of the 501 keys that held 7 already";
+    for (const std::string& key : keys) {
+        SCOPED_TRACE(Describe(key));
+        ASSERT_EQ(batched.Get(key), PrefValue::Int(7));
+    }
 }
 
 }  // namespace
