@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/HandDrivenHooks.h"
 #include "bench/HeadlessEngine.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
@@ -40,12 +41,7 @@ public:
     PlayScreen() : engine_(Config()) {
         GameScreen::Register();
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
-        hooks_.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
-        hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
+        hooks_ = HandDrivenHooks(*engine_);
         GameManager::Instance->Texture = Bitmap(1, 1);
         if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
         Frames(3);

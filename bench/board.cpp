@@ -16,6 +16,7 @@
 #include <string>
 
 #include "bench/CountingSink.h"
+#include "bench/HandDrivenHooks.h"
 #include "bench/HeadlessEngine.h"
 #include "bench/PlayScreen.h"
 #include "board/BoardView.h"
@@ -68,15 +69,9 @@ public:
     Bench() : engine_(Config()) {
         GameScreen::Register();
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
-        hooks_.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
-        hooks_.draw = [this] {
+        hooks_ = bench::HandDrivenHooks(*engine_, [this] {
             if (drawing_) Draw();
-        };
-        hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
+        });
         // The screen's opener would open its launch board after its waits: hold a picture so it
         // leaves the board to us. The menu goes, as it does when the level flow opens a board.
         GameManager::Instance->Texture = Bitmap(1, 1);

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "bench/CountingSink.h"
+#include "bench/HandDrivenHooks.h"
 #include "bench/SyntheticLibrary.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameSteps.h"
@@ -158,13 +159,7 @@ public:
         engine_ = std::move(*made);
         GameScreen::Register();
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
-        hooks_.beforeStarts = [] {
-            Input::BeginFrame();
-            EventSystem::Process();
-        };
-        hooks_.layout = [] { Canvas::ForceUpdateCanvases(); };
-        hooks_.draw = [this] { Draw(); };
-        hooks_.endOfFrame = [this] { engine_->Store().EndFrame(); };
+        hooks_ = bench::HandDrivenHooks(*engine_, [this] { Draw(); });
         Frames(3);
         page_ = MainMenuTabsManager::Page(0)->GetComponent<ScrollRect>();
     }

@@ -62,19 +62,17 @@ void DrawPixel::OnRelease(bool overInterface, Vec2 releasePosition) {
     DrawManager* dm = DrawManager::Instance;
     if (!dm || overInterface || !dm->SamePosition(releasePosition, dm->lastMousePos)) return;
     if (!dm->CanTouchCells()) return;
-    if (dm->_draw) {
-        Paint(dm->CurentColor);
-        ShowFX();
-    } else if (dm->_Fill) {
-        FillColor();
-    } else if (dm->_Erase) {
-        Erase();
-    }
+    Apply();
 }
 
 void DrawPixel::OnEnter() {
     DrawManager* dm = DrawManager::Instance;
     if (!dm || !dm->canPaint) return;
+    Apply();
+}
+
+void DrawPixel::Apply() {
+    const DrawManager* dm = DrawManager::Instance;
     if (dm->_draw) {
         Paint(dm->CurentColor);
         ShowFX();

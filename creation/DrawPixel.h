@@ -44,7 +44,7 @@ private:
     friend class DrawManager;
     bool queued_ = false;  // in the fill's shared list
     SpriteRenderer* Face() const;
-    void Apply();  // the tool's action on this cell
+    void Apply();  // the chosen tool's action on this cell (the editor exists)
     Task PaintCollected();
 };
 

@@ -1,5 +1,6 @@
 #include "platform/CloudObjectPath.h"
 
+#include "platform/PercentEncoding.h"
 #include "platform/Printable.h"
 
 namespace tv {
@@ -37,19 +38,7 @@ Status CloudObjectPath::Check(std::string_view path) {
 }
 
 std::string CloudObjectPath::Escape(std::string_view path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(path.size());
-    for (unsigned char c : path) {
-        if (Unreserved(c) || c == '/') {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+    return PercentEncoding::Encode(path, [](unsigned char c) { return Unreserved(c) || c == '/'; });
 }
 
 }  // namespace tv

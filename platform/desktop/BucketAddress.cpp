@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/CloudObjectPath.h"
+#include "platform/PercentEncoding.h"
 #include "platform/Printable.h"
 
 #ifndef TILVANE_BUCKET
@@ -59,18 +60,9 @@ std::string Unescape(std::string_view text) {
 
 // A typed address may hold spaces or letters beyond ASCII; an address on the wire may not.
 std::string EscapeTyped(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : text) {
-        if (c > 0x20 && c < 0x7f && !std::strchr("\"<>\\^`{|}", c)) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
-        }
-    }
-    return out;
+    return PercentEncoding::Encode(text, [](unsigned char c) {
+        return c > 0x20 && c < 0x7f && !std::strchr("\"<>\\^`{|}", c);
+    });
 }
 
 }  // namespace

@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <array>
 
 #include "platform/Log.h"
+#include "platform/PercentEncoding.h"
 
 namespace tv {
 namespace {
@@ -64,23 +64,13 @@ void DesktopUrlOpener::Open(const std::string& url) {
 }
 
 std::string DesktopUrlOpener::Escape(const std::string& text) const {
-    static constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
-                                                  '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' || c == '.' || c == '*') {
-            out += ch;
-        } else if (c == ' ') {
-            out += '+';
-        } else {
-            out += '%';
-            out += kHex[c >> 4];
-            out += kHex[c & 0xF];
-        }
-    }
-    return out;
+    return PercentEncoding::Encode(
+        text,
+        [](unsigned char c) {
+            return IsAsciiLetter(c) || IsAsciiDigit(c) || c == '-' || c == '_' || c == '.' ||
+                   c == '*';
+        },
+        true);
 }
 
 }  // namespace tv

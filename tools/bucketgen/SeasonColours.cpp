@@ -16,6 +16,28 @@ const T& Pick(Prng& rng, const std::vector<T>& from) {
 }
 
 using Set = std::vector<std::uint32_t>;
+using Pair = std::pair<std::uint32_t, std::uint32_t>;
+
+// The one of four choices that belongs to the season.
+template <class T>
+const T& BySeason(Season season, const T& winter, const T& spring, const T& summer,
+                  const T& autumn) {
+    switch (season) {
+        case Season::Winter:
+            return winter;
+        case Season::Spring:
+            return spring;
+        case Season::Summer:
+            return summer;
+        case Season::Autumn:
+            break;
+    }
+    return autumn;
+}
+
+std::pair<Rgb, Rgb> HexPair(const Pair& p) {
+    return {Hex(p.first), Hex(p.second)};
+}
 
 std::vector<Rgb> Colours(const Set& set) {
     std::vector<Rgb> out;
@@ -48,21 +70,10 @@ std::vector<Rgb> SeasonColours::PatternSet(Prng& rng) const {
                                              {0x3e2f23, 0x8a5a2b, 0xd4a24c, 0xeedfb8, 0xa63d40},
                                              {0x582f44, 0xa14a5a, 0xe07a4f, 0xf4c27a, 0x3d5a5b},
                                              {0x2f3e2c, 0x6f8a3c, 0xc8a23a, 0xe3d3a8, 0xc25b2b}};
-    switch (season_) {
-        case Season::Winter:
-            return Colours(Pick(rng, kWinter));
-        case Season::Spring:
-            return Colours(Pick(rng, kSpring));
-        case Season::Summer:
-            return Colours(Pick(rng, kSummer));
-        case Season::Autumn:
-            break;
-    }
-    return Colours(Pick(rng, kAutumn));
+    return Colours(Pick(rng, BySeason(season_, kWinter, kSpring, kSummer, kAutumn)));
 }
 
 std::pair<Rgb, Rgb> SeasonColours::Petals(Prng& rng) const {
-    using Pair = std::pair<std::uint32_t, std::uint32_t>;
     static const std::vector<Pair> kWinter = {
         {0xc0262d, 0xe8545a}, {0xd2d8e0, 0x9ab8d8}, {0x8e2f6e, 0xd465a8}};
     static const std::vector<Pair> kSpring = {
@@ -71,58 +82,27 @@ std::pair<Rgb, Rgb> SeasonColours::Petals(Prng& rng) const {
         {0xf25c3a, 0xfca15a}, {0x3b82d8, 0x8dc0f2}, {0xf7c02a, 0xfde58a}, {0xe0307a, 0xf58ab8}};
     static const std::vector<Pair> kAutumn = {
         {0xe07b24, 0xf6b35a}, {0xa8322e, 0xdc6a4a}, {0xd9a21b, 0xf2d06b}, {0x7c3f8c, 0xb47ac4}};
-    const std::vector<Pair>& set = season_ == Season::Winter   ? kWinter
-                                   : season_ == Season::Spring ? kSpring
-                                   : season_ == Season::Summer ? kSummer
-                                                               : kAutumn;
-    const Pair& p = Pick(rng, set);
-    return {Hex(p.first), Hex(p.second)};
+    return HexPair(Pick(rng, BySeason(season_, kWinter, kSpring, kSummer, kAutumn)));
 }
 
 Rgb SeasonColours::Leaf(Prng& rng) const {
-    switch (season_) {
-        case Season::Winter:
-            return Hex(Pick(rng, Set{0x3f7a5a, 0x4d8a66}));
-        case Season::Spring:
-            return Hex(Pick(rng, Set{0x7cc35a, 0x8ed16b}));
-        case Season::Summer:
-            return Hex(Pick(rng, Set{0x4caf50, 0x5dbb4a}));
-        case Season::Autumn:
-            break;
-    }
-    return Hex(Pick(rng, Set{0xd9782b, 0xc9a227, 0xb8452a}));
+    return Hex(Pick(rng, BySeason(season_, Set{0x3f7a5a, 0x4d8a66}, Set{0x7cc35a, 0x8ed16b},
+                                  Set{0x4caf50, 0x5dbb4a}, Set{0xd9782b, 0xc9a227, 0xb8452a})));
 }
 
 Rgb SeasonColours::DarkLeaf(Prng& rng) const {
-    switch (season_) {
-        case Season::Winter:
-            return Hex(Pick(rng, Set{0x1f4a3a, 0x24503f}));
-        case Season::Spring:
-            return Hex(Pick(rng, Set{0x3d8040, 0x467f35}));
-        case Season::Summer:
-            return Hex(Pick(rng, Set{0x2e7031, 0x2f6b3a}));
-        case Season::Autumn:
-            break;
-    }
-    return Hex(Pick(rng, Set{0x8a4a1c, 0x7a5a1c, 0x7b2e1e}));
+    return Hex(Pick(rng, BySeason(season_, Set{0x1f4a3a, 0x24503f}, Set{0x3d8040, 0x467f35},
+                                  Set{0x2e7031, 0x2f6b3a}, Set{0x8a4a1c, 0x7a5a1c, 0x7b2e1e})));
 }
 
 std::pair<Rgb, Rgb> SeasonColours::Sky(Prng& rng, bool night) const {
-    using Pair = std::pair<std::uint32_t, std::uint32_t>;
-    if (night) {
-        const Pair p = Pick(rng, std::vector<Pair>{{0x141b3c, 0x3a3f7a}, {0x1b1330, 0x4a2f6a}});
-        return {Hex(p.first), Hex(p.second)};
-    }
+    if (night)
+        return HexPair(Pick(rng, std::vector<Pair>{{0x141b3c, 0x3a3f7a}, {0x1b1330, 0x4a2f6a}}));
     static const std::vector<Pair> kWinter = {{0x7fa7d0, 0xc6d9ec}, {0x8a9cc8, 0xd2cfe6}};
     static const std::vector<Pair> kSpring = {{0x6cc3f0, 0xc2ecf7}, {0x8fd3f2, 0xf6d3e0}};
     static const std::vector<Pair> kSummer = {{0x3aa0f0, 0x9ad8f8}, {0x4fb6e8, 0xfbe3a0}};
     static const std::vector<Pair> kAutumn = {{0x6f9cc8, 0xf3c98b}, {0xe88a5a, 0xf6cf8a}};
-    const std::vector<Pair>& set = season_ == Season::Winter   ? kWinter
-                                   : season_ == Season::Spring ? kSpring
-                                   : season_ == Season::Summer ? kSummer
-                                                               : kAutumn;
-    const Pair& p = Pick(rng, set);
-    return {Hex(p.first), Hex(p.second)};
+    return HexPair(Pick(rng, BySeason(season_, kWinter, kSpring, kSummer, kAutumn)));
 }
 
 std::pair<Rgb, Rgb> SeasonColours::Ground(Prng& rng) const {
@@ -140,17 +120,10 @@ std::pair<Rgb, Rgb> SeasonColours::Ground(Prng& rng) const {
 }
 
 Rgb SeasonColours::Creature(Prng& rng) const {
-    switch (season_) {
-        case Season::Winter:
-            return Hex(Pick(rng, Set{0x6fa8dc, 0xb48ad8, 0x8ac6c0, 0xe07a8a}));
-        case Season::Spring:
-            return Hex(Pick(rng, Set{0x9bd86a, 0xf59ac0, 0xf6c94a, 0x7ac8f0}));
-        case Season::Summer:
-            return Hex(Pick(rng, Set{0xf48a3a, 0x3ac0b0, 0xf25a6a, 0xf7d23a}));
-        case Season::Autumn:
-            break;
-    }
-    return Hex(Pick(rng, Set{0xd9782b, 0xa86a3a, 0xc9a227, 0x9a5ab0}));
+    return Hex(Pick(rng, BySeason(season_, Set{0x6fa8dc, 0xb48ad8, 0x8ac6c0, 0xe07a8a},
+                                  Set{0x9bd86a, 0xf59ac0, 0xf6c94a, 0x7ac8f0},
+                                  Set{0xf48a3a, 0x3ac0b0, 0xf25a6a, 0xf7d23a},
+                                  Set{0xd9782b, 0xa86a3a, 0xc9a227, 0x9a5ab0})));
 }
 
 Rgb SeasonColours::Outline(Prng& rng) {
