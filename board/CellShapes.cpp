@@ -1,24 +1,24 @@
-// GameManager: the four cell shapes, their sprites and the markers that show the current one;
+// ShapeControls: the four cell shapes, their sprites and the markers that show the current one;
 // the shape buttons of the play screen and of the completion panel, and the panel's reset.
 //   <level>_CurrentShapeGP  the shape word of the button pressed (play or completion panel)
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "board/ShapeControls.h"
+#include "engine/core/Behaviour.h"
+
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "common/LevelKeys.h"
+#include "common/SoundFX.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
 namespace {
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
 
 // Images hold a copy of their sprite; cells need the registry's own, which outlives them and
 // carries the smaller levels of the picture.
@@ -31,8 +31,8 @@ const Sprite* SpriteOf(const GameObject* part) {
 // The first shape word the button's name contains, in the order they are tested; -1 for none.
 int ShapeInName(const GameObject* button) {
     if (!button) return -1;
-    for (size_t i = 0; i < GameManager::kShapeNames.size(); ++i)
-        if (button->Name().find(GameManager::kShapeNames[i]) != std::string::npos) return int(i);
+    for (size_t i = 0; i < ShapeControls::kShapeNames.size(); ++i)
+        if (button->Name().find(ShapeControls::kShapeNames[i]) != std::string::npos) return int(i);
     return -1;
 }
 
@@ -55,7 +55,18 @@ void ReshapeCells(const Game& game, const Sprite* face, const Sprite* border) {
 
 }  // namespace
 
-std::array<ObjRef*, 8> GameManager::ShapeMarkers() {
+void ShapeControls::UseDefaultSprites() {
+    const Sprite** faces[] = {&ShapeSqaure, &ShapeCircle, &ShapeTriangle, &ShapePolygon};
+    const Sprite** borders[] = {&ShapeBorderSquare, &ShapeBorderCircle, &ShapeBorderTriangle,
+                                &ShapeBorderPolygon};
+    for (size_t i = 0; i < kShapeNames.size(); ++i) {
+        const std::string name = "Cell" + std::string(kShapeNames[i]);
+        if (!*faces[i]) *faces[i] = Assets::Sprite(name);
+        if (!*borders[i]) *borders[i] = Assets::Sprite(name + "Border");
+    }
+}
+
+std::array<ObjRef*, 8> ShapeControls::ShapeMarkers() {
     return {&ActiveSquareGP,
             &ActiveCircleGP,
             &ActiveTriangleGP,
@@ -66,36 +77,36 @@ std::array<ObjRef*, 8> GameManager::ShapeMarkers() {
             &LevelCompleteActivePolygon};
 }
 
-void GameManager::ShowShapeMarkers(int shape) {
+void ShapeControls::ShowShapeMarkers(int shape) {
     const std::array<ObjRef*, 8> markers = ShapeMarkers();
     for (size_t i = 0; i < markers.size(); ++i) SetShown(*markers[i], int(i % 4) == shape);
 }
 
-int GameManager::ShapeIndex(std::string_view name) {
+int ShapeControls::ShapeIndex(std::string_view name) {
     for (size_t i = 0; i < kShapeNames.size(); ++i)
         if (name == kShapeNames[i]) return int(i);
     return -1;
 }
 
-const Sprite* GameManager::ShapeSprite(int shape) const {
+const Sprite* ShapeControls::ShapeSprite(int shape) const {
     const Sprite* faces[] = {ShapeSqaure, ShapeCircle, ShapeTriangle, ShapePolygon};
     return shape >= 0 && shape < 4 ? faces[shape] : nullptr;
 }
 
-const Sprite* GameManager::ShapeBorderSprite(int shape) const {
+const Sprite* ShapeControls::ShapeBorderSprite(int shape) const {
     const Sprite* borders[] = {ShapeBorderSquare, ShapeBorderCircle, ShapeBorderTriangle,
                                ShapeBorderPolygon};
     return shape >= 0 && shape < 4 ? borders[shape] : nullptr;
 }
 
-GameObject* GameManager::ColorBlastTemplate(int shape) const {
+GameObject* ShapeControls::ColorBlastTemplate(int shape) const {
     const ObjRef* templates[] = {&ColorBlastFXSquare, &ColorBlastFXCircle, &ColorBlastFXTriangle,
                                  &ColorBlastFXPolygon};
     return shape >= 0 && shape < 4 ? templates[shape]->Get() : nullptr;
 }
 
-void GameManager::changeShapeInGameplay() {
-    Click();
+void ShapeControls::changeShapeInGameplay() {
+    SoundFX::Click();
     GameObject* button = Pressed();
     if (!button) return;
     if (Game* game = Game::Instance)
@@ -105,13 +116,14 @@ void GameManager::changeShapeInGameplay() {
     if (GameObject* active = button->FindChild("Active")) active->SetActive(true);
     const int shape = ShapeInName(button);
     if (shape < 0) return;
-    Prefs::SetString(LevelKeys::CurrentShape(imgName), std::string(kShapeNames[size_t(shape)]));
+    Prefs::SetString(LevelKeys::CurrentShape(play_->imgName),
+                     std::string(kShapeNames[size_t(shape)]));
     SetShown(*ShapeMarkers()[size_t(4 + shape)], true);
 }
 
-void GameManager::changePixelShape() {
-    changeShape = true;
-    Click();
+void ShapeControls::changePixelShape() {
+    play_->changeShape = true;
+    SoundFX::Click();
     GameObject* button = Pressed();
     if (!button) return;
     const auto children = button->Children();
@@ -124,16 +136,17 @@ void GameManager::changePixelShape() {
     for (size_t i = 0; i < 4; ++i) SetShown(*ShapeMarkers()[i], false);
     if (children.size() > 1) children[1]->SetActive(true);
     if (const int word = ShapeInName(button); word >= 0) {
-        Prefs::SetString(LevelKeys::CurrentShape(imgName), std::string(kShapeNames[size_t(word)]));
+        Prefs::SetString(LevelKeys::CurrentShape(play_->imgName),
+                         std::string(kShapeNames[size_t(word)]));
         SetShown(*ShapeMarkers()[size_t(word)], true);
     }
     // The library shows the picture in its new shape; also for a button without a shape word.
-    StartCoroutine(SaveThumbnailOnComplete());
+    if (recaptureFinished) recaptureFinished();
 }
 
-void GameManager::ResetShape() {
-    changeShape = false;
-    Click();
+void ShapeControls::ResetShape() {
+    play_->changeShape = false;
+    SoundFX::Click();
     if (Game* game = Game::Instance) {
         ShowEveryCell(*game);
         ReshapeCells(*game, DefaultSquarePixel, DefaultSquarePixel);

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "board/Game.h"
+#include "board/PlayState.h"
+#include "common/LevelKeys.h"
+#include "common/SoundFX.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -64,7 +64,7 @@ void ColorSwatch::SetSelected(bool selected) {
 void ColorSwatch::SelectColorToPaint() {
     if (Completed) return;
     if (Game::Instance) Game::Instance->SelectColorSwatch(this);
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+    SoundFX::Click();
 }
 
 void ColorSwatch::addFillAmount() {
@@ -80,17 +80,16 @@ void ColorSwatch::SetCompleted() {
     if (Image* f = Filler.Get()) SetShown(f->gameObject()->Parent(), false);
     if (Image* done = imgDone.Get()) SetShown(done->gameObject(), true);
 
-    GameManager* gm = GameManager::Instance;
-    const std::string level = gm ? gm->imgName : std::string();
-    if (!LevelKeys::IsCompleted(level) && SoundFX::Instance)
-        SoundFX::Instance->playColorSwatchComplete();
+    PlayState* play = PlayState::Current();
+    const std::string level = PlayState::Level();
+    if (!LevelKeys::IsCompleted(level)) SoundFX::Play(&SoundFX::playColorSwatchComplete);
 
     Game* game = Game::Instance;
     ColorSwatch* next = game ? game->FirstUnfinishedSwatch() : nullptr;
     if (next) game->SelectColorSwatch(next);
     // No unfinished entry left: the selection stays and the level is complete.
-    else if (gm)
-        gm->levelComplete();
+    else if (play && play->onLevelComplete)
+        play->onLevelComplete();
 }
 
 void ColorSwatch::ResetSwatch() {

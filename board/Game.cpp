@@ -6,6 +6,12 @@
 #include "board/ColorSwatch.h"
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "board/ShapeControls.h"
+#include "common/LevelKeys.h"
+#include "common/ScreenFader.h"
+#include "common/Vibration.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -19,9 +25,7 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "engine/world/TileLayer.h"
-#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
 
 // Sections: lifecycle; construction; palette; cells' notices; per-frame step; input.
 
@@ -112,11 +116,11 @@ void Game::CreatePixelMap() {
     holder->ReserveChildren(holder->ChildCount() + Pixels.size());
     view_.Build(holder, width, height);
 
-    GameManager* gm = GameManager::Instance;
-    const std::string level = gm ? gm->imgName : std::string();
-    const int shape = GameManager::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(level)));
-    const Sprite* shapeFace = gm && shape >= 0 ? gm->ShapeSprite(shape) : nullptr;
-    const Sprite* shapeBorder = gm && shape >= 0 ? gm->ShapeBorderSprite(shape) : nullptr;
+    const ShapeControls* shapes = ShapeControls::Current();
+    const std::string level = PlayState::Level();
+    const int shape = ShapeControls::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(level)));
+    const Sprite* shapeFace = shapes && shape >= 0 ? shapes->ShapeSprite(shape) : nullptr;
+    const Sprite* shapeBorder = shapes && shape >= 0 ? shapes->ShapeBorderSprite(shape) : nullptr;
 
     // Numbers first, in the scan order that decides them, so each colour's group is sized once
     // and the loop below reads neither the picture nor the map.
@@ -154,7 +158,8 @@ void Game::CreatePixelMap() {
         }
     }
     FillPixelsFromGrid();
-    if (gm && shape >= 0) gm->ShowShapeMarkers(shape);
+    if (shape >= 0)
+        if (ShapeControls* controls = ShapeControls::Current()) controls->ShowShapeMarkers(shape);
 }
 
 // Pixels is row by row, the cells were made column by column: copied over in square tiles,
@@ -250,8 +255,8 @@ ColorSwatch* Game::FirstUnfinishedSwatch() const {
 }
 
 ScrollRect* Game::StripScroller() const {
-    GameManager* gm = GameManager::Instance;
-    GameObject* strip = gm ? gm->ColorsData.Get() : nullptr;
+    const PlayState* play = PlayState::Current();
+    GameObject* strip = play ? play->ColorsData.Get() : nullptr;
     return strip ? strip->GetComponentInChildren<ScrollRect>(true) : nullptr;
 }
 
@@ -303,7 +308,7 @@ void Game::checkSwatches() {
         for (const Ref<Pixel>& p : group)
             if (Pixel* cell = p.Get()) cell->checkFilledPixelsCount();
     }
-    if (GameManager* gm = GameManager::Instance) gm->StartCoroutine(gm->fadeOnOff(0));
+    if (ScreenFader* fader = ScreenFader::Current()) fader->HideFade();
 }
 
 Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
@@ -373,8 +378,8 @@ void Game::ForgetCell(const Pixel& cell) {
 
 void Game::CellFilled() {
     ++FilledPixelsCount;
-    GameManager* gm = GameManager::Instance;
-    const std::string& level = gm ? gm->imgName : keyLevel_;
+    const PlayState* play = PlayState::Current();
+    const std::string& level = play ? play->imgName : keyLevel_;
     if (level != keyLevel_ || percentKey_.empty()) {
         keyLevel_ = level;
         percentKey_ = LevelKeys::FillPercentage(level);
@@ -474,10 +479,10 @@ void Game::HandleInput() {
         cam->ScreenToWorldPoint({mouse.x, mouse.y, -cam->gameObject()->Position().z});
     const int cx = CellIndex(world.x);
     const int cy = CellIndex(world.y);
-    GameManager* gm = GameManager::Instance;
-    const float limit = gm ? gm->touchLimitY : 0.17f;
+    const PlayState* play = PlayState::Current();
+    const float limit = PlayState::TouchLimitY();
     if (!(cam->ScreenToViewportPoint({mouse.x, mouse.y, 0}).y > limit)) return;
-    if (ModalPanel::AnyShown() || (gm && gm->_saveThumbnail)) return;
+    if (ModalPanel::AnyShown() || (play && play->_saveThumbnail)) return;
     if (Pixels.empty()) return;
     Pixel* target = PixelAt(cx, cy);
     const bool open = target && !target->IsFilledIn();
@@ -519,25 +524,26 @@ void Game::HandleInput() {
 void Game::RightNumberFill(Pixel* c) {
     c->Fill();
     c->ShowFX();
-    if (GameManager* gm = GameManager::Instance) {
-        if (gm->_PowerExplosionFill) c->ExplosionPower();
-        if (gm->_PowerMagicFill) c->MagicFillPower();
+    if (const PowerUps* powers = PowerUps::Current()) {
+        if (powers->_PowerExplosionFill) c->ExplosionPower();
+        if (powers->_PowerMagicFill) c->MagicFillPower();
     }
     if (CheckIfSelectedComplete())
         if (ColorSwatch* sel = SelectedColorSwatch.Get()) sel->SetCompleted();
 }
 
 void Game::OtherNumberAction(Pixel* c) {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
+    const PowerUps* powers = PowerUps::Current();
+    const PlayState* play = PlayState::Current();
+    if (!powers || !play) return;
     // An armed explosion or magic power takes the tap instead of the wrong mark; c itself is
     // filled by either, since it lies in the disc and carries its own number.
-    if (gm->_PowerExplosionFill) {
+    if (powers->_PowerExplosionFill) {
         c->ExplosionPower();
-    } else if (gm->_PowerMagicFill) {
+    } else if (powers->_PowerMagicFill) {
         c->MagicFillPower();
-    } else if (gm->WrongFillToggle) {
-        gm->VibrationMedium();
+    } else if (play->WrongFillToggle) {
+        Vibration::Medium();
         c->FillWrong();
     }
 }

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "board/Game.h"
-#include "creation/DrawManager.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "common/SoundFX.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/world/Camera.h"
-#include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -93,10 +93,7 @@ void PanZoom::zoom(float increment) {
         game->startLongPress = false;
     }
     // A pinch or a wheel turn in the editor cancels its long press and drag painting too.
-    if (DrawManager* editor = DrawManager::Instance) {
-        editor->canPaint = false;
-        editor->startLongPress = false;
-    }
+    if (cancelEditorStroke) cancelEditorStroke();
     _canMove = false;
 }
 
@@ -105,7 +102,7 @@ void PanZoom::ZoomMax() {
     _zoomMin = false;
     SetShown(ZoomInBtn, false);
     SetShown(ZoomOutBtn, true);
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+    SoundFX::Click();
 }
 
 void PanZoom::ZoomMin() {
@@ -113,7 +110,7 @@ void PanZoom::ZoomMin() {
     _zoomMax = false;
     SetShown(ZoomInBtn, true);
     SetShown(ZoomOutBtn, false);
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+    SoundFX::Click();
 }
 
 // --- per frame
@@ -130,8 +127,7 @@ Vec3 PanZoom::PointerWorld(const Camera& cam) const {
 }
 
 bool PanZoom::AboveStrip(const Camera& cam, Vec2 screen) const {
-    const GameManager* gm = GameManager::Instance;
-    const float limit = gm ? gm->touchLimitY : 0.17f;
+    const float limit = PlayState::TouchLimitY();
     return cam.ScreenToViewportPoint({screen.x, screen.y, 0}).y > limit;
 }
 
@@ -153,8 +149,7 @@ void PanZoom::HandleTouches(Camera& cam, float dt) {
         StopGlides();
     } else if (Input::GetMouseButton(0)) {
         const Game* game = Game::Instance;
-        const DrawManager* editor = DrawManager::Instance;
-        const bool painting = (game && game->canPaint) || (editor && editor->canPaint);
+        const bool painting = (game && game->canPaint) || (editorPainting && editorPainting());
         if (cam.orthographicSize != zoomOutMax && _canMove && !painting &&
             AboveStrip(cam, Input::MousePosition())) {
             Vec3 pos = touchStart - PointerWorld(cam) + self->Position();
@@ -164,7 +159,7 @@ void PanZoom::HandleTouches(Camera& cam, float dt) {
             if (pos.y >= MaxPosY) pos.y = MaxPosY - kClampInset;
             self->SetPosition(pos);
             StopGlides();
-            if (GameManager* gm = GameManager::Instance) gm->StopHelpMove();
+            if (PowerUps* powers = PowerUps::Current()) powers->StopHelpMove();
         }
     }
     if (const float wheel = Input::GetAxis("Mouse ScrollWheel"); wheel != 0) {
@@ -183,8 +178,8 @@ void PanZoom::Glide(Camera& cam, float dt) {
         if (NearlyEqual(cam.orthographicSize, zoomOutMax)) StopGlides();
     } else if (_zoomMax) {
         cam.orthographicSize = Lerp(cam.orthographicSize, zoomOutMin, dt * kGlideRate);
-        const GameManager* gm = GameManager::Instance;
-        if (!(gm && gm->helpMover)) PullHome(dt);
+        const PowerUps* powers = PowerUps::Current();
+        if (!(powers && powers->helpMover)) PullHome(dt);
         RecomputeTextOpacity();
         if (NearlyEqual(cam.orthographicSize, zoomOutMin)) StopGlides();
     }
@@ -194,14 +189,14 @@ void PanZoom::Update() {
     Camera* cam = Cam();
     if (!cam) return;
     const float dt = Time::DeltaTime();
-    GameManager* gm = GameManager::Instance;
-    const bool blocked = ModalPanel::AnyShown() || (gm && gm->_levelCompleted);
+    const PlayState* play = PlayState::Current();
+    const bool blocked = ModalPanel::AnyShown() || (play && play->_levelCompleted);
     if (!blocked) HandleTouches(*cam, dt);
-    if (gm && gm->_levelCompleted) {
+    if (play && play->_levelCompleted) {
         cam->orthographicSize = Lerp(cam->orthographicSize, zoomOutMax, dt * kGlideRate);
         PullHome(dt);
     }
-    if (gm && gm->_saveThumbnail) {
+    if (play && play->_saveThumbnail) {
         cam->orthographicSize = zoomOutMax;
         gameObject()->SetPosition(camStartPos);
     }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 // Pan, pinch, wheel and the zoom glides of the main camera; also where the camera sits for a
 // new board. TextOpacity (0 fully zoomed out) drives the visibility of numbers and borders.
 #include "engine/core/Ref.h"
@@ -31,6 +32,10 @@ public:
     ObjRef ZoomInBtn, ZoomOutBtn;
     Ref<Image> SettingsIco, BackIco;
     float MinPosX = 0, MaxPosX = 0, MinPosY = 0, MaxPosY = 0;
+    // The editor's paint stroke holds the camera still, as the board's own does, and a zoom
+    // cancels it; the editor connects both when it starts.
+    std::function<bool()> editorPainting;
+    std::function<void()> cancelEditorStroke;
 
     void GenDefaultPos();
     void Gen16x16();

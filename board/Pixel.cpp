@@ -6,17 +6,19 @@
 
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "board/ShapeControls.h"
+#include "common/LevelKeys.h"
+#include "common/Settings.h"
+#include "common/SoundFX.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Redraw.h"
 #include "engine/ui/Tweens.h"
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
-#include "shell/Settings.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -168,7 +170,6 @@ void Pixel::FillCell(PrefKeyBatch* keysToStore) {
     }
 
     Game* game = Game::Instance;
-    GameManager* gm = GameManager::Instance;
     if (game) game->CellFilled();
 
     World& world = gameObject()->GetWorld();
@@ -176,18 +177,20 @@ void Pixel::FillCell(PrefKeyBatch* keysToStore) {
         world.Destroy(hint);
         if (game) game->StopHintPulses(kHintPulse);
     }
-    if (gm) gm->OnCellFilled();
+    // Something on the board changed since the last capture: leaving takes a thumbnail.
+    if (PlayState* play = PlayState::Current()) play->_canSave = true;
+    if (PowerUps* powers = PowerUps::Current()) powers->ConsumeAutoFill();
 }
 
 void Pixel::FillWrong() {
-    if (GameManager* gm = GameManager::Instance; gm && gm->_PowerAutoFill) {
+    if (const PowerUps* powers = PowerUps::Current(); powers && powers->_PowerAutoFill) {
         Fill();
         return;
     }
     if (IsFilledIn()) return;
     SetFace(kWrongFace);
     markedWrong_ = true;
-    if (SoundFX::Instance) SoundFX::Instance->playWrongFill();
+    SoundFX::Play(&SoundFX::playWrongFill);
 }
 
 void Pixel::SetSelected(bool selected) {
@@ -197,14 +200,15 @@ void Pixel::SetSelected(bool selected) {
 }
 
 void Pixel::ShowFX() {
-    GameManager* gm = GameManager::Instance;
-    if (gm)
-        if (GameObject* panel = gm->LevelCompletePanel.Get(); panel && panel->ActiveInHierarchy())
+    const PlayState* play = PlayState::Current();
+    if (play)
+        if (GameObject* panel = play->LevelCompletePanel.Get(); panel && panel->ActiveInHierarchy())
             return;
-    if (Settings::IsOn(Settings::Switch::Effects) && gm) {
-        const std::string level = gm->imgName;
-        int shape = GameManager::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(level)));
-        if (GameObject* tpl = gm->ColorBlastTemplate(shape)) {
+    const ShapeControls* shapes = ShapeControls::Current();
+    if (Settings::IsOn(Settings::Switch::Effects) && play && shapes) {
+        const std::string level = play->imgName;
+        int shape = ShapeControls::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(level)));
+        if (GameObject* tpl = shapes->ColorBlastTemplate(shape)) {
             // The burst belongs where the cell is drawn: its face's centre.
             GameObject* face = Background.gameObject();
             Vec3 at = face ? face->Position() : gameObject()->Position();
@@ -216,12 +220,12 @@ void Pixel::ShowFX() {
             world.Destroy(fx, kFxLifetime);
         }
     }
-    if (SoundFX::Enabled() && !GetComponent<AudioSource>() && gm && !gm->FillSoundsFX.empty()) {
+    if (SoundFX::Enabled() && !GetComponent<AudioSource>() && play && !play->FillSoundsFX.empty()) {
         static std::mt19937 rng{std::random_device{}()};
-        std::uniform_int_distribution<size_t> pick(0, gm->FillSoundsFX.size() - 1);
+        std::uniform_int_distribution<size_t> pick(0, play->FillSoundsFX.size() - 1);
         auto* emitter = gameObject()->AddComponent<AudioSource>();
         emitter->SetVolume(kFillSoundVolume);
-        emitter->SetClip(gm->FillSoundsFX[pick(rng)]);
+        emitter->SetClip(play->FillSoundsFX[pick(rng)]);
         emitter->Play();
     }
 }

@@ -2,9 +2,9 @@
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
-#include "library/LevelKeys.h"
+#include "board/PowerUps.h"
+#include "common/LevelKeys.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -29,7 +29,7 @@ void Pixel::ExplosionPower() {
             }
         Prefs::SetInts(filled, LevelKeys::kDone);
     }
-    if (GameManager* gm = GameManager::Instance) gm->ExplosionPowerUsed();
+    if (PowerUps* powers = PowerUps::Current()) powers->ExplosionPowerUsed();
 }
 
 void Pixel::MagicFillPower() {
@@ -45,7 +45,7 @@ void Pixel::MagicFillPower() {
             Prefs::SetInts(filled, LevelKeys::kDone);
         }
     }
-    if (GameManager* gm = GameManager::Instance) gm->MagicPowerUsed();
+    if (PowerUps* powers = PowerUps::Current()) powers->MagicPowerUsed();
 }
 
 }  // namespace tv

@@ -1,10 +1,14 @@
-// GameManager: the power drawer. Its buttons pop out of the drawer button one after another
+// PowerUps: the power drawer. Its buttons pop out of the drawer button one after another
 // (PowerUpOpen) and shrink back into it (PowerUpClose). While it is open the shapes drawer's
 // button is hidden; it comes back 0.2 s after the drawer closes, and the shapes drawer does the
 // same for this one (showPowerButton), so at most one drawer is open.
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "engine/core/Behaviour.h"
+
 #include "engine/core/World.h"
 #include "engine/ui/Tweens.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -30,39 +34,39 @@ void PlayOnButtons(GameObject* drawer, const char* name, const TweenSpec& spec) 
 
 }  // namespace
 
-void GameManager::btnTogglePowerUps() {
-    for (GameObject* button : gameObject()->GetWorld().FindAllWithTag(kPowerButtonsTag)) {
+void PowerUps::btnTogglePowerUps() {
+    for (GameObject* button : host_->gameObject()->GetWorld().FindAllWithTag(kPowerButtonsTag)) {
         Tweens::RemoveAll(button);
         button->SetLocalRotation(0);
     }
-    GameObject* drawer = PowerUpsCollapseAnimator.Get();
+    GameObject* drawer = controls_->PowerUpsCollapseAnimator.Get();
     if (powerUpsController == DrawerController::Open) {
         DisarmPowers();
         powerUpsController = DrawerController::Close;
         PlayOnButtons(drawer, kCloseTween, PowerUpClose);
-        Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
+        host_->Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
         return;
     }
-    CancelInvoke("showShapesButton");
-    CancelInvoke("showPowerButton");
+    host_->CancelInvoke("showShapesButton");
+    host_->CancelInvoke("showPowerButton");
     powerUpsController = DrawerController::Open;
     PlayOnButtons(drawer, kOpenTween, PowerUpOpen);
-    SetShown(ShapesButton, false);
+    SetShown(controls_->ShapesButton, false);
 }
 
-void GameManager::CollapsePowerDrawer() {
+void PowerUps::CollapsePowerDrawer() {
     if (powerUpsController != DrawerController::Open) return;
     powerUpsController = DrawerController::Close;
-    PlayOnButtons(PowerUpsCollapseAnimator.Get(), kCloseTween, PowerUpClose);
-    Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
+    PlayOnButtons(controls_->PowerUpsCollapseAnimator.Get(), kCloseTween, PowerUpClose);
+    host_->Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
 }
 
-void GameManager::showShapesButton() {
+void PowerUps::showShapesButton() {
     powerUpsController = DrawerController::None;
     // A drawer collapsed by the completion or by leaving the board: the shapes button stays
     // away with the other play controls (the zoom buttons show exactly while a board is played).
-    if (_levelCompleted || !IsShown(ZoomBtns)) return;
-    SetShown(ShapesButton, true);
+    if (play_->_levelCompleted || !IsShown(controls_->ZoomBtns)) return;
+    SetShown(controls_->ShapesButton, true);
 }
 
 }  // namespace tv

@@ -1,4 +1,4 @@
-// GameManager: the power help panel and the hint.
+// PowerUps: the power help panel and the hint.
 //
 // The help panel explains a power when it is armed, until the player switches it off for that
 // power ("DSA_ExpPower", "DSA_MagicPower", "DSA_AutoPower" = 5); the timer's info button shows
@@ -7,18 +7,26 @@
 //
 // The hint marks an unfilled cell of the selected number, pulses its number, and glides the
 // camera in on it; the next fill of any cell takes the marker and the pulse away.
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "engine/core/Behaviour.h"
+
+#include <algorithm>
+
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
+#include "common/LevelKeys.h"
+#include "common/SoundFX.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tweens.h"
+#include "engine/world/Camera.h"
 #include "engine/world/TextMesh.h"
-#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -26,10 +34,9 @@ namespace {
 
 constexpr const char* kHintTag = "HintAnim";
 constexpr const char* kPulse = "PixelPulseAnim";
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
+constexpr float kHelpZoomRate = 10;  // per second, of the size left
+constexpr float kHelpMoveRate = 5;   // per second, of the distance left
+constexpr float kHelpArrived = 0.1f;
 
 // The first unfilled cell of the selected number, in the order the board made them; null
 // without a selection or when the number is done.
@@ -45,12 +52,12 @@ Pixel* HintTarget(const Game& game) {
 
 }  // namespace
 
-void GameManager::HideTutorialPages() {
+void PowerUps::HideTutorialPages() {
     for (const ObjRef* page : {&TutExp, &TutMagic, &TutAuto, &TutTimer}) SetShown(*page, false);
 }
 
-void GameManager::UseTutorial() {
-    Click();
+void PowerUps::UseTutorial() {
+    SoundFX::Click();
     const Toggle* dontShow = TutorialsDontShowAgainToggle.Get();
     if (dontShow && dontShow->isOn()) {
         // The page that shows names the power; the timer page has no switch.
@@ -65,15 +72,15 @@ void GameManager::UseTutorial() {
     HideTutorialPages();
 }
 
-void GameManager::CancelUseTutorial() {
-    Click();
+void PowerUps::CancelUseTutorial() {
+    SoundFX::Click();
     DisarmPowers();
     SetShown(TutorialsSeparatePanel, false);
     HideTutorialPages();
 }
 
-void GameManager::ShowTimerTutorial() {
-    Click();
+void PowerUps::ShowTimerTutorial() {
+    SoundFX::Click();
     if (Toggle* dontShow = TutorialsDontShowAgainToggle.Get()) {
         dontShow->SetIsOnWithoutNotify(false);
         dontShow->gameObject()->SetActive(false);
@@ -83,13 +90,13 @@ void GameManager::ShowTimerTutorial() {
     SetShown(TutorialsSeparatePanel, true);
 }
 
-void GameManager::btnEnableHelp() {
+void PowerUps::btnEnableHelp() {
     Game* game = Game::Instance;
     Pixel* target = game ? HintTarget(*game) : nullptr;
     if (target) {
         const Vec3 at = target->gameObject()->Position();
         helpTarget = {at.x, at.y, -10};
-        World& world = gameObject()->GetWorld();
+        World& world = host_->gameObject()->GetWorld();
         if (GameObject* old = world.FindWithTag(kHintTag)) world.Destroy(old);
         if (GameObject* tpl = HintAnim.Get()) {
             GameObject* marker = world.Instantiate(tpl, nullptr, at + Vec3{0.5f, 0.5f, 0});
@@ -103,7 +110,33 @@ void GameManager::btnEnableHelp() {
     // not travel: there is no cell to travel to, and an old target may lie on another board.
     if (PanZoom* camera = PanZoom::Instance) camera->ZoomMax();
     if (target) helpMover = true;
-    if (SoundFX::Instance) SoundFX::Instance->playPowerMagic();
+    SoundFX::Play(&SoundFX::playPowerMagic);
+}
+
+void PowerUps::HelpMoveStep() {
+    if (!helpMover) return;
+    PanZoom* board = PanZoom::Instance;
+    Camera* cam = board ? board->GetComponent<Camera>() : nullptr;
+    if (!cam) return;
+    const float t = Time::DeltaTime();
+    // In to the closest zoom, faster than the camera travels, so the target is seen close up
+    // while the camera is still on its way.
+    const float zoom = std::min(t * kHelpZoomRate, 1.0f);
+    cam->orthographicSize += (board->zoomOutMin - cam->orthographicSize) * zoom;
+    GameObject* o = cam->gameObject();
+    const Vec3 at =
+        Vec3::Lerp(o->LocalPosition(), helpTarget, std::clamp(t * kHelpMoveRate, 0.f, 1.f));
+    o->SetLocalPosition(at);
+    if (Vec3::Distance(at, helpTarget) >= kHelpArrived) return;
+    helpMover = false;
+    // The zoom-in glide started with the move would crawl on toward the closest zoom for a
+    // while and, with the move over, pull the camera back home, away from the hinted cell. The
+    // move has zoomed as far as the glide would: the glide ends here.
+    if (board->_zoomMax) {
+        cam->orthographicSize = board->zoomOutMin;
+        board->_zoomMax = false;
+        board->RecomputeTextOpacity();
+    }
 }
 
 }  // namespace tv

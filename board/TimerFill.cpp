@@ -1,15 +1,19 @@
-// GameManager: the timer fill. Once armed it fills the cells that were unfilled when it started,
+// PowerUps: the timer fill. Once armed it fills the cells that were unfilled when it started,
 // one every 0.1 s in the board's scan order (column by column from the left, each from the
 // bottom up), until it is stopped: by its stop button, another power, the help panel's cancel,
 // the drawer closing, or the level completing.
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "engine/core/Behaviour.h"
+
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
+#include "common/SoundFX.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -25,9 +29,9 @@ void SetFrameShown(ColorSwatch& entry, bool shown) {
 
 }  // namespace
 
-void GameManager::EnableTimerFill() {
+void PowerUps::EnableTimerFill() {
     if (_PowerTimerFill) return;
-    if (SoundFX::Instance) SoundFX::Instance->playPowerTimer();
+    SoundFX::Play(&SoundFX::playPowerTimer);
     DisarmPowers();
     ShowArmedMarker(Power::Timer);
     // The whole picture in view, so the player sees it fill.
@@ -49,18 +53,17 @@ void GameManager::EnableTimerFill() {
     fillDelayTime = kTimerFillStep;
 }
 
-void GameManager::DisableTimerFill() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+void PowerUps::DisableTimerFill() {
+    SoundFX::Click();
     DisarmPowers();
     if (Game* game = Game::Instance) {
         for (const Ref<ColorSwatch>& entry : game->ColorSwatches)
             if (ColorSwatch* s = entry.Get(); s && !s->Selected) SetFrameShown(*s, false);
     }
-    if (SoundFX::Instance)
-        if (AudioSource* timer = SoundFX::Instance->PowerTimerAS.Get()) timer->Stop();
+    SoundFX::StopTimerSound();
 }
 
-void GameManager::TimerFillStep() {
+void PowerUps::TimerFillStep() {
     if (!_PowerTimerFill) return;
     _powerTimer = 10;
     fillDelayTime -= Time::DeltaTime();

@@ -1,5 +1,7 @@
 #include "calendar/DailyEvents.h"
 
+#include "common/FillPercentage.h"
+#include "common/LevelKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
@@ -8,9 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "library/FillPercentage.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
 #include "library/ThumbnailImage.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"

@@ -9,6 +9,8 @@
 //   btnShowCustomPreviewPanel / btnClosePreviewPanel / DeleteCustomArt   the preview panel
 // Every path that ends the editor or the preview reloads the main screen through MainScreen,
 // which first empties the catalogue's category list.
+#include "common/LevelKeys.h"
+#include "common/SoundFX.h"
 #include "creation/CustomArtPicture.h"
 #include "creation/DrawManager.h"
 #include "creation/DrawPixel.h"
@@ -17,22 +19,16 @@
 #include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
 #include "online/FirebaseLevels.h"
 #include "platform/Analytics.h"
 #include "platform/DataDir.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
 #include "shell/MainScreen.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
 namespace {
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
 
 void HideUnpainted() {
     DrawManager* dm = DrawManager::Instance;
@@ -60,7 +56,7 @@ void GameManager::ShowLastSavedImage() {
 
 void GameManager::btnSaveCustomImage() {
     FirebaseLevels::ForgetCategories();
-    Click();
+    SoundFX::Click();
     HideUnpainted();
     Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kYes);
     Prefs::SetInt(LevelKeys::kCustomID, Prefs::GetInt(LevelKeys::kCustomID, 0) + 1);
@@ -80,13 +76,13 @@ void GameManager::btnSaveCustomImage() {
 
 void GameManager::btnCancelCustomImage() {
     FirebaseLevels::ForgetCategories();
-    Click();
+    SoundFX::Click();
     Analytics::Event("Custom_Level_Not_Saved", "type", "Level_Complete");
     MainScreen::Reload();
 }
 
 void GameManager::btnShowCustomPreviewPanel(const Sprite* sprite) {
-    Click();
+    SoundFX::Click();
     SetShown(CustomPreviewPanel, true);
     Image* picture = CustomPreviewImg.Get();
     if (!picture) return;
@@ -97,7 +93,7 @@ void GameManager::btnShowCustomPreviewPanel(const Sprite* sprite) {
 }
 
 void GameManager::btnClosePreviewPanel() {
-    Click();
+    SoundFX::Click();
     SetShown(CustomPreviewPanel, false);
     if (Image* picture = CustomPreviewImg.Get()) picture->sprite = Sprite();
     imgName.clear();
@@ -107,7 +103,7 @@ void GameManager::btnClosePreviewPanel() {
 
 void GameManager::DeleteCustomArt() {
     FirebaseLevels::ForgetCategories();
-    Click();
+    SoundFX::Click();
     const std::string file = DataDir::Path(LevelKeys::CustomArtFile(imgName));
     if (DataDir::FileExists(file)) (void)DataDir::Delete(file);
     Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kNo);

@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "common/LevelKeys.h"
+#include "common/LevelKind.h"
 #include "engine/assets/Assets.h"
-#include "library/LevelKeys.h"
-#include "library/LevelKind.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/PanZoom.h"
+#include "common/SoundFX.h"
 #include "creation/DrawPixel.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,15 +17,10 @@
 #include "engine/world/Camera.h"
 #include "engine/world/TileLayer.h"
 #include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
 namespace {
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
 
 GameObject* Clicked() {
     return EventSystem::Current().currentSelectedGameObject();
@@ -85,7 +82,7 @@ bool DrawManager::CanTouchCells() const {
 // --- tools
 
 void DrawManager::SelectTool(bool draw, bool erase, bool fill) {
-    Click();
+    SoundFX::Click();
     _draw = draw;
     _Erase = erase;
     _Fill = fill;
@@ -106,7 +103,7 @@ void DrawManager::btnFill() {
 }
 
 void DrawManager::btnClearAll() {
-    Click();
+    SoundFX::Click();
     for (const ObjRef* grid : {&grid16x16, &grid32x32, &grid64x64}) {
         if (!IsShown(*grid)) continue;
         for (GameObject* child : grid->Get()->Children())
@@ -212,6 +209,22 @@ void DrawManager::Released(Vec2 pointer, bool overInterface) {
     canPaint = false;
     currrentPixel = Ref<DrawPixel>();
     hovered_ = Ref<DrawPixel>();
+}
+
+void DrawManager::Start() {
+    // The board's camera pans and zooms the editor's grid too; it must know of this stroke.
+    PanZoom* camera = PanZoom::Instance;
+    if (!camera) return;
+    camera->editorPainting = [self = Ref<DrawManager>(this)] {
+        const DrawManager* editor = self.Get();
+        return editor && editor->canPaint;
+    };
+    camera->cancelEditorStroke = [self = Ref<DrawManager>(this)] {
+        if (DrawManager* editor = self.Get()) {
+            editor->canPaint = false;
+            editor->startLongPress = false;
+        }
+    };
 }
 
 }  // namespace tv

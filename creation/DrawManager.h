@@ -78,6 +78,7 @@ public:
     DrawPixel* CellAt(Vec2 screen) const;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
 
 private:

@@ -5,15 +5,15 @@
 #include <algorithm>
 #include <string>
 
+#include "common/LevelKeys.h"
+#include "common/SoundFX.h"
 #include "creation/DrawManager.h"
 #include "creation/EditorMessages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
-#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -21,10 +21,6 @@ namespace {
 
 constexpr int kAddedPosition = 1;
 constexpr int kRestoredPosition = 4;
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
 
 Image* ColorImage(GameObject* button) {
     GameObject* part = button ? button->FindChild("Color") : nullptr;
@@ -63,7 +59,7 @@ GameObject* DrawManager::MakeColorButton(Color color, const std::string& name, b
 }
 
 void DrawManager::SelectColor() {
-    Click();
+    SoundFX::Click();
     GameObject* button = EventSystem::Current().currentSelectedGameObject();
     Image* face = ColorImage(button);
     if (!face) return;
@@ -72,12 +68,12 @@ void DrawManager::SelectColor() {
 }
 
 void DrawManager::btnColorPicker() {
-    Click();
+    SoundFX::Click();
     SetShown(ColorPickerObj, !IsShown(ColorPickerObj));
 }
 
 void DrawManager::btnSelectColorFromColorPicker() {
-    Click();
+    SoundFX::Click();
     const Image* result = ResultColor.Get();
     GameObject* row = ColorButtonContainer.Get();
     if (!result || !row) return;
@@ -133,7 +129,7 @@ void DrawManager::DeleteColor() {
 }
 
 void DrawManager::set1stColor() {
-    Click();
+    SoundFX::Click();
     GameObject* row = ColorButtonContainer.Get();
     GameObject* second = row ? row->GetChild(kAddedPosition) : nullptr;
     MarkOnly(second);

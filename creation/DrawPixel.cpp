@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "common/Settings.h"
 #include "creation/DrawManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
@@ -10,7 +11,6 @@
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/SpriteRenderer.h"
 #include "shell/GameManager.h"
-#include "shell/Settings.h"
 
 namespace tv {
 

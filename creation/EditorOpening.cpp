@@ -7,15 +7,15 @@
 #include <string>
 
 #include "board/PanZoom.h"
+#include "common/LevelKeys.h"
+#include "common/SoundFX.h"
 #include "creation/DrawManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/world/Camera.h"
-#include "library/LevelKeys.h"
 #include "platform/Analytics.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
 #include "shell/MainScreen.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -43,7 +43,7 @@ void GameManager::btnDraw64() {
 }
 
 void GameManager::OpenEditor(int side) {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+    SoundFX::Click();
     imgName = LevelKeys::CustomArtName(Prefs::GetInt(LevelKeys::kCustomID, 0));
     SetShown(MainMenu, false);
     for (const ObjRef* o :

@@ -1,7 +1,7 @@
 #include "creation/PreviewActions.h"
 
+#include "common/LevelKeys.h"
 #include "creation/EditorMessages.h"
-#include "library/LevelKeys.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/services/Gallery.h"

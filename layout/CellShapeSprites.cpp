@@ -1,4 +1,5 @@
 #include "layout/CellShapeSprites.h"
+#include "board/ShapeControls.h"
 
 #include <map>
 
@@ -11,7 +12,7 @@ namespace tv {
 namespace {
 
 std::string ShapeWord(int shape) {
-    return std::string(GameManager::kShapeNames[std::size_t(shape)]);
+    return std::string(ShapeControls::kShapeNames[std::size_t(shape)]);
 }
 
 // Drawing every level is a noticeable part of a screen build in a debug run, and the pictures

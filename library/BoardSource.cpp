@@ -5,7 +5,7 @@
 #include <span>
 #include <system_error>
 
-#include "library/LevelKind.h"
+#include "common/LevelKind.h"
 #include "platform/ImageCodec.h"
 #include "platform/Printable.h"
 #include "platform/RegularFile.h"

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelKeys.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "library/CustomArtList.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
 #include "library/OpenLevel.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"

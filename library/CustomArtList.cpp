@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "common/LevelKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
 #include "platform/DataDir.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"

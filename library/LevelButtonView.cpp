@@ -6,6 +6,7 @@
 #include <span>
 #include <thread>
 
+#include "common/FillPercentage.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -14,7 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
-#include "library/FillPercentage.h"
 #include "library/ThumbnailImage.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"

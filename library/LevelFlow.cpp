@@ -11,17 +11,18 @@
 #include "board/Game.h"
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
+#include "common/LevelKeys.h"
+#include "common/LevelKind.h"
+#include "common/ScreenFader.h"
+#include "common/SoundFX.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
-#include "library/LevelKeys.h"
-#include "library/LevelKind.h"
 #include "platform/Analytics.h"
 #include "platform/Prefs.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -32,10 +33,6 @@ void ShowStrip(const ObjRef& strip, bool shown) {
         s->SetLocalScale(shown ? Vec3{1, 1, 1} : Vec3{0, 0, 0});
         if (shown) s->SetActive(true);
     }
-}
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
 }
 
 }  // namespace
@@ -50,7 +47,7 @@ void GameManager::selectTexture(const Bitmap& tex) {
 
 void GameManager::OpenLevelNamed(const std::string& level, const Bitmap& tex, GameObject* button) {
     if (!Texture.Empty()) return;  // a level is being opened or played
-    Click();
+    SoundFX::Click();
     imgName = level;
     StartCoroutine(selectTex(tex, level, ObjRef(button)));
 }
@@ -58,7 +55,7 @@ void GameManager::OpenLevelNamed(const std::string& level, const Bitmap& tex, Ga
 Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     ShowFade();
     imgName = level;
-    co_await Wait(kFadeSeconds);
+    co_await Wait(ScreenFader::kFadeSeconds);
 
     for (const ObjRef* o : {&BackButton, &ZoomBtns, &SettingsButton, &ShapesButton, &PowerButton,
                             &PowerUpsCollapseAnimator})
@@ -66,7 +63,7 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     DisarmPowers();
     CollapseMenus();
     Texture = tex;
-    co_await Wait(kFadeSeconds);
+    co_await Wait(ScreenFader::kFadeSeconds);
 
     Game* game = Game::Instance;
     SetShown(MainMenu, false);
@@ -172,8 +169,8 @@ void GameManager::ResetCells(Game& game) {
 
 void GameManager::SaveThumbnailForMenu() {
     // A tap while the fader covers the screen (a level opening or being left) is ignored.
-    if (FaderIsUp()) return;
-    Click();
+    if (fader_->IsUp()) return;
+    SoundFX::Click();
     callBackButton();
 }
 
@@ -229,7 +226,7 @@ Task GameManager::gotomenu() {
         DestroyParentlessEventButtons();
     }
     if (Game* game = Game::Instance) game->ResetBoardState();
-    co_await Wait(kFadeSeconds);
+    co_await Wait(ScreenFader::kFadeSeconds);
 
     Texture = Bitmap();
     if (Game* game = Game::Instance) game->DestroyBoard();
@@ -262,7 +259,7 @@ void GameManager::AfterLeaving() {
 }
 
 void GameManager::btnRestart() {
-    Click();
+    SoundFX::Click();
     if (Game* game = Game::Instance) game->ResetBoardState();
     changeShape = false;
     imgName.clear();

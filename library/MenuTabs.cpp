@@ -8,17 +8,13 @@
 //                                                                      to all levels)
 // Each empties imgName; the My Work ones show EmptyMessage exactly when their list is empty.
 // The grid choice covers the pages, so the other tabs close it.
+#include "common/SoundFX.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
 namespace {
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
 
 // Entries on their way out (destroyed this frame) no longer count.
 bool HasEntries(const ObjRef& list) {
@@ -38,7 +34,7 @@ void GameManager::ColourBottomBar(const Ref<Text>& active, Color activeColour) {
 }
 
 void GameManager::btnAllLevels() {
-    Click();
+    SoundFX::Click();
     SetShown(AllLevelsPanel, true);
     for (const ObjRef* o : {&MyWorkPanel, &MyWorkPanel_Completed, &MyWorkPanel_InProgress,
                             &ImgActive_completed, &ImgActive_InProgress, &SelectGridPanel})
@@ -51,7 +47,7 @@ void GameManager::btnAllLevels() {
 }
 
 void GameManager::btnMyWork() {
-    Click();
+    SoundFX::Click();
     ShowMyWorkList(false);
     SetShown(MyWorkActive, true);
     SetShown(AllLevelsActive, false);
@@ -60,7 +56,7 @@ void GameManager::btnMyWork() {
 }
 
 void GameManager::btnMyWork_Completed() {
-    Click();
+    SoundFX::Click();
     ShowMyWorkList(true);
 }
 
@@ -78,7 +74,7 @@ void GameManager::ShowMyWorkList(bool completed) {
 }
 
 void GameManager::btnSelectGrid() {
-    Click();
+    SoundFX::Click();
     if (IsShown(SelectGridPanel)) {
         SetShown(SelectGridPanel, false);
         btnAllLevels();

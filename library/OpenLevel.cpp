@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "common/LevelKeys.h"
+#include "common/LevelKind.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -12,8 +14,6 @@
 #include "library/CategoryManager.h"
 #include "library/CategoryPanel.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
-#include "library/LevelKind.h"
 #include "online/FirebaseLevels.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"

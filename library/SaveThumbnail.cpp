@@ -2,14 +2,14 @@
 
 #include <utility>
 
+#include "common/LevelKeys.h"
+#include "common/LevelKind.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/ScreenCapture.h"
-#include "library/LevelKeys.h"
-#include "library/LevelKind.h"
 #include "library/OpenLevel.h"
 #include "library/ThumbnailButtons.h"
 #include "library/ThumbnailImage.h"

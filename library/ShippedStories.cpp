@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "library/LevelKind.h"
+#include "common/LevelKind.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "common/FillPercentage.h"
+#include "common/LevelKeys.h"
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "library/FillPercentage.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
 #include "library/ThumbnailButtons.h"
 #include "library/ThumbnailImage.h"
 #include "platform/DataDir.h"

@@ -1,12 +1,12 @@
 #include "library/ThumbnailButtons.h"
 
+#include "common/FillPercentage.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "library/FillPercentage.h"
 #include "shell/GameManager.h"
 
 namespace tv {

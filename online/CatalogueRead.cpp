@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "library/LevelKeys.h"
+#include "common/LevelKeys.h"
 #include "online/FirebaseLevels.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelKeys.h"
 #include "engine/core/World.h"
-#include "library/LevelKeys.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/services/Services.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelKeys.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
 #include "library/OpenLevel.h"
 #include "online/FirebaseLevels.h"
 #include "platform/DataDir.h"

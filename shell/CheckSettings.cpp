@@ -2,12 +2,12 @@
 // the player hears in line with them. Each pair shows exactly one of its two objects; the
 // music is muted exactly when "Music" is off. The background music object is found by its
 // tag, as it survives reloads and no layout field can name it.
+#include "common/Settings.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "shell/GameManager.h"
 #include "shell/MusicManager.h"
-#include "shell/Settings.h"
 
 namespace tv {
 

@@ -16,23 +16,18 @@
 #include "engine/world/Camera.h"
 #include "shell/GameManager.h"
 
+#include "board/PowerUps.h"
+#include "common/ScreenFader.h"
+
 namespace tv {
-
-namespace {
-
-constexpr float kHelpZoomRate = 10;  // per second, of the size left
-constexpr float kHelpMoveRate = 5;   // per second, of the distance left
-constexpr float kHelpArrived = 0.1f;
-
-}  // namespace
 
 void GameManager::Update() {
     // 1: the update check joins here with the remote configuration.
     NewLevelsBadgeStep();
     ScrollLockStep();
     // 4: the photo density slider joins here with the photo mode.
-    TimerFillStep();
-    HelpMoveStep();
+    powers_->TimerFillStep();
+    powers_->HelpMoveStep();
     BackKeyStep();
 }
 
@@ -56,48 +51,15 @@ void GameManager::ScrollLockStep() {
     scrollLock_.Step(gameObject()->GetWorld(), down);
 }
 
-void GameManager::HelpMoveStep() {
-    if (!helpMover) return;
-    PanZoom* board = PanZoom::Instance;
-    Camera* cam = board ? board->GetComponent<Camera>() : nullptr;
-    if (!cam) return;
-    const float t = Time::DeltaTime();
-    // In to the closest zoom, faster than the camera travels, so the target is seen close up
-    // while the camera is still on its way.
-    const float zoom = std::min(t * kHelpZoomRate, 1.0f);
-    cam->orthographicSize += (board->zoomOutMin - cam->orthographicSize) * zoom;
-    GameObject* o = cam->gameObject();
-    const Vec3 at =
-        Vec3::Lerp(o->LocalPosition(), helpTarget, std::clamp(t * kHelpMoveRate, 0.f, 1.f));
-    o->SetLocalPosition(at);
-    if (Vec3::Distance(at, helpTarget) >= kHelpArrived) return;
-    helpMover = false;
-    // The zoom-in glide started with the move would crawl on toward the closest zoom for a
-    // while and, with the move over, pull the camera back home, away from the hinted cell. The
-    // move has zoomed as far as the glide would: the glide ends here.
-    if (board->_zoomMax) {
-        cam->orthographicSize = board->zoomOutMin;
-        board->_zoomMax = false;
-        board->RecomputeTextOpacity();
-    }
-}
-
 void GameManager::BackKeyStep() {
     if (!Input::GetKeyDown(Key::Escape)) return;
     if (IsShown(BackButton)) {
         // As for the on-screen back control: while the fader covers a level that is still
         // opening, leaving would let the opening build its board over the menu afterwards.
-        if (!FaderIsUp()) callBackButton();
+        if (!fader_->IsUp()) callBackButton();
     } else if (IsShown(MainMenu) || IsShown(MyWorkPanel)) {
         Engine::Instance()->Quit(0);
     }
-}
-
-bool GameManager::FaderIsUp() const {
-    GameObject* f = Fader.Get();
-    if (!f || !f->ActiveInHierarchy()) return false;
-    auto* group = f->GetComponent<CanvasGroup>();
-    return group && group->alpha != 0;
 }
 
 }  // namespace tv

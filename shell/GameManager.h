@@ -3,21 +3,27 @@
 // features (library, power-ups, shapes, settings) add their fields and handlers here.
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/Settings.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonBehaviour.h"
 #include "engine/ui/TweenSpec.h"
 #include "platform/Bitmap.h"
 #include "platform/services/Permissions.h"
 #include "shell/MultiTouchScrollLock.h"
-#include "shell/Settings.h"
 
 namespace tv {
 
 class Game;
+class PlayControls;
+class PlayState;
+class PowerUps;
+class ScreenFader;
+class ShapeControls;
 class Image;
 class InputField;
 class Pixel;
@@ -29,37 +35,55 @@ class Text;
 struct Sprite;
 
 class GameManager : public SingletonBehaviour<GameManager> {
+    // The features come first, since the forwards below are bound to them at construction.
+    std::unique_ptr<PlayState> play_;
+    std::unique_ptr<PlayControls> controls_;
+    std::unique_ptr<ScreenFader> fader_;
+    std::unique_ptr<PowerUps> powers_;
+    std::unique_ptr<ShapeControls> shapes_;
+
 public:
-    static constexpr float kFadeSeconds = 0.5f;
     static constexpr float kIconAlphaAfterPlay = 0.66f;
     static constexpr float kButtonPictureSide = 300;
     static constexpr int kEmptyPictureSide = 50;
     static constexpr float kCaptureHold = 0.1f;
-    // Cell shapes, in the order their names are tested.
-    static constexpr std::array<std::string_view, 4> kShapeNames{"Square", "Circle", "Triangle",
-                                                                 "Polygon"};
 
-    // --- level state
-    std::string imgName;  // level on the board; empty on the menu
-    Bitmap Texture;       // picture of the level being opened or played
-    bool _canSave = false;
-    // The pixel editor holds art that is not saved yet; nothing sets it until the editor exists.
+    GameManager();
+    GameManager(const GameManager& other);
+    ~GameManager() override;
+
+    // --- the features, each with its state and logic (the fields and handlers below forward to
+    // them under the names the layout and the automation know)
+    PlayState& Play() { return *play_; }
+    PlayControls& Controls() { return *controls_; }
+    PowerUps& Powers() { return *powers_; }
+    ShapeControls& Shapes() { return *shapes_; }
+    ScreenFader& Fade() { return *fader_; }
+
+    // --- level state (board/PlayState.h)
+    std::string& imgName;  // level on the board; empty on the menu
+    Bitmap Texture;        // picture of the level being opened or played
+    bool& _canSave;
+    // The pixel editor holds art that is not saved yet.
     bool _canSaveCustom = false;
-    bool _saveThumbnail = false;
-    bool _levelCompleted = false;
-    bool changeShape = false;
+    bool& _saveThumbnail;
+    bool& _levelCompleted;
+    bool& changeShape;
     std::string tmpCatName;
-    bool WrongFillToggle = true;
-    float touchLimitY = 0.17f;
-    bool helpMover = false;
-    Vec3 helpTarget;  // where the help camera move takes the camera (world, z = -10)
-    bool _PowerExplosionFill = false, _PowerMagicFill = false, _PowerAutoFill = false,
-         _PowerTimerFill = false;
+    bool& WrongFillToggle;
+    float& touchLimitY;
+    // --- power-ups (board/PowerUps.h)
+    bool& helpMover;
+    Vec3& helpTarget;
+    bool &_PowerExplosionFill, &_PowerMagicFill, &_PowerAutoFill, &_PowerTimerFill;
 
     // --- layout objects
-    ObjRef MainMenu, ColorsData, BackButton, ZoomBtns, SettingsButton, CustomSaveButtonGP;
-    ObjRef LevelCompletePanel, LevelCompleteParticles, SavingText, DrawingColorPicker;
-    ObjRef SettingsPanel, HelpPanel, TutorialsSeparatePanel;
+    ObjRef MainMenu, CustomSaveButtonGP;
+    ObjRef &ColorsData, &BackButton, &ZoomBtns, &SettingsButton;
+    ObjRef& LevelCompletePanel;
+    ObjRef LevelCompleteParticles, SavingText, DrawingColorPicker;
+    ObjRef SettingsPanel, HelpPanel;
+    ObjRef& TutorialsSeparatePanel;
     ObjRef LevelButtonContainer, NewLevelsContainer, MyWorkContainer_InProgress,
         MyWorkContainer_Completed;
     // The category page template, its list of levels and its title, as the menu lays them out.
@@ -67,26 +91,17 @@ public:
     Ref<Text> CategoryPanelTitleText;
     // The category tile template and the list of tiles on the categories page.
     ObjRef CategoryButtonPrefab, CategoriesContainer;
-    std::vector<ObjRef> allActivePowers;
-
-    // --- power-ups (board/PowerUps.cpp, board/PowerHelp.cpp, board/PowerDrawer.cpp,
-    // board/TimerFill.cpp). The power buttons carry the tag "PowerUpButtons"; the first child of
-    // each is its armed marker, one of allActivePowers.
-    static constexpr float kTimerFillStep = 0.1f;  // seconds between the timer's cells
-    std::vector<Ref<Pixel>> uncoloredPixels;       // the timer fill's work list
-    int fillIndex = 0;
-    float fillDelayTime = 0;
-    float _powerTimer = 10;  // held at 10 while the timer fill runs: it never runs down
-    ObjRef TutExp, TutMagic, TutAuto, TutTimer;  // the help panel's pages
-    Ref<Toggle> TutorialsDontShowAgainToggle;
-    ObjRef HintAnim;           // the hint marker's template, tagged "HintAnim"
-    TweenSpec PixelPulseAnim;  // the pulse the hint gives the hinted cell's number
-    // The power drawer's two tweens, played under their own names on the drawer's buttons (the
-    // drawer PowerUpsCollapseAnimator and its button PowerButton are with the shapes drawer's).
-    TweenSpec PowerUpOpen, PowerUpClose;
-    // Which of its two tweens the drawer was last given; None once it has closed.
-    enum class DrawerController { None, Open, Close };
-    DrawerController powerUpsController = DrawerController::None;
+    // --- power-ups (board/PowerUps.h)
+    std::vector<ObjRef>& allActivePowers;
+    std::vector<Ref<Pixel>>& uncoloredPixels;
+    int& fillIndex;
+    float& fillDelayTime;
+    float& _powerTimer;
+    ObjRef &TutExp, &TutMagic, &TutAuto, &TutTimer;
+    Ref<Toggle>& TutorialsDontShowAgainToggle;
+    ObjRef& HintAnim;
+    TweenSpec& PixelPulseAnim;
+    TweenSpec &PowerUpOpen, &PowerUpClose;
 
     // --- the menu: the bottom bar, My Work and its two lists, the draw tab's grid choice
     ObjRef AllLevelsPanel, MyWorkPanel, MyWorkPanel_InProgress, MyWorkPanel_Completed;
@@ -112,10 +127,10 @@ public:
     // The side menu and the animation that closes it; the settings control closes it.
     ObjRef SideMenu;
     TweenSpec SideMenuCloseAnim;
-    std::vector<std::string> FillSoundsFX;  // clip names
-    std::vector<std::string> BGMusics;      // background tracks, indexed by "MusicNumber"
-    ObjRef ColorBlastFXSquare, ColorBlastFXCircle, ColorBlastFXTriangle, ColorBlastFXPolygon;
-    ObjRef Fader;
+    std::vector<std::string>& FillSoundsFX;  // clip names
+    std::vector<std::string> BGMusics;       // background tracks, indexed by "MusicNumber"
+    ObjRef &ColorBlastFXSquare, &ColorBlastFXCircle, &ColorBlastFXTriangle, &ColorBlastFXPolygon;
+    ObjRef& Fader;
 
     // --- start-up and the frame step (shell/StartUp.cpp, shell/FrameStep.cpp)
     ObjRef NewAvailIco;  // the badge on the new-levels tab
@@ -140,29 +155,16 @@ public:
     // a completed My Work entry, as the "PreviewImg" return flag asks.
     std::function<void(GameObject* picture)> showCustomPreview;
 
-    // --- cell shapes: face and border sprite per shape, and the markers showing the shape
-    const Sprite* ShapeSqaure = nullptr;
-    const Sprite* ShapeBorderSquare = nullptr;
-    const Sprite* ShapeCircle = nullptr;
-    const Sprite* ShapeBorderCircle = nullptr;
-    const Sprite* ShapeTriangle = nullptr;
-    const Sprite* ShapeBorderTriangle = nullptr;
-    const Sprite* ShapePolygon = nullptr;
-    const Sprite* ShapeBorderPolygon = nullptr;
-    ObjRef ActiveSquareGP, ActiveCircleGP, ActiveTriangleGP, ActivePolygonGP;
-    ObjRef LevelCompleteActiveSquare, LevelCompleteActiveCircle, LevelCompleteActiveTriangle,
-        LevelCompleteActivePolygon;
-    // The cell template's own square, which the completion panel's reset brings back.
-    const Sprite* DefaultSquarePixel = nullptr;
-    // The completion panel's shape markers (the second child of each of its shape buttons).
-    std::vector<ObjRef> ActiveShapes;
-    // The shapes drawer (its DrawerAnimator runs ShapesOpen and ShapesClose) and the button
-    // that opens it; the power drawer's button and object, which the shapes drawer hides while
-    // it is open.
-    ObjRef ShapesCollapseAnim, ShapesButton, PowerButton, PowerUpsCollapseAnimator;
-    static constexpr const char* kShapesOpen = "ShapesOpen";
-    static constexpr const char* kShapesClose = "ShapesClose";
-    static constexpr float kDrawerButtonDelay = 0.2f;
+    // --- cell shapes (board/ShapeControls.h)
+    const Sprite *&ShapeSqaure, *&ShapeBorderSquare, *&ShapeCircle, *&ShapeBorderCircle;
+    const Sprite *&ShapeTriangle, *&ShapeBorderTriangle, *&ShapePolygon, *&ShapeBorderPolygon;
+    ObjRef &ActiveSquareGP, &ActiveCircleGP, &ActiveTriangleGP, &ActivePolygonGP;
+    ObjRef &LevelCompleteActiveSquare, &LevelCompleteActiveCircle, &LevelCompleteActiveTriangle,
+        &LevelCompleteActivePolygon;
+    const Sprite*& DefaultSquarePixel;
+    std::vector<ObjRef>& ActiveShapes;
+    ObjRef& ShapesCollapseAnim;
+    ObjRef &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator;  // board/PlayControls.h
 
     // The thumbnail capture's entry point (SaveThumbnail::saveThumbnailNow), wired by the
     // layout. While empty, leaving a level returns to the menu without a capture and completion
@@ -190,9 +192,6 @@ public:
     void DeleteCustomArt();
 
     // --- operations
-    // A cell was filled (or restored): a thumbnail is due, and an armed auto fill is used up.
-    void OnCellFilled();
-    // The player dragged the board: the help camera move gives way.
     void StopHelpMove();
     void ConsumeAutoFill();
     // --- the level flow (library/LevelFlow.cpp)
@@ -268,11 +267,8 @@ public:
     void UseTutorial();
     void CancelUseTutorial();
     void ShowTimerTutorial();
-    // Closes an open power drawer (the level flow's collapse of the two drawers).
     void CollapsePowerDrawer();
-    // After the drawer's close: its controller goes and the shapes button shows again.
     void showShapesButton();
-    // Called by the explosion and magic operations once they have filled.
     void ExplosionPowerUsed();
     void MagicPowerUsed();
     void VibrationSmall();
@@ -302,26 +298,20 @@ public:
     // The calendar day button a daily event detaches from the calendar when it is chosen.
     void DestroyParentlessEventButtons();
 
-    // 0..3 for "Square", "Circle", "Triangle", "Polygon"; -1 for anything else.
     static int ShapeIndex(std::string_view name);
     const Sprite* ShapeSprite(int shape) const;
     const Sprite* ShapeBorderSprite(int shape) const;
     GameObject* ColorBlastTemplate(int shape) const;
-    // Shows the play and completion-panel markers of one shape and hides the other six.
     void ShowShapeMarkers(int shape);
-    // --- the shape buttons (board/CellShapes.cpp) and the shapes drawer
-    // (board/ShapeDrawerToggle.cpp) Each reads the pressed button as the event system's selected
-    // element.
     void changeShapeInGameplay();
     void changePixelShape();
     void ResetShape();
     void btnToggleShapes();
-    // 0.2 s after the shapes drawer shut: the power drawer and its button come back.
     void showPowerButton();
-    // Shuts the shapes drawer if it is open (the level flow collapses both drawers).
     void CollapseShapesDrawer();
 
     void Awake() override;
+    void OnDestroy() override;
     // The start-up sequence (shell/StartUp.cpp) and the frame step (shell/FrameStep.cpp).
     void Start() override;
     void Update() override;
@@ -333,16 +323,7 @@ private:
     // --- the frame step's parts
     void NewLevelsBadgeStep();
     void ScrollLockStep();
-    void HelpMoveStep();
-    void TimerFillStep();
-    // --- power-ups
-    enum class Power { Explosion, Magic, Auto, Timer };
-    void ArmPower(Power power, std::string_view dontShowKey, const ObjRef& page);
-    void ShowArmedMarker(Power power);
-    void SettleDrawerButtons();
-    void HideTutorialPages();
     void BackKeyStep();
-    bool FaderIsUp() const;
     // --- the storage permission's answers (shell/PermissionAnswers.cpp)
     static Permissions::Callbacks PermissionAnswers();
     // --- the menu
@@ -364,8 +345,6 @@ private:
     void FirstCompletion();
     const Sprite* CompletedPicture() const;
     void UpdateLevelButtons(const Sprite* picture);
-    void SetFaderAlpha(float alpha);
-    std::array<ObjRef*, 8> ShapeMarkers();
     void OpenEditor(int side);
 };
 

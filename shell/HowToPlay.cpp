@@ -1,9 +1,9 @@
 // GameManager: btnHelp, the how-to-play panel's control, from the menu header, the panel's own
 // close controls and the first opening of a level. A second press closes the panel.
+#include "common/SoundFX.h"
 #include "engine/ui/PagedScrollView.h"
 #include "platform/Analytics.h"
 #include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -16,7 +16,7 @@ constexpr float kFirstPageDelay = 0.05f;
 }  // namespace
 
 void GameManager::btnHelp() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
+    SoundFX::Click();
     if (IsShown(HelpPanel)) {
         SetShown(HelpPanel, false);
         return;

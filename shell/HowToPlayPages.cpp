@@ -1,20 +1,12 @@
 #include "shell/HowToPlayPages.h"
 
+#include "common/SoundFX.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/Text.h"
 #include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
-
-namespace {
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
-
-}  // namespace
 
 bool HowToPlayPages::OnLastPage() const {
     const PagedScrollView* p = pager.Get();
@@ -27,14 +19,14 @@ void HowToPlayPages::btnNext() {
         if (GameManager* gm = GameManager::Instance) gm->btnHelp();
         return;
     }
-    Click();
+    SoundFX::Click();
     pager->GoToPage(pager->CurrentPage() + 1);
 }
 
 void HowToPlayPages::btnPrevious() {
     PagedScrollView* p = pager.Get();
     if (!p || p->CurrentPage() == 0) return;
-    Click();
+    SoundFX::Click();
     p->GoToPage(p->CurrentPage() - 1);
 }
 

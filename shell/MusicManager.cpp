@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "common/Settings.h"
 #include "engine/audio/MusicPlayer.h"
 #include "shell/GameManager.h"
-#include "shell/Settings.h"
 
 namespace tv {
 

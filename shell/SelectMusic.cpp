@@ -2,10 +2,10 @@
 // beginning even when it is the one already playing (a press is always answered), and keeps
 // the music's mute as it is, so with music off the new track runs on silently. No click: the
 // track itself is the answer.
+#include "common/LevelKeys.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
-#include "library/LevelKeys.h"
 #include "platform/Prefs.h"
 #include "shell/GameManager.h"
 #include "shell/MusicManager.h"

@@ -7,23 +7,19 @@
 // The settings control opens or closes the panel. A faded settings control (its icon at alpha
 // 0.01 or less) is one the screen is not offering, so it does not open the panel, but the press
 // still counts: it clicks, closes the side menu, shows the switches and is reported.
+#include "common/Settings.h"
+#include "common/SoundFX.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Tweens.h"
 #include "platform/Analytics.h"
 #include "shell/GameManager.h"
-#include "shell/Settings.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
 namespace {
 
 constexpr float kFadedAlpha = 0.01f;
-
-void Click() {
-    if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
-}
 
 // The pressed control's icon: the graphic on its first child.
 bool PressedControlIsVisible() {
@@ -36,7 +32,7 @@ bool PressedControlIsVisible() {
 }  // namespace
 
 void GameManager::FlipSetting(Settings::Switch which) {
-    Click();
+    SoundFX::Click();
     Settings::Set(which, !Settings::IsOn(which));
     CheckSettings();
 }
@@ -55,7 +51,7 @@ void GameManager::btnEffects() {
 }
 
 void GameManager::btnSettings() {
-    Click();
+    SoundFX::Click();
     if (IsShown(SettingsPanel)) {
         SetShown(SettingsPanel, false);
     } else {

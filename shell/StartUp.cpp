@@ -16,9 +16,9 @@
 #include <cstdio>
 #include <string>
 
+#include "common/LevelKeys.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
-#include "library/LevelKeys.h"
 #include "platform/Analytics.h"
 #include "platform/AppVersion.h"
 #include "platform/Prefs.h"

@@ -1,6 +1,6 @@
 #include "shell/mySplash.h"
 
-#include "library/LevelKeys.h"
+#include "common/LevelKeys.h"
 #include "platform/Prefs.h"
 #include "shell/MainScreen.h"
 

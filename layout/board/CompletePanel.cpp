@@ -1,6 +1,7 @@
 #include "layout/board/CompletePanel.h"
 
 #include "board/ShowCompleteAnimation.h"
+#include "common/SoundFX.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,7 +14,6 @@
 #include "layout/panels/PanelPopIn.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -24,10 +24,6 @@ constexpr float kButtonWidth = 440;
 constexpr float kCornerButton = 110;
 constexpr float kCornerInset = 36;
 constexpr float kShapeRowTop = 380;  // below the subtitle, above the two wide buttons
-
-void PlayClick() {
-    if (SoundFX* s = SoundFX::Instance) s->playButtonClick();
-}
 
 // The finished picture in another shape (which re-captures its thumbnail), or back to plain
 // squares for a look, storing nothing.
@@ -83,7 +79,7 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     Ui::Pin(Ui::Rt(restart->gameObject()), TextAnchor::UpperRight, {-kCornerInset, -kCornerInset},
             {kCornerButton, kCornerButton});
     restart->onClick.AddListener([] {
-        PlayClick();
+        SoundFX::Click();
         if (GameManager* gm = GameManager::Instance) gm->btnRestartLevel();
     });
 
@@ -106,7 +102,7 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
             {-(kButtonWidth / 2 + Theme::Spacing / 2), 56}, {kButtonWidth, Theme::ButtonHeight});
     Ref<ShowCompleteAnimation> anim(pixelsHolder->GetComponent<ShowCompleteAnimation>());
     replay->onClick.AddListener([anim] {
-        PlayClick();
+        SoundFX::Click();
         if (ShowCompleteAnimation* a = anim.Get()) a->fillAnim();
     });
 
@@ -115,7 +111,7 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     Ui::Pin(Ui::Rt(next->gameObject()), TextAnchor::LowerCenter,
             {kButtonWidth / 2 + Theme::Spacing / 2, 56}, {kButtonWidth, Theme::ButtonHeight});
     next->onClick.AddListener([] {
-        PlayClick();
+        SoundFX::Click();
         if (BoardOpener* opener = BoardOpener::Instance) opener->OpenNext();
     });
 

@@ -1,4 +1,5 @@
 #include "layout/board/ShapeButtons.h"
+#include "board/ShapeControls.h"
 
 #include <string>
 
@@ -19,7 +20,7 @@ namespace {
 constexpr Color kUnfilled = Color::FromBytes(226, 222, 228);  // an unfilled cell's gray look
 
 std::string Word(int shape) {
-    return std::string(GameManager::kShapeNames[std::size_t(shape)]);
+    return std::string(ShapeControls::kShapeNames[std::size_t(shape)]);
 }
 
 // A picture centred in the button, `share` of its side, drawn under the pointer's press.

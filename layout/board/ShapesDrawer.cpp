@@ -1,5 +1,7 @@
 #include "layout/board/ShapesDrawer.h"
+#include "board/ShapeControls.h"
 
+#include "common/DrawerAnimator.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -9,7 +11,6 @@
 #include "layout/board/BoardControls.h"
 #include "layout/board/PaletteStrip.h"
 #include "layout/board/ShapeButtons.h"
-#include "shell/DrawerAnimator.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -24,8 +25,8 @@ constexpr float kCloseSeconds = 0.18f;
 
 DrawerAnimator* Animator(GameObject* drawer) {
     auto* a = drawer->AddComponent<DrawerAnimator>();
-    a->openName = GameManager::kShapesOpen;
-    a->closeName = GameManager::kShapesClose;
+    a->openName = ShapeControls::kShapesOpen;
+    a->closeName = ShapeControls::kShapesClose;
     // Unfolds from the button with a slight overshoot; folds back without one.
     a->open = Tweens::ScaleTo({1, 0, 1}, {1, 1, 1}, kOpenSeconds, Ease::OutBack);
     a->close = Tweens::ScaleTo({1, 1, 1}, {1, 0, 1}, kCloseSeconds, Ease::InQuad);

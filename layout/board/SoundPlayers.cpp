@@ -1,9 +1,9 @@
 #include "layout/board/SoundPlayers.h"
 
+#include "common/SoundFX.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 

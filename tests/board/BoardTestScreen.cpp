@@ -1,4 +1,5 @@
 #include "board/BoardTestScreen.h"
+#include "common/ScreenFader.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +174,7 @@ void BoardTestScreen::Open(const Bitmap& picture, const std::string& level) {
     game().GenPixels();
     panZoom().GenDefaultPos();
     app_.Frames(2);                        // cells and entries start, then the palette check runs
-    app_.Wait(GameManager::kFadeSeconds);  // the fader lets taps through again
+    app_.Wait(ScreenFader::kFadeSeconds);  // the fader lets taps through again
 }
 
 void BoardTestScreen::Leave() {

@@ -16,11 +16,11 @@
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
 #include "board/ShowCompleteAnimation.h"
+#include "common/SoundFX.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/world/Camera.h"
 #include "platform/Bitmap.h"
 #include "shell/GameManager.h"
-#include "shell/SoundFX.h"
 #include "support/TestApp.h"
 
 namespace tv::test {

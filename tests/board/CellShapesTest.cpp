@@ -8,7 +8,10 @@
 #include <set>
 
 #include "board/ColorSwatch.h"
+#include "board/ShapeControls.h"
 #include "board/ShowCompleteAnimation.h"
+#include "common/DrawerAnimator.h"
+#include "common/LevelKeys.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Theme.h"
 #include "engine/world/Camera.h"
@@ -16,10 +19,8 @@
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
 #include "layout/CellShapeSprites.h"
-#include "library/LevelKeys.h"
 #include "library/ThumbnailFixture.h"
 #include "platform/Prefs.h"
-#include "shell/DrawerAnimator.h"
 
 namespace tv::test {
 namespace {
@@ -185,13 +186,13 @@ TEST_F(CellShapes, TheDrawerHidesThePowerButtonWhileOpenAndBringsItBackLater) {
     EXPECT_FALSE(IsShown(gm().ShapesCollapseAnim)) << "built shut";
 
     ASSERT_TRUE(app.Click("ShapesButton"));
-    EXPECT_EQ(drawer->Controller(), GameManager::kShapesOpen);
+    EXPECT_EQ(drawer->Controller(), ShapeControls::kShapesOpen);
     EXPECT_FALSE(power->ActiveSelf());
     app.Wait(0.4f);
     EXPECT_NEAR(gm().ShapesCollapseAnim->LocalScale().y, 1, 1e-4) << "the open tween ran";
 
     ASSERT_TRUE(app.Click("ShapesButton"));
-    EXPECT_EQ(drawer->Controller(), GameManager::kShapesClose);
+    EXPECT_EQ(drawer->Controller(), ShapeControls::kShapesClose);
     app.Wait(0.1f);
     EXPECT_FALSE(power->ActiveSelf());
     app.Wait(0.15f);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "board/BoardTestScreen.h"
+#include "common/LevelKind.h"
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleBurst.h"
-#include "library/LevelKind.h"
 
 namespace tv::test {
 namespace {

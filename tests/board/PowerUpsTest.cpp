@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTestScreen.h"
+#include "board/PowerUps.h"
+#include "common/LevelKeys.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -10,7 +12,6 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "library/LevelKeys.h"
 #include "platform/desktop/DesktopHaptics.h"
 
 namespace tv::test {
@@ -81,14 +82,13 @@ TEST_F(Powers, ExplosionFillsTheDiscOfRadiusFiveWithoutItsRimOnEitherTapPath) {
 TEST_F(Powers, ExplosionAndMagicWaitForATapOnAnUnfilledCell) {
     screen.Open(Picture({"RG.", "RGG"}), "Level31");
     screen.cell(0, 0).Fill();
-    for (bool GameManager::*flag :
-         {&GameManager::_PowerExplosionFill, &GameManager::_PowerMagicFill}) {
-        gm().*flag = true;
+    for (bool PowerUps::*flag : {&PowerUps::_PowerExplosionFill, &PowerUps::_PowerMagicFill}) {
+        gm().Powers().*flag = true;
         screen.TapCell(0, 0);  // filled
         screen.TapCell(2, 1);  // a hole
-        EXPECT_TRUE(gm().*flag);
+        EXPECT_TRUE(gm().Powers().*flag);
         EXPECT_EQ(Filled(), 1);
-        gm().*flag = false;
+        gm().Powers().*flag = false;
     }
 }
 

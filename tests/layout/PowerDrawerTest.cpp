@@ -5,6 +5,7 @@
 
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "board/PowerUps.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
@@ -95,18 +96,18 @@ TEST_F(PowerDrawerTest, TheHelpPanelExplainsEachPowerUntilItsSwitchIsTurnedOn) {
     OpenDrawer();
     struct Case {
         const char* button;
-        const ObjRef GameManager::*page;
+        const ObjRef PowerUps::*page;
         const char* key;
     };
-    const Case cases[] = {{"ExplosionButton", &GameManager::TutExp, "DSA_ExpPower"},
-                          {"MagicButton", &GameManager::TutMagic, "DSA_MagicPower"},
-                          {"AutoButton", &GameManager::TutAuto, "DSA_AutoPower"}};
+    const Case cases[] = {{"ExplosionButton", &PowerUps::TutExp, "DSA_ExpPower"},
+                          {"MagicButton", &PowerUps::TutMagic, "DSA_MagicPower"},
+                          {"AutoButton", &PowerUps::TutAuto, "DSA_AutoPower"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         ASSERT_TRUE(app.Click(c.button));
         app.Wait(0.4f);
         ASSERT_TRUE(Shown(gm().TutorialsSeparatePanel));
-        EXPECT_TRUE(Shown(gm().*c.page));
+        EXPECT_TRUE(Shown(gm().Powers().*c.page));
         int pagesShown = 0;
         for (const ObjRef* p : {&gm().TutExp, &gm().TutMagic, &gm().TutAuto, &gm().TutTimer})
             pagesShown += Shown(*p);
@@ -134,7 +135,7 @@ TEST_F(PowerDrawerTest, TheHelpPanelExplainsEachPowerUntilItsSwitchIsTurnedOn) {
         ASSERT_TRUE(app.Click("OkButton"));
         EXPECT_EQ(app.Prefs().GetInt(c.key), 5);
         EXPECT_FALSE(Shown(gm().TutorialsSeparatePanel));
-        EXPECT_FALSE(Shown(gm().*c.page));
+        EXPECT_FALSE(Shown(gm().Powers().*c.page));
     }
     EXPECT_TRUE(gm()._PowerAutoFill) << "OK keeps the power armed";
 

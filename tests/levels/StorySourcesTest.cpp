@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "common/LevelKind.h"
 #include "levels/GeneratedPicture.h"
-#include "library/LevelKind.h"
 #include "platform/Bitmap.h"
 #include "platform/ImageCodec.h"
 #include "platform/ScratchDir.h"

@@ -1,5 +1,5 @@
 // The percentage text of the level buttons.
-#include "library/FillPercentage.h"
+#include "common/FillPercentage.h"
 
 #include <gtest/gtest.h>
 

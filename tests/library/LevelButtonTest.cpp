@@ -3,8 +3,8 @@
 // and what a tap does.
 #include <gtest/gtest.h>
 
+#include "common/FillPercentage.h"
 #include "engine/core/Time.h"
-#include "library/FillPercentage.h"
 #include "library/LevelButtonView.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"

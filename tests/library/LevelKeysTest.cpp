@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "library/LevelKeys.h"
-#include "library/LevelKind.h"
+#include "common/LevelKeys.h"
+#include "common/LevelKind.h"
+#include "common/Settings.h"
 #include "platform/Prefs.h"
-#include "shell/Settings.h"
 
 namespace tv {
 namespace {

@@ -12,6 +12,7 @@
 
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "common/LevelKind.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Screens.h"
 #include "engine/ui/Canvas.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/Ui.h"
 #include "layout/screens/GameScreen.h"
 #include "library/BoardLaunch.h"
-#include "library/LevelKind.h"
 #include "library/OpenLevel.h"
 #include "library/SaveThumbnail.h"
 #include "platform/ImageCodec.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "library/FillPercentage.h"
+#include "common/FillPercentage.h"
 #include "library/StoryLevelManager.h"
 #include "library/ThumbnailFixture.h"
 

@@ -12,7 +12,7 @@
 #include <thread>
 #include <vector>
 
-#include "library/LevelKeys.h"
+#include "common/LevelKeys.h"
 #include "library/MenuScreen.h"
 #include "online/FirebaseLevels.h"
 #include "online/LevelsList.h"

@@ -6,16 +6,16 @@
 #include <optional>
 #include <string>
 
+#include "common/LevelKeys.h"
+#include "common/Settings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Screens.h"
 #include "layout/screens/GameScreen.h"
-#include "library/LevelKeys.h"
 #include "shell/GameManager.h"
 #include "shell/MainScreen.h"
 #include "shell/MusicManager.h"
-#include "shell/Settings.h"
 #include "support/TestApp.h"
 
 namespace tv {

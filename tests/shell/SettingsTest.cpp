@@ -11,6 +11,7 @@
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "common/SoundFX.h"
 #include "engine/assets/Assets.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -29,7 +30,6 @@
 #include "library/BoardSource.h"
 #include "shell/GameManager.h"
 #include "shell/MusicManager.h"
-#include "shell/SoundFX.h"
 #include "support/TestApp.h"
 
 namespace tv {

@@ -4,12 +4,12 @@
 // splash's work alone.
 #include <gtest/gtest.h>
 
+#include "common/LevelKeys.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Screens.h"
 #include "engine/core/Time.h"
 #include "layout/screens/GameScreen.h"
 #include "layout/screens/SplashScreen.h"
-#include "library/LevelKeys.h"
 #include "shell/GameManager.h"
 #include "shell/MainScreen.h"
 #include "shell/mySplash.h"

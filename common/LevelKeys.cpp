@@ -1,6 +1,6 @@
-#include "library/LevelKeys.h"
+#include "common/LevelKeys.h"
 
-#include "library/LevelKind.h"
+#include "common/LevelKind.h"
 #include "platform/Prefs.h"
 
 namespace tv {

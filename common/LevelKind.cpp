@@ -1,4 +1,4 @@
-#include "library/LevelKind.h"
+#include "common/LevelKind.h"
 
 namespace tv {
 namespace {

@@ -1,6 +1,6 @@
-#include "shell/Settings.h"
+#include "common/Settings.h"
 
-#include "library/LevelKeys.h"
+#include "common/LevelKeys.h"
 #include "platform/Prefs.h"
 
 namespace tv {

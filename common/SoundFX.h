@@ -29,8 +29,15 @@ public:
     void playWrongFill();
     static bool Enabled();  // "SFX" is not "OFF"
 
+    // The calls other code makes: an effect plays through the live SoundFX, and a screen
+    // without one (a test board, a tool) stays silent instead of every caller checking.
+    static void Play(void (SoundFX::*effect)());
+    static void Click() { Play(&SoundFX::playButtonClick); }
+    // The timer fill's looping tick stops when the power ends.
+    static void StopTimerSound();
+
 private:
-    void Play(const Ref<AudioSource>& player);
+    void PlayOn(const Ref<AudioSource>& player);
     // Puts a clip picked at random from `clips` on the player first (an empty list keeps its
     // own clip).
     void PlayOneOf(const Ref<AudioSource>& player, const std::vector<std::string>& clips);

@@ -1,9 +1,9 @@
-#include "library/FillPercentage.h"
+#include "common/FillPercentage.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "library/LevelKeys.h"
+#include "common/LevelKeys.h"
 #include "platform/Prefs.h"
 
 namespace tv {

@@ -2,16 +2,16 @@
 #include "shell/GameManager.h"
 
 #include "board/PanZoom.h"
+#include "common/LevelKeys.h"
+#include "common/LevelKind.h"
+#include "common/SoundFX.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Image.h"
 #include "library/LevelButtonView.h"
-#include "library/LevelKeys.h"
-#include "library/LevelKind.h"
 #include "platform/Analytics.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
 #include "platform/Prefs.h"
-#include "shell/SoundFX.h"
 
 namespace tv {
 
@@ -33,7 +33,7 @@ void GameManager::FirstCompletion() {
     Analytics::Event(
         LevelKind::AnalyticsPrefix(imgName) + LevelKind::AnalyticsCore(imgName) + "_Completed",
         "type", "Level_Complete");
-    if (SoundFX::Instance) SoundFX::Instance->playLevelComplete();
+    SoundFX::Play(&SoundFX::playLevelComplete);
     VibrationBig();
 
     // Effects still flying. The effect templates carry the tag too and must survive.

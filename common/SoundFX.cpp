@@ -1,10 +1,10 @@
-#include "shell/SoundFX.h"
+#include "common/SoundFX.h"
 
 #include <random>
 
+#include "common/Settings.h"
 #include "engine/audio/AudioSource.h"
 #include "platform/Prefs.h"
-#include "shell/Settings.h"
 
 namespace tv {
 
@@ -18,11 +18,20 @@ const std::string& PickOne(const std::vector<std::string>& clips) {
 
 }  // namespace
 
+void SoundFX::Play(void (SoundFX::*effect)()) {
+    if (Instance) (Instance->*effect)();
+}
+
+void SoundFX::StopTimerSound() {
+    if (!Instance) return;
+    if (AudioSource* timer = Instance->PowerTimerAS.Get()) timer->Stop();
+}
+
 bool SoundFX::Enabled() {
     return Settings::IsOn(Settings::Switch::SFX);
 }
 
-void SoundFX::Play(const Ref<AudioSource>& player) {
+void SoundFX::PlayOn(const Ref<AudioSource>& player) {
     if (!Enabled()) return;
     if (AudioSource* p = player.Get()) p->Play();
 }
@@ -36,25 +45,25 @@ void SoundFX::PlayOneOf(const Ref<AudioSource>& player, const std::vector<std::s
 }
 
 void SoundFX::playButtonClick() {
-    Play(ButtonClickAS);
+    PlayOn(ButtonClickAS);
 }
 void SoundFX::playDailyRewardsClaim() {
-    Play(DailyRewardClaimAS);
+    PlayOn(DailyRewardClaimAS);
 }
 void SoundFX::playPowerExp() {
-    Play(PowerExpAS);
+    PlayOn(PowerExpAS);
 }
 void SoundFX::playPowerMagic() {
-    Play(PowerMagicAS);
+    PlayOn(PowerMagicAS);
 }
 void SoundFX::playPowerAuto() {
-    Play(PowerAutoAS);
+    PlayOn(PowerAutoAS);
 }
 void SoundFX::playPowerTimer() {
-    Play(PowerTimerAS);
+    PlayOn(PowerTimerAS);
 }
 void SoundFX::playColorSwatchComplete() {
-    Play(ColorSwatchCompleteAS);
+    PlayOn(ColorSwatchCompleteAS);
 }
 void SoundFX::playLevelComplete() {
     PlayOneOf(LevelCompleteAS, LevelComplete);

@@ -1,4 +1,4 @@
-#include "shell/DrawerAnimator.h"
+#include "common/DrawerAnimator.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
