@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/ProgramOptions.h"
+#include "common/MainScreen.h"
 #include "engine/Engine.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/ScriptParser.h"
@@ -18,7 +19,6 @@
 #include "library/BoardLaunch.h"
 #include "platform/AppVersion.h"
 #include "platform/Printable.h"
-#include "shell/MainScreen.h"
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "bench/SyntheticLibrary.h"
+#include "common/MainScreen.h"
 #include "engine/Engine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Screens.h"
@@ -35,7 +36,6 @@
 #include "online/FirebaseLevels.h"
 #include "platform/Log.h"
 #include "shell/GameManager.h"
-#include "shell/MainScreen.h"
 
 namespace {
 

@@ -7,11 +7,12 @@
 #include "calendar/DailyEvents.h"
 #include "calendar/EventName.h"
 #include "calendar/HeaderManager.h"
+#include "common/Messages.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "library/MenuTabs.h"
 #include "platform/Prefs.h"
 #include "platform/services/Services.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -63,7 +64,7 @@ bool CalendarManager::StorageAllowed() {
     const Permissions* permissions = Services::Current().permissions;
     if (!permissions || (permissions->Has(kReadStorage) && permissions->Has(kWriteStorage)))
         return true;
-    if (GameManager* gm = GameManager::Instance) SetShown(gm->PermissionPanel, true);
+    if (MenuTabs* tabs = MenuTabs::Current()) SetShown(tabs->PermissionPanel, true);
     return false;
 }
 
@@ -89,7 +90,7 @@ void CalendarManager::btnReset() {
 void CalendarManager::OnButtonClicked(const std::pair<std::string, std::string>& picked) {
     DailyEvents* events = DailyEvents::Instance;
     if (events && events->Downloading()) {
-        if (GameManager* gm = GameManager::Instance) gm->ShowMessage("Please wait...");
+        if (MenuTabs::Current()) Messages::Show("Please wait...");
         return;
     }
     Prefs::SetInt(kCalenderStart, kPicked);

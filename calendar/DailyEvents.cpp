@@ -1,22 +1,25 @@
 #include "calendar/DailyEvents.h"
 
+#include "board/PlayState.h"
+#include "calendar/CalendarFront.h"
 #include "common/FillPercentage.h"
 #include "common/LevelKeys.h"
+#include "common/Messages.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "library/LevelButtonView.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
 #include "library/ThumbnailImage.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "platform/services/Services.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -31,23 +34,23 @@ std::string CapturePath(const std::string& name) {
 }
 
 GameObject* PreviewPart(const char* part) {
-    GameManager* gm = GameManager::Instance;
-    GameObject* preview = gm ? gm->DailyEventPreviewMain.Get() : nullptr;
+    CalendarFront* front = CalendarFront::Current();
+    GameObject* preview = front ? front->DailyEventPreviewMain.Get() : nullptr;
     return preview ? preview->FindChild(part) : nullptr;
 }
 
 void SetInfo(const std::string& text) {
-    if (GameManager* gm = GameManager::Instance)
-        if (Text* info = gm->DailyEventInfoText.Get()) info->text = text;
+    if (CalendarFront* front = CalendarFront::Current())
+        if (Text* info = front->DailyEventInfoText.Get()) info->text = text;
 }
 
 void Toast(const std::string& text) {
-    if (GameManager* gm = GameManager::Instance) gm->ShowMessage(text);
+    if (CalendarFront::Current()) Messages::Show(text);
 }
 
 Image* PreviewImage() {
-    GameManager* gm = GameManager::Instance;
-    GameObject* obj = gm ? gm->DailyEventPreviewImage.Get() : nullptr;
+    CalendarFront* front = CalendarFront::Current();
+    GameObject* obj = front ? front->DailyEventPreviewImage.Get() : nullptr;
     return obj ? obj->GetComponent<Image>() : nullptr;
 }
 
@@ -59,13 +62,13 @@ void DailyEvents::Awake() {
 }
 
 bool DailyEvents::Downloading() const {
-    GameManager* gm = GameManager::Instance;
-    return gm && IsShown(gm->DailyEventDownloadingIcon);
+    CalendarFront* front = CalendarFront::Current();
+    return front && IsShown(front->DailyEventDownloadingIcon);
 }
 
 void DailyEvents::BringPreviewIntoView() {
-    GameManager* gm = GameManager::Instance;
-    for (GameObject* o = gm ? gm->DailyEventPreviewMain.Get() : nullptr; o; o = o->Parent())
+    CalendarFront* front = CalendarFront::Current();
+    for (GameObject* o = front ? front->DailyEventPreviewMain.Get() : nullptr; o; o = o->Parent())
         if (auto* scroll = o->GetComponent<ScrollRect>()) {
             scroll->StopMovement();
             scroll->SetVerticalNormalizedPosition(0);
@@ -79,18 +82,19 @@ void DailyEvents::ShowProgressMarks(bool percentage, bool complete) {
 }
 
 void DailyEvents::SetPlayable(bool playable) {
-    GameManager* gm = GameManager::Instance;
-    GameObject* play = gm ? gm->DailyEventPlayButton.Get() : nullptr;
+    const MenuTabs* tabs = MenuTabs::Current();
+    GameObject* play =
+        CalendarFront::Current() && tabs ? tabs->DailyEventPlayButton.Get() : nullptr;
     if (!play) return;
     if (auto* button = play->GetComponent<Button>()) button->interactable = playable;
     play->SetActive(playable);
 }
 
 void DailyEvents::GetDailyEventImage(const std::string& imgName) {
-    GameManager* gm = GameManager::Instance;
+    CalendarFront* front = CalendarFront::Current();
     const std::string objectPath = kFolder + imgName + ".png";
     const std::string localPath = PicturePath(imgName);
-    if (!gm || localPath.empty()) return;
+    if (!front || localPath.empty()) return;
     if (DataDir::FileExists(localPath)) {
         StartCoroutine(PreviewDailyEvent(imgName));
         return;
@@ -101,9 +105,9 @@ void DailyEvents::GetDailyEventImage(const std::string& imgName) {
         Unavailable("Network not available", "Network Not Available");
         return;
     }
-    gm->ShowMessage("Downloadling...");
-    SetShown(gm->DailyEventDownloadingIcon, true);
-    SetShown(gm->DailyEventPreviewImage, false);
+    Messages::Show("Downloadling...");
+    SetShown(front->DailyEventDownloadingIcon, true);
+    SetShown(front->DailyEventPreviewImage, false);
     SetInfo("");
     SetPlayable(false);
     store->Download(objectPath, localPath, [imgName](const TaskResult& result) {
@@ -124,26 +128,26 @@ void DailyEvents::Downloaded(const std::string& name, bool ok, const std::string
 }
 
 void DailyEvents::Unavailable(const std::string& toast, const std::string& info) {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
+    CalendarFront* front = CalendarFront::Current();
+    if (!front) return;
     Toast(toast);
-    SetShown(gm->DailyEventDownloadingIcon, false);
-    SetShown(gm->DailyEventPreviewImage, false);
+    SetShown(front->DailyEventDownloadingIcon, false);
+    SetShown(front->DailyEventPreviewImage, false);
     if (Image* image = PreviewImage()) image->sprite = Sprite{};
-    gm->imgName.clear();
+    if (PlayState* play = PlayState::Current()) play->imgName.clear();
     SetInfo(info);
     SetPlayable(false);
 }
 
 Task DailyEvents::PreviewDailyEvent(std::string imgName) {
     co_await Wait(kPreviewDelay);
-    GameManager* gm = GameManager::Instance;
-    if (!gm) co_return;
+    CalendarFront* front = CalendarFront::Current();
+    if (!front) co_return;
     ShowProgress(imgName);
     if (!ShowPicture(imgName)) co_return;
-    gm->imgName = imgName;
-    SetShown(gm->DailyEventDownloadingIcon, false);
-    SetShown(gm->DailyEventPreviewImage, true);
+    if (PlayState* play = PlayState::Current()) play->imgName = imgName;
+    SetShown(front->DailyEventDownloadingIcon, false);
+    SetShown(front->DailyEventPreviewImage, true);
     SetInfo("");
     dailyEventImgName = imgName;
     SetPlayable(true);
@@ -194,24 +198,17 @@ bool DailyEvents::ShowPicture(const std::string& name) {
 }
 
 void DailyEvents::PlayDailyEvent() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm || dailyEventImgName.empty()) return;
+    LevelFlow* flow = LevelFlow::Current();
+    if (!flow || dailyEventImgName.empty()) return;
     // Always the picture itself: the capture shows the player's board, not the level.
     Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(PicturePath(dailyEventImgName));
     if (!bytes) return;
     Result<Bitmap> tex = Decode(bytes.value());
     if (!tex) return;
-    // The level flow names the level after the control that was pressed.
-    GameObject* pressed = EventSystem::Current().currentSelectedGameObject();
-    if (!pressed) pressed = gm->DailyEventPlayButton.Get();
-    const std::string ownName = pressed ? pressed->Name() : std::string();
-    if (pressed) pressed->SetName(dailyEventImgName);
-    EventSystem::Current().SetSelectedGameObject(pressed);
-    gm->imgName = dailyEventImgName;
-    gm->selectTexture(tex.value());
-    // The flow has taken the name; the button keeps its own for the next press, so it is never
-    // mistaken for the day button of the same name.
-    if (pressed) pressed->SetName(ownName);
+    LevelSession level;
+    level.name = dailyEventImgName;
+    level.picture = std::move(tex.value());
+    flow->Open(std::move(level));
 }
 
 }  // namespace tv

@@ -1,4 +1,4 @@
-// GameManager: custom art, a drawing of the editor kept as CustomArt_<n>.png.
+// EditorFront: custom art, a drawing of the editor kept as CustomArt_<n>.png.
 //
 //   ShowLastSavedImage   the editor's save button: with paint, save and preview the art after
 //                        the reload ("PreviewImg" = 5); without, "Cannot save empty project" and
@@ -7,24 +7,26 @@
 //                        editor's controls hidden, the capture with return to the menu
 //   btnCancelCustomImage nothing written; the main screen is built again
 //   btnShowCustomPreviewPanel / btnClosePreviewPanel / DeleteCustomArt   the preview panel
-// Every path that ends the editor or the preview reloads the main screen through MainScreen,
-// which first empties the catalogue's category list.
 #include "common/LevelKeys.h"
 #include "common/SoundFX.h"
 #include "creation/CustomArtPicture.h"
 #include "creation/DrawManager.h"
 #include "creation/DrawPixel.h"
-#include "creation/EditorMessages.h"
+#include "creation/EditorFront.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/world/SpriteRenderer.h"
 #include "library/LevelButtonView.h"
-#include "online/FirebaseLevels.h"
 #include "platform/Analytics.h"
 #include "platform/DataDir.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
-#include "shell/MainScreen.h"
+
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "common/MainScreen.h"
+#include "common/Messages.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
 
 namespace tv {
 
@@ -43,70 +45,73 @@ void HideUnpainted() {
 
 }  // namespace
 
-void GameManager::ShowLastSavedImage() {
-    if (_canSaveCustom) {
+void EditorFront::ShowLastSavedImage() {
+    if (p_.flow._canSaveCustom) {
         btnSaveCustomImage();
         Prefs::SetInt(LevelKeys::kPreviewImg, LevelKeys::kDone);
         Analytics::Event("Custom_Level_Saved", "type", "Level_Complete");
         return;
     }
-    ShowMessage("Cannot save empty project");
+    Messages::Show("Cannot save empty project");
     btnCancelCustomImage();
 }
 
-void GameManager::btnSaveCustomImage() {
-    FirebaseLevels::ForgetCategories();
+void EditorFront::btnSaveCustomImage() {
     SoundFX::Click();
     HideUnpainted();
-    Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kYes);
+    Prefs::SetString(LevelKeys::Completed(p_.play.imgName), LevelKeys::kYes);
     Prefs::SetInt(LevelKeys::kCustomID, Prefs::GetInt(LevelKeys::kCustomID, 0) + 1);
     SetShown(SaveCustomImagePopUp, false);
-    SetShown(DrawingColorPicker, false);
-    if (GameObject* strip = ColorsData.Get()) strip->SetLocalScale({0, 0, 1});
-    for (const ObjRef* o : {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton})
+    SetShown(p_.flow.DrawingColorPicker, false);
+    if (GameObject* strip = p_.play.ColorsData.Get()) strip->SetLocalScale({0, 0, 1});
+    for (const ObjRef* o : {&p_.controls.BackButton, &p_.controls.ZoomBtns,
+                            &p_.flow.CustomSaveButtonGP, &p_.controls.SettingsButton})
         SetShown(*o, false);
-    _saveThumbnail = true;
-    SetShown(SavingText, true);
+    p_.play._saveThumbnail = true;
+    SetShown(p_.flow.SavingText, true);
     // The capture writes <imgName>.png and reloads the main screen when it is done.
-    if (saveThumbnailNow)
-        saveThumbnailNow(true);
+    if (p_.flow.HasCapture())
+        p_.flow.saveThumbnailNow(true);
     else
         MainScreen::Reload();
 }
 
-void GameManager::btnCancelCustomImage() {
-    FirebaseLevels::ForgetCategories();
+void EditorFront::btnCancelCustomImage() {
     SoundFX::Click();
     Analytics::Event("Custom_Level_Not_Saved", "type", "Level_Complete");
     MainScreen::Reload();
 }
 
-void GameManager::btnShowCustomPreviewPanel(const Sprite* sprite) {
+void EditorFront::btnShowCustomPreviewPanel(const Sprite* sprite) {
     SoundFX::Click();
     SetShown(CustomPreviewPanel, true);
     Image* picture = CustomPreviewImg.Get();
     if (!picture) return;
     if (sprite) picture->sprite = *sprite;
     // The tile holds a small copy; the panel shows the saved file at full size when it can.
-    if (const Sprite* full = CustomArtPicture::Load(imgName)) picture->sprite = *full;
+    if (const Sprite* full = CustomArtPicture::Load(p_.play.imgName)) picture->sprite = *full;
     picture->color = Color::White();
 }
 
-void GameManager::btnClosePreviewPanel() {
+void EditorFront::ShowPreviewOf(GameObject* picture) {
+    const Image* image = picture ? picture->GetComponent<Image>() : nullptr;
+    btnShowCustomPreviewPanel(image ? &image->sprite : nullptr);
+}
+
+void EditorFront::btnClosePreviewPanel() {
     SoundFX::Click();
     SetShown(CustomPreviewPanel, false);
     if (Image* picture = CustomPreviewImg.Get()) picture->sprite = Sprite();
-    imgName.clear();
-    btnMyWork();
-    btnMyWork_Completed();
+    p_.play.imgName.clear();
+    p_.tabs.btnMyWork();
+    p_.tabs.btnMyWork_Completed();
 }
 
-void GameManager::DeleteCustomArt() {
-    FirebaseLevels::ForgetCategories();
+void EditorFront::DeleteCustomArt() {
     SoundFX::Click();
-    const std::string file = DataDir::Path(LevelKeys::CustomArtFile(imgName));
+    const std::string file = DataDir::Path(LevelKeys::CustomArtFile(p_.play.imgName));
     if (DataDir::FileExists(file)) (void)DataDir::Delete(file);
-    Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kNo);
+    Prefs::SetString(LevelKeys::Completed(p_.play.imgName), LevelKeys::kNo);
     Prefs::SetInt(LevelKeys::kDeleteArt, LevelKeys::kDone);
     Analytics::Event("Custom_Level_Deleted", "type", "Custom_Level_Delete");
     MainScreen::Reload();

@@ -8,6 +8,7 @@
 #include "board/PanZoom.h"
 #include "common/SoundFX.h"
 #include "creation/DrawPixel.h"
+#include "creation/EditorFront.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -16,7 +17,7 @@
 #include "engine/ui/ModalPanel.h"
 #include "engine/world/Camera.h"
 #include "engine/world/TileLayer.h"
-#include "shell/GameManager.h"
+#include "library/LevelFlow.h"
 
 namespace tv {
 
@@ -75,8 +76,8 @@ GameObject* DrawManager::PrepareGrid(int side) {
 }
 
 bool DrawManager::CanTouchCells() const {
-    const GameManager* gm = GameManager::Instance;
-    return !(gm && IsShown(gm->SaveCustomImagePopUp)) && !IsShown(ColorPickerObj);
+    const EditorFront* front = EditorFront::Current();
+    return !(front && IsShown(front->SaveCustomImagePopUp)) && !IsShown(ColorPickerObj);
 }
 
 // --- tools
@@ -109,7 +110,7 @@ void DrawManager::btnClearAll() {
         for (GameObject* child : grid->Get()->Children())
             if (auto* cell = child->GetComponent<DrawPixel>()) cell->Erase();
     }
-    if (GameManager* gm = GameManager::Instance) gm->_canSaveCustom = false;
+    if (LevelFlow* flow = LevelFlow::Current()) flow->_canSaveCustom = false;
 }
 
 // --- the fill's shared list

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "common/LevelKeys.h"
+#include "common/Messages.h"
 #include "common/SoundFX.h"
 #include "creation/DrawManager.h"
-#include "creation/EditorMessages.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
@@ -81,7 +81,7 @@ void DrawManager::btnSelectColorFromColorPicker() {
     for (GameObject* child : row->Children()) {
         const Image* face = ColorImage(child);
         if (face && !child->IsDestroyed() && Color::DistanceSq(face->color, picked) < 1e-10) {
-            EditorMessages::Say("Color already exists");
+            Messages::ShowTranslated("Color already exists");
             return;
         }
     }
@@ -92,7 +92,7 @@ void DrawManager::btnSelectColorFromColorPicker() {
     saveColor(picked);
     SetShown(ColorPickerObj, false);
     if (button) button->SetSiblingIndex(kAddedPosition);
-    EditorMessages::Say("Color added in palette");
+    Messages::ShowTranslated("Color added in palette");
 }
 
 void DrawManager::saveColor(Color color) {
@@ -123,7 +123,7 @@ void DrawManager::DeleteColor() {
     if (!button || button->Name() == kLayoutColorName || !IsIndex(button->Name())) return;
     Prefs::SetString(LevelKeys::AddedColorAvailable(button->Name()), LevelKeys::kNo);
     button->GetWorld().Destroy(button);
-    EditorMessages::Say("Color Removed");
+    Messages::ShowTranslated("Color Removed");
     // The button is gone by then, so the colour at position 1 is a live one.
     Invoke("set1stColor", kSet1stColorDelay, [this] { set1stColor(); });
 }

@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "board/PlayState.h"
+#include "board/ShapeControls.h"
 #include "common/Settings.h"
 #include "creation/DrawManager.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/world/ParticleBurst.h"
 #include "engine/world/SpriteRenderer.h"
-#include "shell/GameManager.h"
+#include "library/LevelFlow.h"
 
 namespace tv {
 
@@ -44,7 +46,7 @@ void DrawPixel::Paint(Color color) {
     if (SpriteRenderer* face = Face()) face->color = color;
     Redraw::Mark();
     gameObject()->SetLocalScale({1, 1, 1});
-    if (GameManager* gm = GameManager::Instance) gm->_canSaveCustom = true;
+    if (LevelFlow* flow = LevelFlow::Current()) flow->_canSaveCustom = true;
 }
 
 void DrawPixel::Erase() {
@@ -105,12 +107,13 @@ Task DrawPixel::PaintCollected() {
 }
 
 void DrawPixel::ShowFX() {
-    GameManager* gm = GameManager::Instance;
+    const PlayState* play = PlayState::Current();
+    const ShapeControls* shapes = ShapeControls::Current();
     DrawManager* dm = DrawManager::Instance;
-    if (!gm || !dm) return;
+    if (!play || !shapes || !dm) return;
     World& world = gameObject()->GetWorld();
     if (Settings::IsOn(Settings::Switch::Effects))
-        if (GameObject* tpl = gm->ColorBlastFXSquare.Get()) {
+        if (GameObject* tpl = shapes->ColorBlastFXSquare.Get()) {
             GameObject* fx = world.Instantiate(tpl, nullptr, gameObject()->Position());
             fx->SetActive(true);
             if (auto* burst = fx->GetComponentInChildren<ParticleBurst>())
@@ -119,12 +122,12 @@ void DrawPixel::ShowFX() {
         }
     // The player stays on the cell, so a cell sounds only the first time it is painted.
     if (Settings::IsOn(Settings::Switch::SFX) && !GetComponent<AudioSource>() &&
-        !gm->FillSoundsFX.empty()) {
+        !play->FillSoundsFX.empty()) {
         static std::mt19937 rng{std::random_device{}()};
-        std::uniform_int_distribution<size_t> pick(0, gm->FillSoundsFX.size() - 1);
+        std::uniform_int_distribution<size_t> pick(0, play->FillSoundsFX.size() - 1);
         auto* emitter = gameObject()->AddComponent<AudioSource>();
         emitter->SetVolume(kSoundVolume);
-        emitter->SetClip(gm->FillSoundsFX[pick(rng)]);
+        emitter->SetClip(play->FillSoundsFX[pick(rng)]);
         emitter->Play();
     }
 }

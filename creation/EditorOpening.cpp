@@ -1,4 +1,4 @@
-// GameManager: opening the pixel editor from the draw tab's grid sizes, and leaving it.
+// EditorFront: opening the pixel editor from the draw tab's grid sizes, and leaving it.
 //
 //   btnDraw16/32/64  level name CustomArt_<CustomID>; menu hidden, editor bar, save, settings
 //                    and back shown; the grid shown and framed; background 231/231/231 (alpha
@@ -10,12 +10,18 @@
 #include "common/LevelKeys.h"
 #include "common/SoundFX.h"
 #include "creation/DrawManager.h"
+#include "creation/EditorFront.h"
 #include "engine/core/GameObject.h"
 #include "engine/world/Camera.h"
 #include "platform/Analytics.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
-#include "shell/MainScreen.h"
+
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "common/MainScreen.h"
+#include "common/Messages.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
 
 namespace tv {
 
@@ -32,24 +38,14 @@ void Frame(PanZoom& camera, int side) {
 
 }  // namespace
 
-void GameManager::btnDraw16() {
-    OpenEditor(16);
-}
-void GameManager::btnDraw32() {
-    OpenEditor(32);
-}
-void GameManager::btnDraw64() {
-    OpenEditor(64);
-}
-
-void GameManager::OpenEditor(int side) {
+void EditorFront::OpenEditor(int side) {
     SoundFX::Click();
-    imgName = LevelKeys::CustomArtName(Prefs::GetInt(LevelKeys::kCustomID, 0));
-    SetShown(MainMenu, false);
-    for (const ObjRef* o :
-         {&DrawingPanel, &DrawingColorPicker, &CustomSaveButtonGP, &SettingsButton, &BackButton})
+    p_.play.imgName = LevelKeys::CustomArtName(Prefs::GetInt(LevelKeys::kCustomID, 0));
+    SetShown(p_.tabs.MainMenu, false);
+    for (const ObjRef* o : {&DrawingPanel, &p_.flow.DrawingColorPicker, &p_.flow.CustomSaveButtonGP,
+                            &p_.controls.SettingsButton, &p_.controls.BackButton})
         SetShown(*o, true);
-    SetShown(SelectGridPanel, false);
+    SetShown(p_.tabs.SelectGridPanel, false);
     DrawManager* dm = DrawManager::Instance;
     GameObject* grid = dm ? dm->PrepareGrid(side) : nullptr;
     if (grid) grid->SetActive(true);
@@ -60,8 +56,8 @@ void GameManager::OpenEditor(int side) {
     Analytics::Event("Custom_Level_Started_" + n + "x" + n, "type", "Level_Started");
 }
 
-void GameManager::LeaveEditor() {
-    if (_canSaveCustom) {
+void EditorFront::LeaveEditor() {
+    if (p_.flow._canSaveCustom) {
         SetShown(SaveCustomImagePopUp, true);
         return;
     }

@@ -1,7 +1,7 @@
 #include "creation/PreviewActions.h"
 
 #include "common/LevelKeys.h"
-#include "creation/EditorMessages.h"
+#include "common/Messages.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/services/Gallery.h"
@@ -39,7 +39,7 @@ void PreviewActions::SaveToGallery(const std::string& name) {
     if (path.empty()) return;
     Services::Current().gallery->SaveToAlbum(
         path, kAlbum, LevelKeys::CustomArtFile(name), [](bool saved, const std::string&) {
-            EditorMessages::Say(saved ? "Saved to gallery" : "Could not save the picture");
+            Messages::ShowTranslated(saved ? "Saved to gallery" : "Could not save the picture");
         });
 }
 

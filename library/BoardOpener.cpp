@@ -5,17 +5,20 @@
 
 #include "board/Game.h"
 #include "board/PanZoom.h"
+#include "board/PlayState.h"
 #include "board/ShowCompleteAnimation.h"
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
 #include "engine/assets/Assets.h"
 #include "library/BoardLaunch.h"
+#include "library/CategoryPages.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
 #include "library/OpenLevel.h"
 #include "library/StoryLevelManager.h"
 #include "platform/Analytics.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -28,23 +31,31 @@ void BoardOpener::Start() {
 }
 
 void BoardOpener::Open(BoardPicture board) {
-    GameManager* gm = GameManager::Instance;
-    if (!gm) return;
-    GameObject* list = gm->LevelButtonContainer.Get();
+    LevelFlow* flow = LevelFlow::Current();
+    const MenuTabs* tabs = MenuTabs::Current();
+    if (!flow) return;
+    GameObject* list = tabs ? tabs->LevelButtonContainer.Get() : nullptr;
     GameObject* button = list ? list->FindChild(board.levelName) : nullptr;
     if (!button) button = StoryLevelManager::FindPart(board.levelName);
-    if (auto* level = button ? button->GetComponent<OpenLevel>() : nullptr) {
-        gm->tmpCatName = level->Category;
-        gm->OpenLevelNamed(board.levelName, level->tex, button);
-        return;
+    LevelSession level;
+    level.name = board.levelName;
+    if (auto* own = button ? button->GetComponent<OpenLevel>() : nullptr) {
+        // As if the button had been tapped: its picture and category.
+        if (CategoryPages* categories = CategoryPages::Current())
+            categories->tmpCatName = own->Category;
+        level.picture = own->tex;
+        level.category = own->Category;
+    } else {
+        level.picture = std::move(board.picture);
     }
-    gm->OpenLevelNamed(board.levelName, board.picture);
+    flow->Open(std::move(level));
 }
 
 void BoardOpener::OpenNext() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm || gm->imgName.empty()) return;
-    std::string name = NextLevelName(gm->imgName, Assets::Root());
+    LevelFlow* flow = LevelFlow::Current();
+    const std::string level = PlayState::Level();
+    if (!flow || level.empty()) return;
+    std::string name = NextLevelName(level, Assets::Root());
     Result<BoardPicture> board = BoardSource::Level(name, Assets::Root());
     if (!board) {
         Log::Warning("Next level: " + board.error());
@@ -57,7 +68,7 @@ void BoardOpener::OpenNext() {
                 replay->fill = false;
                 replay->tmplist.clear();
             }
-    gm->btnRestart();
+    flow->btnRestart();
     Open(std::move(*board));
 }
 

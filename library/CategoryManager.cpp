@@ -4,12 +4,12 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "shell/GameManager.h"
+#include "library/CategoryPages.h"
 
 namespace tv {
 
 void CategoryManager::btnSelectCategory() {
-    if (GameManager* gm = GameManager::Instance) gm->ShowCategoryLevels(Name());
+    if (CategoryPages* pages = CategoryPages::Current()) pages->ShowCategoryLevels(Name());
 }
 
 void CategoryManager::ShowCount() {

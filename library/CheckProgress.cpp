@@ -9,9 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "library/CustomArtList.h"
 #include "library/LevelButtonView.h"
+#include "library/MenuTabs.h"
 #include "library/OpenLevel.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -19,9 +19,9 @@ using View = LevelButtonView;
 
 void CheckProgress::Awake() {
     SetReceivesUpdate(false);
-    GameManager* gm = GameManager::Instance;
-    GameObject* completed = gm ? gm->MyWorkContainer_Completed.Get() : nullptr;
-    GameObject* inProgress = gm ? gm->MyWorkContainer_InProgress.Get() : nullptr;
+    const MenuTabs* tabs = MenuTabs::Current();
+    GameObject* completed = tabs ? tabs->MyWorkContainer_Completed.Get() : nullptr;
+    GameObject* inProgress = tabs ? tabs->MyWorkContainer_InProgress.Get() : nullptr;
     const auto children = gameObject()->Children();
     const std::vector<GameObject*> buttons(children.begin(), children.end());
     // Every thumbnail the list may show is decoded first, all together: with many pictures in

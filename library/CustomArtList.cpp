@@ -7,9 +7,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "library/LevelButtonView.h"
+#include "library/MenuTabs.h"
 #include "platform/DataDir.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -26,8 +26,8 @@ std::vector<int> CustomArtList::Listed() {
 }
 
 int CustomArtList::AppendTo(GameObject* completed) {
-    GameManager* gm = GameManager::Instance;
-    GameObject* tpl = gm ? gm->CustomButtonPrefab.Get() : nullptr;
+    const MenuTabs* tabs = MenuTabs::Current();
+    GameObject* tpl = tabs ? tabs->CustomButtonPrefab.Get() : nullptr;
     if (!completed || !tpl) return 0;
     const std::vector<int> numbers = Listed();
     std::vector<std::string> files;

@@ -1,8 +1,12 @@
-// GameManager: the library buttons of the level on the board, brought up to date.
+// LevelFlow: the library buttons of the level on the board, brought up to date.
 #include "engine/core/World.h"
 #include "library/LevelButtonView.h"
+#include "library/LevelFlow.h"
 #include "library/OpenLevel.h"
-#include "shell/GameManager.h"
+
+#include "board/PlayState.h"
+#include "library/CategoryPages.h"
+#include "library/MenuTabs.h"
 
 namespace tv {
 
@@ -18,26 +22,26 @@ GameObject* ButtonIn(const ObjRef& list, const std::string& level) {
 // The button's first child shows its picture at the size of a library tile.
 void ShowPicture(GameObject* button, const Sprite* picture, bool colour) {
     View::SetPicture(button, picture);
-    View::SizePicture(button, GameManager::kButtonPictureSide);
+    View::SizePicture(button, LevelFlow::kButtonPictureSide);
     if (colour) View::RemoveGrayscale(button);
 }
 
 }  // namespace
 
-void GameManager::UpdateLevelButtons(const Sprite* picture) {
-    GameObject* all = ButtonIn(LevelButtonContainer, imgName);
+void LevelFlow::UpdateLevelButtons(const Sprite* picture) {
+    GameObject* all = ButtonIn(p_.tabs.LevelButtonContainer, Level());
     if (all) {
         ShowPicture(all, picture, false);
         View::ShowPart(all, View::kCompleteIco, true);
         View::ShowPart(all, View::kPercentage, false);
     }
-    if (GameObject* fresh = ButtonIn(NewLevelsContainer, imgName)) {
+    if (GameObject* fresh = ButtonIn(p_.tabs.NewLevelsContainer, Level())) {
         ShowPicture(fresh, picture, true);
         View::ShowPart(fresh, View::kPercentage, false);
         View::ShowPart(fresh, View::kCompleteIco, true);
     }
-    GameObject* done = MyWorkContainer_Completed.Get();
-    if (GameObject* working = ButtonIn(MyWorkContainer_InProgress, imgName)) {
+    GameObject* done = p_.tabs.MyWorkContainer_Completed.Get();
+    if (GameObject* working = ButtonIn(p_.tabs.MyWorkContainer_InProgress, Level())) {
         ShowPicture(working, picture, false);
         if (done) working->SetParent(done);
     } else if (all && done) {
@@ -49,12 +53,12 @@ void GameManager::UpdateLevelButtons(const Sprite* picture) {
     if (all) {
         ShowPicture(all, picture, true);
         // The category the level was opened from counts one more completed level.
-        CountCategoryCompletion(tmpCatName, +1);
+        p_.categories.CountCategoryCompletion(session.category, +1);
     }
 }
 
-void GameManager::ShowNotStarted(const std::string& level) {
-    GameObject* button = ButtonIn(LevelButtonContainer, level);
+void LevelFlow::ShowNotStarted(const std::string& level) {
+    GameObject* button = ButtonIn(p_.tabs.LevelButtonContainer, level);
     if (!button) return;
     View::ShowPart(button, View::kCompleteIco, false);
     View::ShowPart(button, View::kPercentage, false);

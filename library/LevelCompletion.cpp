@@ -1,5 +1,14 @@
-// GameManager: what happens when the last cell of a level is filled.
-#include "shell/GameManager.h"
+// LevelFlow: what happens when the last cell of a level is filled.
+#include "library/LevelFlow.h"
+
+#include "board/Game.h"
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "board/ShapeControls.h"
+#include "common/Vibration.h"
+#include "engine/core/Behaviour.h"
+#include "library/MenuTabs.h"
 
 #include "board/PanZoom.h"
 #include "common/LevelKeys.h"
@@ -15,32 +24,32 @@
 
 namespace tv {
 
-void GameManager::levelComplete() {
-    DisableTimerFill();
-    for (const ObjRef* o : {&ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &BackButton,
-                            &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator})
-        SetShown(*o, false);
-    _levelCompleted = true;
+void LevelFlow::levelComplete() {
+    p_.powers.DisableTimerFill();
+    p_.controls.Show(false);
+    SetShown(CustomSaveButtonGP, false);
+    p_.play._levelCompleted = true;
     // An open drawer would stay over the completion card.
     CollapseMenus();
-    if (GameObject* strip = ColorsData.Get()) strip->SetLocalScale({0, 0, 0});
-    SetShown(LevelCompletePanel, true);
-    if (!LevelKeys::IsCompleted(imgName)) FirstCompletion();
-    Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kYes);
+    if (GameObject* strip = p_.play.ColorsData.Get()) strip->SetLocalScale({0, 0, 0});
+    SetShown(p_.play.LevelCompletePanel, true);
+    if (!LevelKeys::IsCompleted(Level())) FirstCompletion();
+    Prefs::SetString(LevelKeys::Completed(Level()), LevelKeys::kYes);
 }
 
-void GameManager::FirstCompletion() {
+void LevelFlow::FirstCompletion() {
     Analytics::Event(
-        LevelKind::AnalyticsPrefix(imgName) + LevelKind::AnalyticsCore(imgName) + "_Completed",
+        LevelKind::AnalyticsPrefix(Level()) + LevelKind::AnalyticsCore(Level()) + "_Completed",
         "type", "Level_Complete");
     SoundFX::Play(&SoundFX::playLevelComplete);
-    VibrationBig();
+    Vibration::Big();
 
     // Effects still flying. The effect templates carry the tag too and must survive.
-    World& world = gameObject()->GetWorld();
+    World& world = host_->gameObject()->GetWorld();
     for (GameObject* fx : world.FindAllWithTag("ColorBlast")) {
         bool isTemplate = false;
-        for (int shape = 0; shape < 4; ++shape) isTemplate |= fx == ColorBlastTemplate(shape);
+        for (int shape = 0; shape < 4; ++shape)
+            isTemplate |= fx == p_.shapes.ColorBlastTemplate(shape);
         if (!isTemplate) world.Destroy(fx);
     }
 
@@ -51,16 +60,16 @@ void GameManager::FirstCompletion() {
         for (Image* icon : {pz->SettingsIco.Get(), pz->BackIco.Get()})
             if (icon) icon->color.a = kIconAlphaAfterPlay;
     }
-    Analytics::Event("Level_Completed_" + imgName);
-    StartCoroutine(SaveThumbnailOnComplete());
+    Analytics::Event("Level_Completed_" + Level());
+    host_->StartCoroutine(SaveThumbnailOnComplete());
 }
 
-const Sprite* GameManager::CompletedPicture() const {
-    const std::string name = "CompletedPicture/" + imgName;
-    if (LevelKind(imgName).IsDownloaded()) {
+const Sprite* LevelFlow::CompletedPicture() const {
+    const std::string name = "CompletedPicture/" + Level();
+    if (LevelKind(Level()).IsDownloaded()) {
         // A downloaded level's picture lives in the data directory; without it the buttons keep
         // their old picture.
-        const std::string path = DataDir::Path(LevelKeys::PictureFile(imgName));
+        const std::string path = DataDir::Path(LevelKeys::PictureFile(Level()));
         if (path.empty() || !DataDir::FileExists(path)) return nullptr;
         Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(path);
         if (!bytes) return nullptr;
@@ -69,11 +78,11 @@ const Sprite* GameManager::CompletedPicture() const {
         return Assets::SpriteFromImage(name, picture->Width(), picture->Height(), picture->Bytes(),
                                        Filter::Nearest);
     }
-    GameObject* list = LevelButtonContainer.Get();
-    if (list && list->FindChild(imgName) && !Texture.Empty()) {
-        // The button opened this level with its own picture, which is the one in Texture. It is
-        // the sprite every copy of the button shares, so no copy loses its picture.
-        return LevelButtonView::OwnPicture(imgName, Texture);
+    GameObject* list = p_.tabs.LevelButtonContainer.Get();
+    if (list && list->FindChild(Level()) && !Picture().Empty()) {
+        // The button opened this level with its own picture, the one on the board. It is the
+        // sprite every copy of the button shares, so no copy loses its picture.
+        return LevelButtonView::OwnPicture(Level(), Picture());
     }
     const Bitmap empty(kEmptyPictureSide, kEmptyPictureSide);
     return Assets::SpriteFromImage(name, empty.Width(), empty.Height(), empty.Bytes(),

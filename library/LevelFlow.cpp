@@ -1,26 +1,29 @@
-// GameManager: the level flow. A level goes from a tapped button to a playable board
-// (selectTexture, selectTex), starts again from an empty board (btnRestartLevel), and is left
-// for the menu (SaveThumbnailForMenu, callBackButton, gotomenu; btnRestart from a finished
-// board). Every per-level key of the flow is written here, at its moment:
-//   <level>_CurrentShapeGP  "Square" after the first build, and when a level is left unsaved
-//   FTGP                    5 at the first opening of a level that is not completed
-//   <level>_Completed, <level>_InProgress "No", <level>_fillPercentage 0, cells 0: a restart
-#include "shell/GameManager.h"
+// LevelFlow: opening, restarting and leaving a level, and the capture after completion.
+#include "library/LevelFlow.h"
 
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
+#include "board/PlayControls.h"
+#include "board/PlayState.h"
+#include "board/PowerUps.h"
+#include "board/ShapeControls.h"
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
 #include "common/ScreenFader.h"
 #include "common/SoundFX.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "library/CategoryPages.h"
+#include "library/MenuTabs.h"
+#include "library/OpenLevel.h"
+#include "library/SaveThumbnail.h"
 #include "platform/Analytics.h"
 #include "platform/Prefs.h"
 
@@ -37,43 +40,58 @@ void ShowStrip(const ObjRef& strip, bool shown) {
 
 }  // namespace
 
+const std::string& LevelFlow::Level() const {
+    return p_.play.imgName;
+}
+
 // --- opening
 
-void GameManager::selectTexture(const Bitmap& tex) {
-    // The level's name is the name of the button the player tapped.
+void LevelFlow::selectTexture(const Bitmap& tex) {
+    // The tapped button (the event system's selected element) names the level.
     GameObject* button = EventSystem::Current().currentSelectedGameObject();
-    OpenLevelNamed(button ? button->Name() : std::string(), tex, button);
+    LevelSession level;
+    level.name = button ? button->Name() : std::string();
+    level.picture = tex;
+    level.category = p_.categories.tmpCatName;
+    const GameObject* list = p_.tabs.MyWorkContainer_InProgress.Get();
+    level.fromMyWork = button && list && button->Parent() == list;
+    Open(std::move(level));
 }
 
-void GameManager::OpenLevelNamed(const std::string& level, const Bitmap& tex, GameObject* button) {
-    if (!Texture.Empty()) return;  // a level is being opened or played
+void LevelFlow::Open(LevelSession level) {
+    if (Opening()) return;  // a level is being opened or played
     SoundFX::Click();
-    imgName = level;
-    StartCoroutine(selectTex(tex, level, ObjRef(button)));
+    opening_ = true;
+    session = std::move(level);
+    p_.play.imgName = session.name;
+    host_->StartCoroutine(selectTex());
 }
 
-Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
-    ShowFade();
-    imgName = level;
+const Bitmap& LevelFlow::Picture() const {
+    const Game* game = Game::Instance;
+    return game && !game->Texture.Empty() ? game->Texture : session.picture;
+}
+
+Task LevelFlow::selectTex() {
+    p_.fader.ShowFade();
+    p_.play.imgName = session.name;
     co_await Wait(ScreenFader::kFadeSeconds);
 
-    for (const ObjRef* o : {&BackButton, &ZoomBtns, &SettingsButton, &ShapesButton, &PowerButton,
-                            &PowerUpsCollapseAnimator})
-        SetShown(*o, true);
-    DisarmPowers();
+    p_.controls.Show(true);
+    p_.powers.DisarmPowers();
     CollapseMenus();
-    Texture = tex;
     co_await Wait(ScreenFader::kFadeSeconds);
 
     Game* game = Game::Instance;
-    SetShown(MainMenu, false);
-    ShowStrip(ColorsData, true);
+    SetShown(p_.tabs.MainMenu, false);
+    ShowStrip(p_.play.ColorsData, true);
     // A new board has nothing to save until a cell is filled or restored. The return from a
     // finished board (btnRestart) leaves the flag as the finished board set it, and without
     // this the next level, left untouched, would be captured as if it had been played.
-    _canSave = false;
+    p_.play._canSave = false;
+    const std::string level = session.name;
     if (game) {
-        game->Texture = std::move(tex);
+        game->Texture = std::move(session.picture);
         game->GenPixels();  // ends by lowering the fader once the palette is checked
     }
     if (PanZoom* camera = PanZoom::Instance) camera->GenDefaultPos();
@@ -82,44 +100,41 @@ Task GameManager::selectTex(Bitmap tex, std::string level, ObjRef button) {
     if (!Prefs::HasKey(LevelKeys::CurrentShape(level)))
         Prefs::SetString(LevelKeys::CurrentShape(level), "Square");
     if (!LevelKeys::IsCompleted(level)) {
-        GameObject* tapped = button.Get();
-        const bool fromMyWork =
-            tapped && tapped->Parent() && tapped->Parent() == MyWorkContainer_InProgress.Get();
         Analytics::Event(LevelKind::AnalyticsPrefix(level) + LevelKind::AnalyticsCore(level) +
-                             (fromMyWork ? "_Started_InProgress" : "_Started"),
+                             (session.fromMyWork ? "_Started_InProgress" : "_Started"),
                          "type", "Level_Start");
         if (!LevelKeys::IsDone(LevelKeys::kHowToPlayShown)) {
-            btnHelp();
+            if (signals.firstOpening) signals.firstOpening();
             Prefs::SetInt(LevelKeys::kHowToPlayShown, LevelKeys::kDone);
         }
     }
 }
 
-void GameManager::CollapseMenus() {
+void LevelFlow::CollapseMenus() {
     // The power-up and shape drawers collapse when a level opens, restarts or is left; a
     // layout without them has nothing to collapse.
-    CollapsePowerDrawer();
-    if (collapseMenus) collapseMenus();
-    CollapseShapesDrawer();
+    p_.powers.CollapsePowerDrawer();
+    p_.shapes.CollapseShapesDrawer();
 }
 
 // --- restarting
 
-void GameManager::btnRestartLevel() {
-    _canSave = false;
+void LevelFlow::btnRestartLevel() {
+    const std::string& level = Level();
+    p_.play._canSave = false;
     Analytics::Event(
-        LevelKind::AnalyticsPrefix(imgName) + LevelKind::AnalyticsCore(imgName) + "_Restarted",
-        "type", "Level_Restart");
-    DisarmPowers();
-    if (LevelKind(imgName).IsEvent() && refreshDailyEvent) refreshDailyEvent(imgName);
+        LevelKind::AnalyticsPrefix(level) + LevelKind::AnalyticsCore(level) + "_Restarted", "type",
+        "Level_Restart");
+    p_.powers.DisarmPowers();
+    if (LevelKind(level).IsEvent() && signals.refreshDailyEvent) signals.refreshDailyEvent(level);
     CollapseMenus();
 
     // A completed level that starts again no longer counts as completed in its category, so
     // completing it again does not count it twice.
-    if (LevelKeys::IsCompleted(imgName)) CountCategoryCompletion(tmpCatName, -1);
-    Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kNo);
-    Prefs::SetString(LevelKeys::InProgress(imgName), LevelKeys::kNo);
-    Prefs::SetFloat(LevelKeys::FillPercentage(imgName), 0.0f);
+    if (LevelKeys::IsCompleted(level)) p_.categories.CountCategoryCompletion(session.category, -1);
+    Prefs::SetString(LevelKeys::Completed(level), LevelKeys::kNo);
+    Prefs::SetString(LevelKeys::InProgress(level), LevelKeys::kNo);
+    Prefs::SetFloat(LevelKeys::FillPercentage(level), 0.0f);
     Game* game = Game::Instance;
     if (game) {
         game->FilledPixelsCount = 0;
@@ -128,21 +143,20 @@ void GameManager::btnRestartLevel() {
             if (ColorSwatch* s = entry.Get()) s->ResetSwatch();
     }
 
-    for (const ObjRef* o : {&ZoomBtns, &SettingsButton, &BackButton, &ShapesButton, &PowerButton,
-                            &PowerUpsCollapseAnimator})
-        SetShown(*o, true);
-    changeShape = false;
-    _levelCompleted = false;
-    SetShown(LevelCompletePanel, false);
-    ShowStrip(ColorsData, true);
-    if (GameObject* done = MyWorkContainer_Completed.Get())
-        if (GameObject* copy = done->FindChild(imgName)) gameObject()->GetWorld().Destroy(copy);
-    ShowNotStarted(imgName);
-    HideFade();
+    p_.controls.Show(true);
+    p_.play.changeShape = false;
+    p_.play._levelCompleted = false;
+    SetShown(p_.play.LevelCompletePanel, false);
+    ShowStrip(p_.play.ColorsData, true);
+    if (GameObject* done = p_.tabs.MyWorkContainer_Completed.Get())
+        if (GameObject* copy = done->FindChild(level))
+            host_->gameObject()->GetWorld().Destroy(copy);
+    ShowNotStarted(level);
+    p_.fader.HideFade();
 }
 
-void GameManager::ResetCells(Game& game) {
-    const int shape = ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(imgName)));
+void LevelFlow::ResetCells(Game& game) {
+    const int shape = ShapeControls::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(Level())));
     for (const Ref<Pixel>& ref : game.Pixels) {
         Pixel* cell = ref.Get();
         if (!cell) continue;
@@ -154,7 +168,8 @@ void GameManager::ResetCells(Game& game) {
         if (GameObject* face = o->FindChild("Background"))
             if (auto* r = face->GetComponent<SpriteRenderer>()) r->sortingOrder = -1;
         if (shape >= 0)
-            cell->changePixelShapeInGameplay(ShapeSprite(shape), ShapeBorderSprite(shape));
+            cell->changePixelShapeInGameplay(p_.shapes.ShapeSprite(shape),
+                                             p_.shapes.ShapeBorderSprite(shape));
         Prefs::SetInt(cell->PlayerPrefID(), LevelKeys::kNotDone);
         cell->SetData(cell->PixelColor, cell->ID());
         if (border) {
@@ -167,20 +182,20 @@ void GameManager::ResetCells(Game& game) {
 
 // --- leaving
 
-void GameManager::SaveThumbnailForMenu() {
+void LevelFlow::SaveThumbnailForMenu() {
     // A tap while the fader covers the screen (a level opening or being left) is ignored.
-    if (fader_->IsUp()) return;
+    if (p_.fader.IsUp()) return;
     SoundFX::Click();
     callBackButton();
 }
 
-void GameManager::callBackButton() {
-    World& world = gameObject()->GetWorld();
+void LevelFlow::callBackButton() {
+    World& world = host_->gameObject()->GetWorld();
     for (GameObject* button : world.FindAllWithTag("PowerUpButtons"))
         button->SetLocalScale({0, 0, 0});
     if (IsShown(DrawingColorPicker)) {
         // The pixel editor: its own save prompt, or back to a freshly built menu.
-        if (leaveEditor) leaveEditor();
+        if (signals.leaveEditor) signals.leaveEditor();
         return;
     }
     if (PanZoom* pz = PanZoom::Instance) {
@@ -191,112 +206,114 @@ void GameManager::callBackButton() {
     fillPixelsGrayScale();
 
     SetShown(DrawingColorPicker, false);
-    ShowStrip(ColorsData, false);
-    for (const ObjRef* o :
-         {&BackButton, &ZoomBtns, &CustomSaveButtonGP, &SettingsButton, &TutorialsSeparatePanel,
-          &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator})
-        SetShown(*o, false);
+    ShowStrip(p_.play.ColorsData, false);
+    p_.controls.Show(false);
+    SetShown(CustomSaveButtonGP, false);
+    SetShown(p_.powers.TutorialsSeparatePanel, false);
 
-    _saveThumbnail = true;
-    DisarmPowers();
+    p_.play._saveThumbnail = true;
+    p_.powers.DisarmPowers();
     if (GameObject* hint = world.FindWithTag("HintAnim")) world.Destroy(hint);
     CollapseMenus();
 
-    if (_canSave) {
+    if (p_.play._canSave) {
         SetShown(SavingText, true);
     } else {
-        Prefs::SetString(LevelKeys::CurrentShape(imgName), "Square");
-        _saveThumbnail = false;
+        Prefs::SetString(LevelKeys::CurrentShape(Level()), "Square");
+        p_.play._saveThumbnail = false;
     }
-    _levelCompleted = false;
-    StartCoroutine(gotomenu());
+    p_.play._levelCompleted = false;
+    host_->StartCoroutine(gotomenu());
 }
 
-Task GameManager::gotomenu() {
+Task LevelFlow::gotomenu() {
     if (PanZoom* pz = PanZoom::Instance) pz->TextOpacity = 0;
-    if (LevelKind(imgName).HasThumbnail() && saveThumbnailNow) {
+    if (LevelKind(Level()).HasThumbnail() && HasCapture()) {
         saveThumbnailNow(false);
-    } else if (LevelKind(imgName).HasThumbnail()) {
+    } else if (LevelKind(Level()).HasThumbnail()) {
         ReturnToMenuWithoutCapture();
     } else {
         SetShown(SavingText, false);
-        SetShown(MainMenu, true);
-        imgName.clear();
-        _saveThumbnail = false;
+        SetShown(p_.tabs.MainMenu, true);
+        p_.play.imgName.clear();
+        p_.play._saveThumbnail = false;
         DestroyParentlessEventButtons();
     }
     if (Game* game = Game::Instance) game->ResetBoardState();
     co_await Wait(ScreenFader::kFadeSeconds);
 
-    Texture = Bitmap();
+    session = LevelSession();
+    opening_ = false;
     if (Game* game = Game::Instance) game->DestroyBoard();
-    _canSave = false;
+    p_.play._canSave = false;
     AfterLeaving();
 }
 
-void GameManager::ReturnToMenuWithoutCapture() {
+bool LevelFlow::HasCapture() const {
+    return Capture.Get() != nullptr;
+}
+
+void LevelFlow::saveThumbnailNow(bool backtomenu) {
+    if (SaveThumbnail* capture = Capture.Get()) capture->saveThumbnailNow(backtomenu);
+}
+
+void LevelFlow::ReturnToMenuWithoutCapture() {
     // What the capture does when nothing is to be saved: straight back to the menu.
     SetShown(SavingText, false);
-    SetShown(MainMenu, true);
-    if (IsShown(CategoryPanel)) ShowCategoryPage();
-    if (LevelKind(imgName).IsStory() && refreshStories) refreshStories();
-    if (btnAllLevelsHook) btnAllLevelsHook();
-    imgName.clear();
-    _saveThumbnail = false;
+    SetShown(p_.tabs.MainMenu, true);
+    if (IsShown(p_.categories.CategoryPanel)) p_.categories.ShowCategoryPage();
+    if (LevelKind(Level()).IsStory() && signals.refreshStories) signals.refreshStories();
+    p_.tabs.btnAllLevels();
+    p_.play.imgName.clear();
+    p_.play._saveThumbnail = false;
 }
 
-void GameManager::ShowCategoryPage() {
-    if (btnMainMenuCategoriesHook) btnMainMenuCategoriesHook();
-    if (!showCategoryLevels) return;
-    const Text* title = CategoryPanelTitleText.Get();
-    showCategoryLevels(title ? title->text : std::string());
-}
-
-void GameManager::AfterLeaving() {
+void LevelFlow::AfterLeaving() {
     // With no menu to return to (a board opened straight from the command line in a layout
     // without the library), leaving a level ends the game, as the back key does on the menu.
-    if (!MainMenu) Engine::Instance()->Quit(0);
+    if (!p_.tabs.MainMenu) Engine::Instance()->Quit(0);
 }
 
-void GameManager::btnRestart() {
+void LevelFlow::btnRestart() {
     SoundFX::Click();
     if (Game* game = Game::Instance) game->ResetBoardState();
-    changeShape = false;
-    imgName.clear();
-    Texture = Bitmap();
+    p_.play.changeShape = false;
+    p_.play.imgName.clear();
+    session = LevelSession();
+    opening_ = false;
     SetShown(LevelCompleteParticles, false);
     if (Game* game = Game::Instance) game->DestroyBoard();
-    SetShown(LevelCompletePanel, false);
-    _levelCompleted = false;
-    SetShown(MainMenu, true);
-    if (btnAllLevelsHook) btnAllLevelsHook();
+    SetShown(p_.play.LevelCompletePanel, false);
+    p_.play._levelCompleted = false;
+    SetShown(p_.tabs.MainMenu, true);
+    p_.tabs.btnAllLevels();
 }
 
 // --- the capture after completion
 
-Task GameManager::SaveThumbnailOnComplete() {
-    _saveThumbnail = true;
-    if (LevelKind(imgName).HasThumbnail() && saveThumbnailNow) {
+Task LevelFlow::SaveThumbnailOnComplete() {
+    p_.play._saveThumbnail = true;
+    if (LevelKind(Level()).HasThumbnail() && HasCapture()) {
         saveThumbnailNow(false);
     } else {
         // No capture to wait for: celebrate now, as the capture would once it is written.
-        _saveThumbnail = false;
-        if (!changeShape) SetShown(LevelCompleteParticles, true);
+        p_.play._saveThumbnail = false;
+        if (!p_.play.changeShape) SetShown(LevelCompleteParticles, true);
         DestroyParentlessEventButtons();
     }
     co_await Wait(kCaptureHold);
-    _saveThumbnail = false;
+    p_.play._saveThumbnail = false;
 }
 
-void GameManager::DestroyParentlessEventButtons() {
-    World& world = gameObject()->GetWorld();
+void LevelFlow::DestroyParentlessEventButtons() {
+    World& world = host_->gameObject()->GetWorld();
     for (GameObject* button : world.FindAllWithTag("EventButton"))
         if (!button->Parent()) world.Destroy(button);
 }
 
 // --- board helpers
 
-void GameManager::fillPixelsGrayScale() {
+void LevelFlow::fillPixelsGrayScale() {
     Game* game = Game::Instance;
     if (!game) return;
     for (const Ref<Pixel>& ref : game->Pixels)

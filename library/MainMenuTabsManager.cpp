@@ -3,7 +3,7 @@
 #include "engine/ui/PagedScrollView.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "shell/GameManager.h"
+#include "library/MenuTabs.h"
 
 namespace tv {
 
@@ -13,8 +13,8 @@ namespace {
 constexpr float kTolerance = 0.5f;
 
 ScrollRect* Pages() {
-    GameManager* gm = GameManager::Instance;
-    return gm ? gm->MainSideScroll.Get() : nullptr;
+    const MenuTabs* tabs = MenuTabs::Current();
+    return tabs ? tabs->MainSideScroll.Get() : nullptr;
 }
 
 int CurrentPage() {
@@ -70,8 +70,8 @@ void MainMenuTabsManager::Update() {
         MoveUnder(strip->Parent());
         return;
     }
-    GameManager* gm = GameManager::Instance;
-    GameObject* menu = gm ? gm->MainMenu.Get() : nullptr;
+    const MenuTabs* tabs = MenuTabs::Current();
+    GameObject* menu = tabs ? tabs->MainMenu.Get() : nullptr;
     const bool scrolledPast = TopOnScreen(slot) > TopOnScreen(target) + kTolerance;
     if ((scrolledPast || PagesMoveSideways()) && menu && menu->ActiveInHierarchy())
         MoveUnder(target);

@@ -1,4 +1,4 @@
-// GameManager: the page tabs of the menu's paged view. Every tab handler resets the tabs
+// MenuTabs: the page tabs of the menu's paged view. Every tab handler resets the tabs
 // (resetMainMenuTabs), glides the pages to its page, marks its tab and then does its own part:
 //   0 all levels    -
 //   1 new levels    only with the storage permission; without it the permission panel opens
@@ -17,8 +17,12 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "library/MainMenuTabsManager.h"
+#include "library/MenuTabs.h"
 #include "platform/services/Services.h"
-#include "shell/GameManager.h"
+
+#include "board/PlayState.h"
+#include "engine/core/Behaviour.h"
+#include "library/CategoryPages.h"
 
 namespace tv {
 
@@ -34,9 +38,9 @@ PagedScrollView* Pager(const Ref<ScrollRect>& pages) {
 
 }  // namespace
 
-void GameManager::resetMainMenuTabs() {
-    imgName.clear();
-    World& world = gameObject()->GetWorld();
+void MenuTabs::resetMainMenuTabs() {
+    play_->imgName.clear();
+    World& world = host_->gameObject()->GetWorld();
     for (GameObject* button : world.FindAllWithTag("EventButton"))
         if (!button->Parent()) world.Destroy(button);
     for (GameObject* marker : world.FindAllWithTag(kMarkerTag, true)) marker->SetActive(false);
@@ -48,7 +52,7 @@ void GameManager::resetMainMenuTabs() {
     if (MainMenuTabsManager* tabs = MainMenuTabsManager::Instance) tabs->PinToTarget();
 }
 
-void GameManager::SelectPage(int page) {
+void MenuTabs::SelectPage(int page) {
     resetMainMenuTabs();
     if (PagedScrollView* pager = Pager(MainSideScroll)) {
         selectingPage_ = true;
@@ -59,7 +63,7 @@ void GameManager::SelectPage(int page) {
     ShowTabMarker(page);
 }
 
-void GameManager::ShowTabMarker(int page) {
+void MenuTabs::ShowTabMarker(int page) {
     // The strip holds the tabs in page order, so this is the tab that was tapped, and also the
     // right one after a swipe or a call from code (when the selected element is something
     // else, or an older tab).
@@ -69,11 +73,11 @@ void GameManager::ShowTabMarker(int page) {
     if (GameObject* marker = tab ? tab->FindChild(kMarkerName) : nullptr) marker->SetActive(true);
 }
 
-void GameManager::btnMainMenuAllLevels() {
+void MenuTabs::btnMainMenuAllLevels() {
     SelectPage(kAllLevelsPage);
 }
 
-void GameManager::btnMainMenuNewLevels() {
+void MenuTabs::btnMainMenuNewLevels() {
     Permissions* permissions = Services::Current().permissions;
     if (!permissions || !permissions->Has(kStoragePermission)) {
         if (GameObject* panel = PermissionPanel.Get()) panel->SetActive(true);
@@ -82,12 +86,12 @@ void GameManager::btnMainMenuNewLevels() {
     SelectPage(kNewLevelsPage);
 }
 
-void GameManager::btnMainMenuCategories() {
+void MenuTabs::btnMainMenuCategories() {
     SelectPage(kCategoriesPage);
-    UpdateCounterText();
+    if (CategoryPages* categories = CategoryPages::Current()) categories->UpdateCounterText();
 }
 
-void GameManager::btnMainMenuDailyEvents() {
+void MenuTabs::btnMainMenuDailyEvents() {
     SelectPage(kDailyEventsPage);
     if (resetCalendar) resetCalendar();
     if (GameObject* play = DailyEventPlayButton.Get()) {
@@ -96,17 +100,17 @@ void GameManager::btnMainMenuDailyEvents() {
     }
 }
 
-void GameManager::btnMainMenuStories() {
+void MenuTabs::btnMainMenuStories() {
     SelectPage(kStoriesPage);
 }
 
-void GameManager::MainMenuPageChanged(int page) {
+void MenuTabs::MainMenuPageChanged(int page) {
     if (selectingPage_ || page == shownPage_) return;
-    using Handler = void (GameManager::*)();
+    using Handler = void (MenuTabs::*)();
     static constexpr std::array<Handler, 5> kHandlers{
-        &GameManager::btnMainMenuAllLevels, &GameManager::btnMainMenuNewLevels,
-        &GameManager::btnMainMenuCategories, &GameManager::btnMainMenuDailyEvents,
-        &GameManager::btnMainMenuStories};
+        &MenuTabs::btnMainMenuAllLevels, &MenuTabs::btnMainMenuNewLevels,
+        &MenuTabs::btnMainMenuCategories, &MenuTabs::btnMainMenuDailyEvents,
+        &MenuTabs::btnMainMenuStories};
     if (page < 0 || page >= int(kHandlers.size())) return;
     const int before = shownPage_;
     (this->*kHandlers[size_t(page)])();

@@ -1,4 +1,4 @@
-// GameManager: the menu's bottom bar (all levels, My Work, draw) and My Work's two lists.
+// MenuTabs: the menu's bottom bar (all levels, My Work, draw) and My Work's two lists.
 //
 //                        all-levels panel  My Work panel  list shown   bottom-bar marker, label
 //   btnAllLevels         shown             hidden         -            all levels
@@ -8,9 +8,13 @@
 //                                                                      to all levels)
 // Each empties imgName; the My Work ones show EmptyMessage exactly when their list is empty.
 // The grid choice covers the pages, so the other tabs close it.
+#include "library/MenuTabs.h"
 #include "common/SoundFX.h"
 #include "engine/ui/Text.h"
-#include "shell/GameManager.h"
+
+#include "board/PlayState.h"
+#include "engine/core/Behaviour.h"
+#include "library/CategoryPages.h"
 
 namespace tv {
 
@@ -27,13 +31,13 @@ bool HasEntries(const ObjRef& list) {
 
 }  // namespace
 
-void GameManager::ColourBottomBar(const Ref<Text>& active, Color activeColour) {
+void MenuTabs::ColourBottomBar(const Ref<Text>& active, Color activeColour) {
     for (const Ref<Text>* label : {&AllLevelsText, &MyWorkText, &DrawText})
         if (Text* t = label->Get())
             t->color = (*label == active) ? activeColour : InactiveTextColor;
 }
 
-void GameManager::btnAllLevels() {
+void MenuTabs::btnAllLevels() {
     SoundFX::Click();
     SetShown(AllLevelsPanel, true);
     for (const ObjRef* o : {&MyWorkPanel, &MyWorkPanel_Completed, &MyWorkPanel_InProgress,
@@ -43,10 +47,10 @@ void GameManager::btnAllLevels() {
     SetShown(MyWorkActive, false);
     SetShown(DrawActive, false);
     ColourBottomBar(AllLevelsText, ActiveTextColorMain);
-    imgName.clear();
+    play_->imgName.clear();
 }
 
-void GameManager::btnMyWork() {
+void MenuTabs::btnMyWork() {
     SoundFX::Click();
     ShowMyWorkList(false);
     SetShown(MyWorkActive, true);
@@ -55,12 +59,12 @@ void GameManager::btnMyWork() {
     ColourBottomBar(MyWorkText, ActiveTextColorWork);
 }
 
-void GameManager::btnMyWork_Completed() {
+void MenuTabs::btnMyWork_Completed() {
     SoundFX::Click();
     ShowMyWorkList(true);
 }
 
-void GameManager::ShowMyWorkList(bool completed) {
+void MenuTabs::ShowMyWorkList(bool completed) {
     SetShown(AllLevelsPanel, false);
     SetShown(SelectGridPanel, false);
     SetShown(MyWorkPanel, true);
@@ -68,12 +72,12 @@ void GameManager::ShowMyWorkList(bool completed) {
     SetShown(MyWorkPanel_InProgress, !completed);
     SetShown(ImgActive_completed, completed);
     SetShown(ImgActive_InProgress, !completed);
-    imgName.clear();
+    play_->imgName.clear();
     SetShown(EmptyMessage,
              !HasEntries(completed ? MyWorkContainer_Completed : MyWorkContainer_InProgress));
 }
 
-void GameManager::btnSelectGrid() {
+void MenuTabs::btnSelectGrid() {
     SoundFX::Click();
     if (IsShown(SelectGridPanel)) {
         SetShown(SelectGridPanel, false);
@@ -85,7 +89,7 @@ void GameManager::btnSelectGrid() {
     SetShown(AllLevelsActive, false);
     SetShown(DrawActive, true);
     ColourBottomBar(DrawText, ActiveTextColorDraw);
-    imgName.clear();
+    play_->imgName.clear();
 }
 
 }  // namespace tv

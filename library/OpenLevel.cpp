@@ -12,11 +12,13 @@
 #include "engine/ui/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "library/CategoryManager.h"
+#include "library/CategoryPages.h"
 #include "library/CategoryPanel.h"
 #include "library/LevelButtonView.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
 #include "online/FirebaseLevels.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -45,33 +47,34 @@ void OpenLevel::Start() {
 }
 
 void OpenLevel::InitData() {
-    FirebaseLevels* catalogue = FirebaseLevels::Instance;
-    GameManager* gm = GameManager::Instance;
-    if (!catalogue || !gm) return;
-    if (!catalogue->KnowsCategory(Category)) {
-        catalogue->Categories.push_back(Category);
-        MakeCategory(*gm);
+    // Categories come with the catalogue: without it no level registers.
+    CategoryPages* categories = CategoryPages::Current();
+    const MenuTabs* tabs = MenuTabs::Current();
+    if (!FirebaseLevels::Instance || !categories || !tabs) return;
+    if (!categories->Knows(Category)) {
+        categories->Names.push_back(Category);
+        MakeCategory(*categories, tabs->MainMenu.Get());
     }
-    CategoryPanel* page = CategoryPanel::Find(gm->MainMenu.Get(), Category);
+    CategoryPanel* page = CategoryPanel::Find(tabs->MainMenu.Get(), Category);
     GameObject* list = page ? page->Container.Get() : nullptr;
     const std::string& name = gameObject()->Name();
     // A copy already on the page (this button itself, when it is that copy) has been counted.
     if (!list || list->FindChild(name)) return;
     View::CloneInto(gameObject(), list);
 
-    GameObject* tiles = gm->CategoriesContainer.Get();
+    GameObject* tiles = categories->CategoriesContainer.Get();
     GameObject* tile = tiles ? tiles->FindChild(Category) : nullptr;
     if (auto* counts = tile ? tile->GetComponent<CategoryManager>() : nullptr) {
         ++counts->TotalImages;
         if (LevelKeys::IsCompleted(name)) ++counts->CompleteImages;
-        gm->UpdateCounterText();
+        categories->UpdateCounterText();
     }
 }
 
-void OpenLevel::MakeCategory(GameManager& gm) {
+void OpenLevel::MakeCategory(const CategoryPages& categories, GameObject* menu) {
     World& world = gameObject()->GetWorld();
-    GameObject* tileTemplate = gm.CategoryButtonPrefab.Get();
-    GameObject* tiles = gm.CategoriesContainer.Get();
+    GameObject* tileTemplate = categories.CategoryButtonPrefab.Get();
+    GameObject* tiles = categories.CategoriesContainer.Get();
     if (tileTemplate && tiles) {
         GameObject* tile = world.Instantiate(tileTemplate, tiles);
         tile->SetLocalScale({1, 1, 1});
@@ -84,8 +87,7 @@ void OpenLevel::MakeCategory(GameManager& gm) {
                     picture->sprite = *own;
         }
     }
-    GameObject* pageTemplate = gm.CategoryPanel.Get();
-    GameObject* menu = gm.MainMenu.Get();
+    GameObject* pageTemplate = categories.CategoryPanel.Get();
     if (!pageTemplate || !menu) return;
     GameObject* page = world.Instantiate(pageTemplate, menu);
     page->SetLocalScale({1, 1, 1});
@@ -143,7 +145,7 @@ void OpenLevel::UpdateMe(const std::string& levelName) {
         ShowInProgress(levelName);
     else
         ShowNotStarted(levelName);
-    if (GameManager* gm = GameManager::Instance) gm->UpdateCounterText();
+    if (CategoryPages* categories = CategoryPages::Current()) categories->UpdateCounterText();
 }
 
 void OpenLevel::ShowCompleted(const std::string& levelName) {
@@ -191,14 +193,14 @@ void OpenLevel::ShowNotStarted(const std::string& levelName) {
 // --- a tap
 
 void OpenLevel::StartLevel() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm || !gm->imgName.empty()) return;
+    LevelFlow* flow = LevelFlow::Current();
+    if (!flow || flow->Opening()) return;
     GameObject* image = gameObject()->FindChild(View::kImage);
     const bool ready =
         LevelKind(gameObject()->Name()).IsStoryPart() || (image && image->ActiveInHierarchy());
     if (!ready) return;  // the waiting animation still runs
-    gm->tmpCatName = Category;
-    gm->selectTexture(tex);
+    if (CategoryPages* categories = CategoryPages::Current()) categories->tmpCatName = Category;
+    flow->selectTexture(tex);
 }
 
 }  // namespace tv

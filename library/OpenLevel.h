@@ -24,7 +24,7 @@
 
 namespace tv {
 
-class GameManager;
+class CategoryPages;
 
 class OpenLevel : public BehaviourT<OpenLevel> {
 public:
@@ -52,8 +52,9 @@ public:
 
 private:
     void ShowWaiting(bool waiting);
-    // The category's tile and page, cloned from GameManager's templates.
-    void MakeCategory(GameManager& gm);
+    // The category's tile and page, cloned from the category templates; the page goes under
+    // the menu.
+    void MakeCategory(const CategoryPages& categories, GameObject* menu);
     void ShowCompleted(const std::string& levelName);
     void ShowInProgress(const std::string& levelName);
     void ShowNotStarted(const std::string& levelName);

@@ -2,14 +2,19 @@
 
 #include <utility>
 
+#include "board/PlayState.h"
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
+#include "common/MainScreen.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/ScreenCapture.h"
+#include "library/CategoryPages.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
 #include "library/OpenLevel.h"
 #include "library/ThumbnailButtons.h"
 #include "library/ThumbnailImage.h"
@@ -18,8 +23,6 @@
 #include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/SerialWorker.h"
-#include "shell/GameManager.h"
-#include "shell/MainScreen.h"
 
 namespace tv {
 
@@ -65,15 +68,31 @@ GameObject* FindDescendant(GameObject* root, std::string_view name) {
 
 }  // namespace
 
+struct SaveThumbnail::FlowParts {
+    LevelFlow& flow;
+    PlayState& play;
+    MenuTabs& tabs;
+    CategoryPages& categories;
+};
+
+std::optional<SaveThumbnail::FlowParts> SaveThumbnail::Around() {
+    LevelFlow* flow = LevelFlow::Current();
+    PlayState* play = PlayState::Current();
+    MenuTabs* tabs = MenuTabs::Current();
+    CategoryPages* categories = CategoryPages::Current();
+    if (!flow || !play || !tabs || !categories) return std::nullopt;
+    return FlowParts{*flow, *play, *tabs, *categories};
+}
+
 // --- the decision
 
 void SaveThumbnail::saveThumbnailNow(bool backtomenu) {
-    GameManager* gm = GameManager::Instance;
+    std::optional<FlowParts> gm = Around();
     if (!gm) return;
-    if (gm->_canSave || gm->_canSaveCustom)
+    if (gm->play._canSave || gm->flow._canSaveCustom)
         StartCoroutine(CaptureScreen(backtomenu));
     else
-        gm->ReturnToMenuWithoutCapture();
+        gm->flow.ReturnToMenuWithoutCapture();
 }
 
 // --- the sequence
@@ -81,9 +100,9 @@ void SaveThumbnail::saveThumbnailNow(bool backtomenu) {
 Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     // The level is read once: the menu empties imgName while a capture may still run.
     std::string level;
-    if (GameManager* gm = GameManager::Instance) {
-        level = gm->imgName;
-        if (gm->changeShape) SetShown(gm->LevelCompleteParticles, false);
+    if (std::optional<FlowParts> gm = Around()) {
+        level = gm->play.imgName;
+        if (gm->play.changeShape) SetShown(gm->flow.LevelCompleteParticles, false);
     }
     co_await Wait(kSettleSeconds);
     // The completion card covers the lower part of the board area: it stays out of the one
@@ -108,15 +127,15 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
         co_return;
     }
     const Sprite* picture = ThumbnailImage::MakeSprite(file, written->picture);
-    if (GameManager* gm = GameManager::Instance) ShowCapture(*gm, level, *picture);
+    if (std::optional<FlowParts> gm = Around()) ShowCapture(*gm, level, *picture);
     co_await Wait(kAfterShowSeconds);
     Finish(backtomenu);
 }
 
 CanvasGroup* SaveThumbnail::CompletionCard() {
-    GameManager* gm = GameManager::Instance;
-    if (!gm || !IsShown(gm->LevelCompletePanel)) return nullptr;
-    return gm->LevelCompletePanel.Get()->GetComponent<CanvasGroup>();
+    std::optional<FlowParts> gm = Around();
+    if (!gm || !IsShown(gm->play.LevelCompletePanel)) return nullptr;
+    return gm->play.LevelCompletePanel.Get()->GetComponent<CanvasGroup>();
 }
 
 Rect SaveThumbnail::CaptureRect(Vec2 screenPosition, Vec2 size, float scaleFactor) {
@@ -169,60 +188,61 @@ void SaveThumbnail::StartWrite(const std::string& level, const std::shared_ptr<W
 
 // --- showing the new picture
 
-void SaveThumbnail::ShowCapture(GameManager& gm, const std::string& level, const Sprite& picture) {
-    const bool onCompletePanel = IsShown(gm.LevelCompletePanel);
+void SaveThumbnail::ShowCapture(FlowParts& gm, const std::string& level, const Sprite& picture) {
+    const bool onCompletePanel = IsShown(gm.play.LevelCompletePanel);
     if (!onCompletePanel)
-        ThumbnailButtons::SetPicture(ThumbnailButtons::InList(gm.LevelButtonContainer, level),
+        ThumbnailButtons::SetPicture(ThumbnailButtons::InList(gm.tabs.LevelButtonContainer, level),
                                      picture, true);
-    gm._saveThumbnail = false;
+    gm.play._saveThumbnail = false;
 
     const LevelKind kind(level);
     if (kind.IsStory() || kind.IsEvent()) {
         AfterStoryOrEvent(gm, level, onCompletePanel);
     } else if (!onCompletePanel && !kind.IsCustom()) {
         // A shipped or downloaded level left in progress.
-        ThumbnailButtons::ShowInProgress(gm, level, picture);
-        SetShown(gm.SavingText, false);
-        SetShown(gm.MainMenu, true);
-        if (IsShown(gm.CategoryPanel)) gm.ShowCategoryPage();
-        gm.imgName.clear();
+        ThumbnailButtons::ShowInProgress(gm.tabs, level, picture);
+        SetShown(gm.flow.SavingText, false);
+        SetShown(gm.tabs.MainMenu, true);
+        if (IsShown(gm.categories.CategoryPanel)) gm.categories.ShowCategoryPage();
+        gm.play.imgName.clear();
     }
 }
 
-void SaveThumbnail::AfterStoryOrEvent(GameManager& gm, const std::string& level,
+void SaveThumbnail::AfterStoryOrEvent(FlowParts& gm, const std::string& level,
                                       bool onCompletePanel) {
-    if (gm.refreshStories) gm.refreshStories();
-    if (LevelKind(level).IsEvent() && gm.refreshDailyEvent) gm.refreshDailyEvent(level);
-    SetShown(gm.SavingText, false);
-    gm._saveThumbnail = false;
+    if (gm.flow.signals.refreshStories) gm.flow.signals.refreshStories();
+    if (LevelKind(level).IsEvent() && gm.flow.signals.refreshDailyEvent)
+        gm.flow.signals.refreshDailyEvent(level);
+    SetShown(gm.flow.SavingText, false);
+    gm.play._saveThumbnail = false;
     if (onCompletePanel) {
-        if (!gm.changeShape) SetShown(gm.LevelCompleteParticles, true);
+        if (!gm.play.changeShape) SetShown(gm.flow.LevelCompleteParticles, true);
     } else {
-        SetShown(gm.MainMenu, true);
-        gm.imgName.clear();
+        SetShown(gm.tabs.MainMenu, true);
+        gm.play.imgName.clear();
     }
-    gm.DestroyParentlessEventButtons();
+    gm.flow.DestroyParentlessEventButtons();
 }
 
 // --- the finish
 
 void SaveThumbnail::Finish(bool backtomenu) {
-    GameManager* gm = GameManager::Instance;
-    if (gm && IsShown(gm->LevelCompletePanel) && !gm->changeShape) {
-        SetShown(gm->LevelCompleteParticles, true);
-        GameObject* content = gm->CategoryPanelContent.Get();
-        if (content && content->ChildCount() > 0) gm->ShowCategoryPage();
-        if (gm->askForReview) gm->askForReview();
+    std::optional<FlowParts> gm = Around();
+    if (gm && IsShown(gm->play.LevelCompletePanel) && !gm->play.changeShape) {
+        SetShown(gm->flow.LevelCompleteParticles, true);
+        GameObject* content = gm->categories.CategoryPanelContent.Get();
+        if (content && content->ChildCount() > 0) gm->categories.ShowCategoryPage();
+        if (gm->flow.signals.askForReview) gm->flow.signals.askForReview();
     }
-    if (gm && !gm->tmpCatName.empty()) UpdateCategoryEntries(*gm);
+    if (gm && !gm->categories.tmpCatName.empty()) UpdateCategoryEntries(*gm);
     if (backtomenu) ReloadMainScreen();
 }
 
-void SaveThumbnail::UpdateCategoryEntries(GameManager& gm) {
+void SaveThumbnail::UpdateCategoryEntries(FlowParts& gm) {
     // The page of the category the level was opened from, cloned under the menu and named
     // after the category; its level buttons sit in its "Container".
-    GameObject* menu = gm.MainMenu.Get();
-    GameObject* page = menu ? menu->FindChild(gm.tmpCatName) : nullptr;
+    GameObject* menu = gm.tabs.MainMenu.Get();
+    GameObject* page = menu ? menu->FindChild(gm.categories.tmpCatName) : nullptr;
     GameObject* container = FindDescendant(page, "Container");
     if (!container) return;
     for (GameObject* entry : container->Children())
@@ -242,16 +262,16 @@ void SaveThumbnail::ReloadMainScreen() {
 void SaveThumbnail::CaptureFailed(const std::string& file, const std::string& reason,
                                   bool backtomenu) {
     Log::Warning("Thumbnail " + file + " " + reason);
-    if (GameManager* gm = GameManager::Instance) {
-        if (IsShown(gm->LevelCompletePanel)) {
+    if (std::optional<FlowParts> gm = Around()) {
+        if (IsShown(gm->play.LevelCompletePanel)) {
             // Still on the level-complete panel: the celebration goes on as it does for a level
             // that takes no thumbnail.
-            SetShown(gm->SavingText, false);
-            gm->_saveThumbnail = false;
-            if (!gm->changeShape) SetShown(gm->LevelCompleteParticles, true);
-            gm->DestroyParentlessEventButtons();
+            SetShown(gm->flow.SavingText, false);
+            gm->play._saveThumbnail = false;
+            if (!gm->play.changeShape) SetShown(gm->flow.LevelCompleteParticles, true);
+            gm->flow.DestroyParentlessEventButtons();
         } else {
-            gm->ReturnToMenuWithoutCapture();
+            gm->flow.ReturnToMenuWithoutCapture();
         }
     }
     if (backtomenu) ReloadMainScreen();

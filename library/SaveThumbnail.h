@@ -29,11 +29,12 @@
 #include "engine/core/Ref.h"
 #include "platform/Bitmap.h"
 
+#include <optional>
+
 namespace tv {
 
 class Canvas;
 class CanvasGroup;
-class GameManager;
 class RectTransform;
 class SerialWorker;
 struct Sprite;
@@ -64,15 +65,19 @@ public:
 
 private:
     struct Written;
+    // The level flow and the features around it that a capture reads and writes; all of them
+    // live on the main screen, or none (a board alone).
+    struct FlowParts;
+    static std::optional<FlowParts> Around();
 
     // The completion card's group while the card shows, else null.
     static CanvasGroup* CompletionCard();
     void StartWrite(const std::string& level, const std::shared_ptr<Written>& written);
-    void ShowCapture(GameManager& gm, const std::string& level, const Sprite& picture);
-    void AfterStoryOrEvent(GameManager& gm, const std::string& level, bool onCompletePanel);
+    void ShowCapture(FlowParts& gm, const std::string& level, const Sprite& picture);
+    void AfterStoryOrEvent(FlowParts& gm, const std::string& level, bool onCompletePanel);
     void Finish(bool backtomenu);
     void CaptureFailed(const std::string& file, const std::string& reason, bool backtomenu);
-    static void UpdateCategoryEntries(GameManager& gm);
+    static void UpdateCategoryEntries(FlowParts& gm);
     static void ReloadMainScreen();
 
     // Shared with copies of this component; made at the first capture.

@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "shell/GameManager.h"
+#include "library/MenuTabs.h"
 
 namespace tv {
 
@@ -42,28 +42,28 @@ void ThumbnailButtons::ShowPart(GameObject* button, std::string_view part, bool 
     if (GameObject* p = button ? button->FindChild(part) : nullptr) p->SetActive(shown);
 }
 
-void ThumbnailButtons::ShowInProgress(GameManager& gm, const std::string& level,
+void ThumbnailButtons::ShowInProgress(const MenuTabs& tabs, const std::string& level,
                                       const Sprite& picture) {
     const float value = FillPercentage::Of(level);
-    GameObject* all = InList(gm.LevelButtonContainer, level);
+    GameObject* all = InList(tabs.LevelButtonContainer, level);
     SetPercentage(all, value);
     // A level left at 0 % keeps its tile as it was and gets no My Work entry.
     if (value > 0) {
         ShowPart(all, "Percentage", true);
         SizePicture(all, kPictureSide);
-        UpdateMyWork(gm, all, level, picture);
+        UpdateMyWork(tabs, all, level, picture);
     }
-    ReplaceNewLevelsCopy(gm, all, level);
+    ReplaceNewLevelsCopy(tabs, all, level);
 }
 
-void ThumbnailButtons::UpdateMyWork(GameManager& gm, GameObject* all, const std::string& level,
+void ThumbnailButtons::UpdateMyWork(const MenuTabs& tabs, GameObject* all, const std::string& level,
                                     const Sprite& picture) {
-    if (GameObject* copy = InList(gm.MyWorkContainer_InProgress, level)) {
+    if (GameObject* copy = InList(tabs.MyWorkContainer_InProgress, level)) {
         SetPicture(copy, picture, false);
         SizePicture(copy, kPictureSide);
         return;
     }
-    GameObject* list = gm.MyWorkContainer_InProgress.Get();
+    GameObject* list = tabs.MyWorkContainer_InProgress.Get();
     if (!list || !all) return;
     GameObject* copy = list->GetWorld().Instantiate(all, list);
     copy->SetLocalScale({1, 1, 1});
@@ -72,9 +72,9 @@ void ThumbnailButtons::UpdateMyWork(GameManager& gm, GameObject* all, const std:
     SizePicture(copy, kPictureSide);
 }
 
-void ThumbnailButtons::ReplaceNewLevelsCopy(GameManager& gm, GameObject* all,
+void ThumbnailButtons::ReplaceNewLevelsCopy(const MenuTabs& tabs, GameObject* all,
                                             const std::string& level) {
-    GameObject* old = InList(gm.NewLevelsContainer, level);
+    GameObject* old = InList(tabs.NewLevelsContainer, level);
     // Without the all-levels button there is nothing to copy, and the old entry stays.
     if (!old || !all) return;
     GameObject* list = old->Parent();

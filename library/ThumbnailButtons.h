@@ -9,7 +9,7 @@
 
 namespace tv {
 
-class GameManager;
+class MenuTabs;
 class GameObject;
 class ObjRef;
 struct Sprite;
@@ -30,12 +30,14 @@ public:
     // percentage and, once something is filled, the gauge and the picture at 400 x 400; the My
     // Work copy takes the picture in place, or a copy of the all-levels button is appended
     // there; the new-levels copy is replaced by a fresh copy at the same position.
-    static void ShowInProgress(GameManager& gm, const std::string& level, const Sprite& picture);
+    static void ShowInProgress(const MenuTabs& tabs, const std::string& level,
+                               const Sprite& picture);
 
 private:
-    static void UpdateMyWork(GameManager& gm, GameObject* all, const std::string& level,
+    static void UpdateMyWork(const MenuTabs& tabs, GameObject* all, const std::string& level,
                              const Sprite& picture);
-    static void ReplaceNewLevelsCopy(GameManager& gm, GameObject* all, const std::string& level);
+    static void ReplaceNewLevelsCopy(const MenuTabs& tabs, GameObject* all,
+                                     const std::string& level);
 };
 
 }  // namespace tv

@@ -36,7 +36,7 @@ Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
     batchingButtons_ = true;
     for (const LevelsData& entry : entries) HandleEntry(entry);
     batchingButtons_ = false;
-    LayOutTheList();
+    if (listComplete) listComplete();
     loaded = true;
 }
 
@@ -51,24 +51,24 @@ void FirebaseLevels::HandleEntry(const LevelsData& entry) {
 void FirebaseLevels::DownloadPicture(const LevelsData& entry) {
     if (downloading_.contains(entry.Level) || !TakeStorage()) return;
     downloading_.insert(entry.Level);
-    storage->Download(
-        storageReference + kLevelsFolder + LevelKeys::PictureFile(entry.Level),
-        DataDir::Path(LevelKeys::PictureFile(entry.Level)), [entry](const TaskResult& result) {
-            FirebaseLevels* self = Instance;
-            if (!self) return;
-            self->downloading_.erase(entry.Level);
-            if (!result.Completed()) {
-                Log::Info("Download Failed_" + result.error);
-                return;
-            }
-            Result<Bitmap> picture = self->LevelPicture(entry.Level);
-            if (!picture) {
-                Log::Info("Download Failed_" + picture.error());
-                return;
-            }
-            Log::Info("New Image Downloaded");
-            self->MakeButtons(entry.Level, entry.Category, std::move(picture.value()));
-        });
+    storage->Download(storageReference + kLevelsFolder + LevelKeys::PictureFile(entry.Level),
+                      DataDir::Path(LevelKeys::PictureFile(entry.Level)),
+                      [entry](const TaskResult& result) {
+                          FirebaseLevels* self = Instance;
+                          if (!self) return;
+                          self->downloading_.erase(entry.Level);
+                          if (!result.Completed()) {
+                              Log::Info("Download Failed_" + result.error);
+                              return;
+                          }
+                          Result<Bitmap> picture = self->LevelPicture(entry.Level);
+                          if (!picture) {
+                              Log::Info("Download Failed_" + picture.error());
+                              return;
+                          }
+                          Log::Info("New Image Downloaded");
+                          self->HandOver(entry.Level, entry.Category, std::move(picture.value()));
+                      });
 }
 
 }  // namespace tv

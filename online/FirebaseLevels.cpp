@@ -9,7 +9,6 @@
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/services/Services.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -25,14 +24,6 @@ bool Reachable() {
 }
 
 }  // namespace
-
-bool FirebaseLevels::KnowsCategory(std::string_view name) const {
-    return std::find(Categories.begin(), Categories.end(), name) != Categories.end();
-}
-
-void FirebaseLevels::ForgetCategories() {
-    if (Instance) Instance->Categories.clear();
-}
 
 void FirebaseLevels::Awake() {
     SetReceivesUpdate(false);
@@ -88,7 +79,7 @@ void FirebaseLevels::CatalogueFetched(const TaskResult& result) {
     if (DataDir::FileExists(local)) StartCoroutine(ReadDataFromJsonFile(local));
 }
 
-void FirebaseLevels::LoadCatalogueStep(GameManager& gm) {
+void FirebaseLevels::LoadCatalogueStep(Behaviour& host) {
     FirebaseLevels* self = Instance;
     if (!self) return;
     if (!self->loaded && Reachable()) {
@@ -96,7 +87,7 @@ void FirebaseLevels::LoadCatalogueStep(GameManager& gm) {
         return;
     }
     const std::string local = DataDir::Path(LevelKeys::kLevelsDataFile);
-    if (DataDir::FileExists(local)) gm.StartCoroutine(self->ReadDataFromJsonFile(local));
+    if (DataDir::FileExists(local)) host.StartCoroutine(self->ReadDataFromJsonFile(local));
 }
 
 }  // namespace tv

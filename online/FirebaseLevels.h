@@ -18,6 +18,7 @@
 // Downloaded names are file names here, so only safe ones pass (LevelsList); a fetched
 // catalogue replaces the local copy only once it parses, and a picture that does not decode
 // is removed again, so the next read fetches it anew.
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -31,7 +32,7 @@
 
 namespace tv {
 
-class GameManager;
+class Behaviour;
 
 class FirebaseLevels : public SingletonBehaviour<FirebaseLevels> {
 public:
@@ -50,12 +51,13 @@ public:
     // The catalogue was read and every entry handled in this process; never cleared.
     bool loaded = false;
     LevelsList ServerData;
-    // The known category names, in the order they were first registered.
-    std::vector<std::string> Categories;
-
-    bool KnowsCategory(std::string_view name) const;
-    // Empties the registry of the living catalogue, if there is one.
-    static void ForgetCategories();
+    // A level's picture is ready (read or downloaded): the menu makes its buttons. `layOut`
+    // is false while a read hands over many levels, which it follows with listComplete. The
+    // main screen connects both at every build, with functions that outlive it.
+    std::function<void(const std::string& level, const std::string& category, Bitmap picture,
+                       bool layOut)>
+        levelArrived;
+    std::function<void()> listComplete;
 
     // Fetches the catalogue, then reads it (or, when the fetch fails, the local copy).
     void checkNewLevels();
@@ -65,8 +67,8 @@ public:
     void getServerDownloadedImages(const std::string& levelName, const std::string& category);
 
     // The catalogue step of start-up and of the permission's granted answer: fetch when not
-    // loaded yet and the network is there, else read the local copy as a sequence of `gm`.
-    static void LoadCatalogueStep(GameManager& gm);
+    // loaded yet and the network is there, else read the local copy as a sequence of `host`.
+    static void LoadCatalogueStep(Behaviour& host);
 
     void Awake() override;
     void OnDisable() override { StopAllCoroutines(); }
@@ -77,14 +79,13 @@ private:
     // While a read makes the buttons of many entries, the all-levels list is laid out once at
     // the end instead of after every button (which grows with the square of the list).
     bool batchingButtons_ = false;
-    void LayOutTheList() const;
     void CatalogueFetched(const TaskResult& result);
     void HandleEntry(const LevelsData& entry);
     void DownloadPicture(const LevelsData& entry);
     // The level's picture decoded from the data directory. A file that does not decode is
     // removed, so the next read downloads it again.
     Result<Bitmap> LevelPicture(const std::string& levelName);
-    void MakeButtons(const std::string& levelName, const std::string& category, Bitmap picture);
+    void HandOver(const std::string& levelName, const std::string& category, Bitmap picture);
     // Levels whose picture download is under way, so a read after a reload does not ask twice.
     std::set<std::string> downloading_;
 };

@@ -25,8 +25,14 @@
 #include "board/PlayState.h"
 #include "board/PowerUps.h"
 #include "board/ShapeControls.h"
+#include "calendar/CalendarFront.h"
+#include "common/Messages.h"
 #include "common/ScreenFader.h"
 #include "common/Vibration.h"
+#include "creation/EditorFront.h"
+#include "library/CategoryPages.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
 
 namespace tv {
 
@@ -36,11 +42,21 @@ GameManager::GameManager()
       fader_(std::make_unique<ScreenFader>(*this)),
       powers_(std::make_unique<PowerUps>(*this, *controls_, *play_)),
       shapes_(std::make_unique<ShapeControls>(*this, *controls_, *play_)),
+      tabs_(std::make_unique<MenuTabs>(*this, *play_)),
+      categories_(std::make_unique<CategoryPages>(*tabs_)),
+      flow_(std::make_unique<LevelFlow>(
+          *this,
+          LevelFlow::Parts{*play_, *controls_, *powers_, *shapes_, *fader_, *tabs_, *categories_})),
+      editor_(
+          std::make_unique<EditorFront>(EditorFront::Parts{*play_, *controls_, *tabs_, *flow_})),
+      calendar_(std::make_unique<CalendarFront>()),
       imgName(play_->imgName),
       _canSave(play_->_canSave),
+      _canSaveCustom(flow_->_canSaveCustom),
       _saveThumbnail(play_->_saveThumbnail),
       _levelCompleted(play_->_levelCompleted),
       changeShape(play_->changeShape),
+      tmpCatName(categories_->tmpCatName),
       WrongFillToggle(play_->WrongFillToggle),
       touchLimitY(play_->touchLimitY),
       helpMover(powers_->helpMover),
@@ -49,12 +65,26 @@ GameManager::GameManager()
       _PowerMagicFill(powers_->_PowerMagicFill),
       _PowerAutoFill(powers_->_PowerAutoFill),
       _PowerTimerFill(powers_->_PowerTimerFill),
+      MainMenu(tabs_->MainMenu),
+      CustomSaveButtonGP(flow_->CustomSaveButtonGP),
       ColorsData(play_->ColorsData),
       BackButton(controls_->BackButton),
       ZoomBtns(controls_->ZoomBtns),
       SettingsButton(controls_->SettingsButton),
       LevelCompletePanel(play_->LevelCompletePanel),
+      LevelCompleteParticles(flow_->LevelCompleteParticles),
+      SavingText(flow_->SavingText),
+      DrawingColorPicker(flow_->DrawingColorPicker),
       TutorialsSeparatePanel(powers_->TutorialsSeparatePanel),
+      LevelButtonContainer(tabs_->LevelButtonContainer),
+      NewLevelsContainer(tabs_->NewLevelsContainer),
+      MyWorkContainer_InProgress(tabs_->MyWorkContainer_InProgress),
+      MyWorkContainer_Completed(tabs_->MyWorkContainer_Completed),
+      CategoryPanel(categories_->CategoryPanel),
+      CategoryPanelContent(categories_->CategoryPanelContent),
+      CategoryPanelTitleText(categories_->CategoryPanelTitleText),
+      CategoryButtonPrefab(categories_->CategoryButtonPrefab),
+      CategoriesContainer(categories_->CategoriesContainer),
       allActivePowers(powers_->allActivePowers),
       uncoloredPixels(powers_->uncoloredPixels),
       fillIndex(powers_->fillIndex),
@@ -69,12 +99,40 @@ GameManager::GameManager()
       PixelPulseAnim(powers_->PixelPulseAnim),
       PowerUpOpen(powers_->PowerUpOpen),
       PowerUpClose(powers_->PowerUpClose),
+      AllLevelsPanel(tabs_->AllLevelsPanel),
+      MyWorkPanel(tabs_->MyWorkPanel),
+      MyWorkPanel_InProgress(tabs_->MyWorkPanel_InProgress),
+      MyWorkPanel_Completed(tabs_->MyWorkPanel_Completed),
+      AllLevelsActive(tabs_->AllLevelsActive),
+      MyWorkActive(tabs_->MyWorkActive),
+      DrawActive(tabs_->DrawActive),
+      ImgActive_InProgress(tabs_->ImgActive_InProgress),
+      ImgActive_completed(tabs_->ImgActive_completed),
+      AllLevelsText(tabs_->AllLevelsText),
+      MyWorkText(tabs_->MyWorkText),
+      DrawText(tabs_->DrawText),
+      ActiveTextColorMain(tabs_->ActiveTextColorMain),
+      ActiveTextColorWork(tabs_->ActiveTextColorWork),
+      ActiveTextColorDraw(tabs_->ActiveTextColorDraw),
+      InactiveTextColor(tabs_->InactiveTextColor),
+      EmptyMessage(tabs_->EmptyMessage),
+      SelectGridPanel(tabs_->SelectGridPanel),
+      MainMenuPages(tabs_->MainMenuPages),
+      MainSideScroll(tabs_->MainSideScroll),
+      PermissionPanel(tabs_->PermissionPanel),
+      DailyEventPlayButton(tabs_->DailyEventPlayButton),
+      DailyEventPreviewMain(calendar_->DailyEventPreviewMain),
+      DailyEventPreviewImage(calendar_->DailyEventPreviewImage),
+      DailyEventDownloadingIcon(calendar_->DailyEventDownloadingIcon),
+      DailyEventInfoText(calendar_->DailyEventInfoText),
       FillSoundsFX(play_->FillSoundsFX),
       ColorBlastFXSquare(shapes_->ColorBlastFXSquare),
       ColorBlastFXCircle(shapes_->ColorBlastFXCircle),
       ColorBlastFXTriangle(shapes_->ColorBlastFXTriangle),
       ColorBlastFXPolygon(shapes_->ColorBlastFXPolygon),
       Fader(fader_->Fader),
+      NewAvailIco(tabs_->NewAvailIco),
+      ServerLevelPrefab(tabs_->ServerLevelPrefab),
       ShapeSqaure(shapes_->ShapeSqaure),
       ShapeBorderSquare(shapes_->ShapeBorderSquare),
       ShapeCircle(shapes_->ShapeCircle),
@@ -96,7 +154,16 @@ GameManager::GameManager()
       ShapesCollapseAnim(shapes_->ShapesCollapseAnim),
       ShapesButton(controls_->ShapesButton),
       PowerButton(controls_->PowerButton),
-      PowerUpsCollapseAnimator(controls_->PowerUpsCollapseAnimator) {}
+      PowerUpsCollapseAnimator(controls_->PowerUpsCollapseAnimator),
+      DrawingPanel(editor_->DrawingPanel),
+      SaveCustomImagePopUp(editor_->SaveCustomImagePopUp),
+      CustomPreviewPanel(editor_->CustomPreviewPanel),
+      CustomPreviewImg(editor_->CustomPreviewImg),
+      CustomButtonPrefab(tabs_->CustomButtonPrefab),
+      refreshDailyEvent(flow_->signals.refreshDailyEvent),
+      refreshStories(flow_->signals.refreshStories),
+      askForReview(flow_->signals.askForReview),
+      resetCalendar(tabs_->resetCalendar) {}
 
 // The engine copies components only when it clones an object, and the controller is a
 // singleton that is never cloned; a copy would get features of its own, made afresh.
@@ -109,11 +176,19 @@ void GameManager::Awake() {
     fader_->Install();
     powers_->Install();
     shapes_->Install();
+    tabs_->Install();
+    categories_->Install();
+    flow_->Install();
+    editor_->Install();
+    calendar_->Install();
     // The cell shapes the asset registry draws, unless the layout gave others.
     shapes_->UseDefaultSprites();
     // Signals up from the board: the flow finishes the level and captures the new shape.
-    play_->onLevelComplete = [this] { levelComplete(); };
-    shapes_->recaptureFinished = [this] { StartCoroutine(SaveThumbnailOnComplete()); };
+    play_->onLevelComplete = [this] { flow_->levelComplete(); };
+    shapes_->recaptureFinished = [this] { StartCoroutine(flow_->SaveThumbnailOnComplete()); };
+    // Signals up from the level flow to the features above the library.
+    flow_->signals.leaveEditor = [this] { LeaveEditor(); };
+    flow_->signals.firstOpening = [this] { btnHelp(); };
 }
 
 void GameManager::OnDestroy() {
@@ -121,6 +196,11 @@ void GameManager::OnDestroy() {
     fader_->Uninstall();
     powers_->Uninstall();
     shapes_->Uninstall();
+    tabs_->Uninstall();
+    categories_->Uninstall();
+    flow_->Uninstall();
+    editor_->Uninstall();
+    calendar_->Uninstall();
 }
 
 // --- forwards: power-ups
@@ -211,7 +291,127 @@ void GameManager::CollapseShapesDrawer() {
     shapes_->CollapseShapesDrawer();
 }
 
-// --- forwards: the fader and haptics
+// --- forwards: the level flow
+void GameManager::selectTexture(const Bitmap& tex) {
+    flow_->selectTexture(tex);
+}
+void GameManager::btnRestartLevel() {
+    flow_->btnRestartLevel();
+}
+void GameManager::btnRestart() {
+    flow_->btnRestart();
+}
+void GameManager::SaveThumbnailForMenu() {
+    flow_->SaveThumbnailForMenu();
+}
+void GameManager::callBackButton() {
+    flow_->callBackButton();
+}
+void GameManager::saveThumbnailNow(bool backtomenu) {
+    flow_->saveThumbnailNow(backtomenu);
+}
+Task GameManager::SaveThumbnailOnComplete() {
+    return flow_->SaveThumbnailOnComplete();
+}
+void GameManager::ReturnToMenuWithoutCapture() {
+    flow_->ReturnToMenuWithoutCapture();
+}
+void GameManager::DestroyParentlessEventButtons() {
+    flow_->DestroyParentlessEventButtons();
+}
+void GameManager::fillPixelsGrayScale() {
+    flow_->fillPixelsGrayScale();
+}
+void GameManager::levelComplete() {
+    flow_->levelComplete();
+}
+
+// --- forwards: the menu and its categories
+void GameManager::btnAllLevels() {
+    tabs_->btnAllLevels();
+}
+void GameManager::btnMyWork() {
+    tabs_->btnMyWork();
+}
+void GameManager::btnMyWork_Completed() {
+    tabs_->btnMyWork_Completed();
+}
+void GameManager::btnSelectGrid() {
+    tabs_->btnSelectGrid();
+}
+void GameManager::btnMainMenuAllLevels() {
+    tabs_->btnMainMenuAllLevels();
+}
+void GameManager::btnMainMenuNewLevels() {
+    tabs_->btnMainMenuNewLevels();
+}
+void GameManager::btnMainMenuCategories() {
+    tabs_->btnMainMenuCategories();
+}
+void GameManager::btnMainMenuDailyEvents() {
+    tabs_->btnMainMenuDailyEvents();
+}
+void GameManager::btnMainMenuStories() {
+    tabs_->btnMainMenuStories();
+}
+void GameManager::resetMainMenuTabs() {
+    tabs_->resetMainMenuTabs();
+}
+void GameManager::MainMenuPageChanged(int page) {
+    tabs_->MainMenuPageChanged(page);
+}
+void GameManager::ShowCategoryPage() {
+    categories_->ShowCategoryPage();
+}
+void GameManager::ShowCategoryLevels(const std::string& CategoryName) {
+    categories_->ShowCategoryLevels(CategoryName);
+}
+void GameManager::CloseCategoryPanel() {
+    categories_->CloseCategoryPanel();
+}
+void GameManager::UpdateCounterText() {
+    categories_->UpdateCounterText();
+}
+void GameManager::CountCategoryCompletion(const std::string& category, int delta) {
+    categories_->CountCategoryCompletion(category, delta);
+}
+
+// --- forwards: the editor, custom art and the calendar
+void GameManager::btnDraw16() {
+    editor_->btnDraw16();
+}
+void GameManager::btnDraw32() {
+    editor_->btnDraw32();
+}
+void GameManager::btnDraw64() {
+    editor_->btnDraw64();
+}
+void GameManager::LeaveEditor() {
+    editor_->LeaveEditor();
+}
+void GameManager::ShowLastSavedImage() {
+    editor_->ShowLastSavedImage();
+}
+void GameManager::btnSaveCustomImage() {
+    editor_->btnSaveCustomImage();
+}
+void GameManager::btnCancelCustomImage() {
+    editor_->btnCancelCustomImage();
+}
+void GameManager::btnShowCustomPreviewPanel(const Sprite* sprite) {
+    editor_->btnShowCustomPreviewPanel(sprite);
+}
+void GameManager::btnClosePreviewPanel() {
+    editor_->btnClosePreviewPanel();
+}
+void GameManager::DeleteCustomArt() {
+    editor_->DeleteCustomArt();
+}
+void GameManager::btnPlayDailyEvent() {
+    calendar_->btnPlayDailyEvent();
+}
+
+// --- forwards: the fader, haptics and toasts
 void GameManager::ShowFade() {
     fader_->ShowFade();
 }
@@ -229,6 +429,9 @@ void GameManager::VibrationMedium() {
 }
 void GameManager::VibrationBig() {
     Vibration::Big();
+}
+void GameManager::ShowMessage(const std::string& text) {
+    Messages::Show(text);
 }
 
 }  // namespace tv

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/Settings.h"
+#include "common/StoragePermission.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonBehaviour.h"
 #include "engine/ui/TweenSpec.h"
@@ -18,7 +19,12 @@
 
 namespace tv {
 
+class CalendarFront;
+class CategoryPages;
+class EditorFront;
 class Game;
+class LevelFlow;
+class MenuTabs;
 class PlayControls;
 class PlayState;
 class PowerUps;
@@ -41,6 +47,11 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<ScreenFader> fader_;
     std::unique_ptr<PowerUps> powers_;
     std::unique_ptr<ShapeControls> shapes_;
+    std::unique_ptr<MenuTabs> tabs_;
+    std::unique_ptr<CategoryPages> categories_;
+    std::unique_ptr<LevelFlow> flow_;
+    std::unique_ptr<EditorFront> editor_;
+    std::unique_ptr<CalendarFront> calendar_;
 
 public:
     static constexpr float kIconAlphaAfterPlay = 0.66f;
@@ -59,17 +70,20 @@ public:
     PowerUps& Powers() { return *powers_; }
     ShapeControls& Shapes() { return *shapes_; }
     ScreenFader& Fade() { return *fader_; }
+    MenuTabs& Tabs() { return *tabs_; }
+    CategoryPages& Categories() { return *categories_; }
+    LevelFlow& Flow() { return *flow_; }
+    EditorFront& Editor() { return *editor_; }
+    CalendarFront& Calendar() { return *calendar_; }
 
     // --- level state (board/PlayState.h)
     std::string& imgName;  // level on the board; empty on the menu
-    Bitmap Texture;        // picture of the level being opened or played
     bool& _canSave;
-    // The pixel editor holds art that is not saved yet.
-    bool _canSaveCustom = false;
+    bool& _canSaveCustom;  // library/LevelFlow.h
     bool& _saveThumbnail;
     bool& _levelCompleted;
     bool& changeShape;
-    std::string tmpCatName;
+    std::string& tmpCatName;  // library/CategoryPages.h
     bool& WrongFillToggle;
     float& touchLimitY;
     // --- power-ups (board/PowerUps.h)
@@ -78,19 +92,19 @@ public:
     bool &_PowerExplosionFill, &_PowerMagicFill, &_PowerAutoFill, &_PowerTimerFill;
 
     // --- layout objects
-    ObjRef MainMenu, CustomSaveButtonGP;
+    ObjRef& MainMenu;  // library/MenuTabs.h
+    ObjRef& CustomSaveButtonGP;
     ObjRef &ColorsData, &BackButton, &ZoomBtns, &SettingsButton;
     ObjRef& LevelCompletePanel;
-    ObjRef LevelCompleteParticles, SavingText, DrawingColorPicker;
+    ObjRef &LevelCompleteParticles, &SavingText, &DrawingColorPicker;  // library/LevelFlow.h
     ObjRef SettingsPanel, HelpPanel;
     ObjRef& TutorialsSeparatePanel;
-    ObjRef LevelButtonContainer, NewLevelsContainer, MyWorkContainer_InProgress,
-        MyWorkContainer_Completed;
-    // The category page template, its list of levels and its title, as the menu lays them out.
-    ObjRef CategoryPanel, CategoryPanelContent;
-    Ref<Text> CategoryPanelTitleText;
-    // The category tile template and the list of tiles on the categories page.
-    ObjRef CategoryButtonPrefab, CategoriesContainer;
+    ObjRef &LevelButtonContainer, &NewLevelsContainer, &MyWorkContainer_InProgress,
+        &MyWorkContainer_Completed;
+    // --- the categories (library/CategoryPages.h)
+    ObjRef &CategoryPanel, &CategoryPanelContent;
+    Ref<Text>& CategoryPanelTitleText;
+    ObjRef &CategoryButtonPrefab, &CategoriesContainer;
     // --- power-ups (board/PowerUps.h)
     std::vector<ObjRef>& allActivePowers;
     std::vector<Ref<Pixel>>& uncoloredPixels;
@@ -103,21 +117,19 @@ public:
     TweenSpec& PixelPulseAnim;
     TweenSpec &PowerUpOpen, &PowerUpClose;
 
-    // --- the menu: the bottom bar, My Work and its two lists, the draw tab's grid choice
-    ObjRef AllLevelsPanel, MyWorkPanel, MyWorkPanel_InProgress, MyWorkPanel_Completed;
-    ObjRef AllLevelsActive, MyWorkActive, DrawActive, ImgActive_InProgress, ImgActive_completed;
-    Ref<Text> AllLevelsText, MyWorkText, DrawText;
-    Color ActiveTextColorMain, ActiveTextColorWork, ActiveTextColorDraw, InactiveTextColor;
-    ObjRef EmptyMessage, SelectGridPanel;
-    // --- the menu's five pages: the paged view and its horizontal scroll view
-    ObjRef MainMenuPages;
-    Ref<ScrollRect> MainSideScroll;
-    ObjRef PermissionPanel, DailyEventPlayButton;
-    // --- the daily event preview (calendar/DailyEvents.cpp): the preview with its
-    // "Percentage" (holding "Text") and "CompleteIco", its picture, the download indicator and
-    // the line that says why nothing shows.
-    ObjRef DailyEventPreviewMain, DailyEventPreviewImage, DailyEventDownloadingIcon;
-    Ref<Text> DailyEventInfoText;
+    // --- the menu (library/MenuTabs.h)
+    ObjRef &AllLevelsPanel, &MyWorkPanel, &MyWorkPanel_InProgress, &MyWorkPanel_Completed;
+    ObjRef &AllLevelsActive, &MyWorkActive, &DrawActive, &ImgActive_InProgress,
+        &ImgActive_completed;
+    Ref<Text>&AllLevelsText, &MyWorkText, &DrawText;
+    Color &ActiveTextColorMain, &ActiveTextColorWork, &ActiveTextColorDraw, &InactiveTextColor;
+    ObjRef &EmptyMessage, &SelectGridPanel;
+    ObjRef& MainMenuPages;
+    Ref<ScrollRect>& MainSideScroll;
+    ObjRef &PermissionPanel, &DailyEventPlayButton;
+    // --- the daily event preview (calendar/CalendarFront.h)
+    ObjRef &DailyEventPreviewMain, &DailyEventPreviewImage, &DailyEventDownloadingIcon;
+    Ref<Text>& DailyEventInfoText;
     // One child per background track, each with an "Active" marker.
     ObjRef MusicButtonsContainer;
     // --- the settings (shell/CheckSettings.cpp, shell/SettingsButtons.cpp): the first object
@@ -133,9 +145,8 @@ public:
     ObjRef& Fader;
 
     // --- start-up and the frame step (shell/StartUp.cpp, shell/FrameStep.cpp)
-    ObjRef NewAvailIco;  // the badge on the new-levels tab
-    // The tile every downloaded level's button is made from (online/ServerLevelButtons.cpp).
-    ObjRef ServerLevelPrefab;
+    ObjRef& NewAvailIco;                // library/MenuTabs.h
+    ObjRef& ServerLevelPrefab;          // library/MenuTabs.h
     Ref<InputField> _username;          // the player's name field, filled from "Username"
     Ref<Text> versionText;              // the version, as the settings panel shows it
     Ref<Text> _powerTimerFillText;      // the timer fill button's label
@@ -151,9 +162,6 @@ public:
     // this object. Start-up runs it when the storage permission is granted, and so does the
     // granted answer.
     std::function<void()> loadLevelCatalogue;
-    // The custom-art preview fills this (btnShowCustomPreviewPanel): open it on the picture of
-    // a completed My Work entry, as the "PreviewImg" return flag asks.
-    std::function<void(GameObject* picture)> showCustomPreview;
 
     // --- cell shapes (board/ShapeControls.h)
     const Sprite *&ShapeSqaure, *&ShapeBorderSquare, *&ShapeCircle, *&ShapeBorderCircle;
@@ -166,23 +174,16 @@ public:
     ObjRef& ShapesCollapseAnim;
     ObjRef &ShapesButton, &PowerButton, &PowerUpsCollapseAnimator;  // board/PlayControls.h
 
-    // The thumbnail capture's entry point (SaveThumbnail::saveThumbnailNow), wired by the
-    // layout. While empty, leaving a level returns to the menu without a capture and completion
-    // goes straight to what follows the capture.
-    std::function<void(bool)> saveThumbnailNow;
+    // The thumbnail capture's entry point (library/LevelFlow.h).
+    void saveThumbnailNow(bool backtomenu);
 
-    // --- the pixel editor and custom art (creation/EditorOpening.cpp, creation/CustomArt.cpp)
-    ObjRef DrawingPanel, SaveCustomImagePopUp, CustomPreviewPanel;
-    Ref<Image> CustomPreviewImg;
-    ObjRef CustomButtonPrefab;  // the My Work tile of a custom art (first child: its picture)
-    // The localization manager's ChangeLanguageText once it exists; until then texts show as
-    // they are written.
-    std::function<std::string(const std::string&)> changeLanguageText;
+    // --- the pixel editor and custom art (creation/EditorFront.h)
+    ObjRef &DrawingPanel, &SaveCustomImagePopUp, &CustomPreviewPanel;
+    Ref<Image>& CustomPreviewImg;
+    ObjRef& CustomButtonPrefab;  // library/MenuTabs.h
     void btnDraw16();
     void btnDraw32();
     void btnDraw64();
-    // Back from the editor (the leaveEditor hook): the save prompt while there is unsaved paint,
-    // else a freshly built menu.
     void LeaveEditor();
     void ShowLastSavedImage();
     void btnSaveCustomImage();
@@ -194,12 +195,8 @@ public:
     // --- operations
     void StopHelpMove();
     void ConsumeAutoFill();
-    // --- the level flow (library/LevelFlow.cpp)
-    // Opens the level of the tapped button (the event system's selected element) with its
-    // picture; ignored while a level is being opened or played.
+    // --- the level flow (library/LevelFlow.h)
     void selectTexture(const Bitmap& tex);
-    // The same for a level named by the caller (the command line), with the button if any.
-    void OpenLevelNamed(const std::string& level, const Bitmap& tex, GameObject* button = nullptr);
     void btnRestartLevel();
     void btnRestart();
     void SaveThumbnailForMenu();
@@ -217,27 +214,14 @@ public:
     void btnEffects();
     // Plays background track `ID` from its start and marks its button (shell/SelectMusic.cpp).
     void SelectMusic(int ID);
-    // Hooks the later features fill; the flow skips a step whose hook is empty.
-    std::function<void()> collapseMenus;                        // the shapes drawer
-    std::function<void(const std::string&)> refreshDailyEvent;  // the daily event preview
-    std::function<void()> refreshStories;                       // every story entry
-    std::function<void()> btnAllLevelsHook;                     // select the all-levels tab
-    std::function<void()> leaveEditor;                          // back from the pixel editor
-    // Hooks the capture calls after it has shown the new picture.
-    std::function<void()> btnMainMenuCategoriesHook;             // select the categories page
-    std::function<void(const std::string&)> showCategoryLevels;  // show a category's page
-    std::function<void()> askForReview;                          // the in-app review request
-    std::function<void()> resetCalendar;                         // the daily events calendar
+    // Signals of the level flow, connected by the features above it (library/LevelFlow.h).
+    std::function<void(const std::string&)>& refreshDailyEvent;  // the daily event preview
+    std::function<void()>& refreshStories;                       // every story entry
+    std::function<void()>& askForReview;                         // the in-app review request
+    std::function<void()>& resetCalendar;                        // library/MenuTabs.h
 
-    // --- the menu's tabs (library/MenuTabs.cpp, library/MenuPages.cpp)
-    static constexpr const char* kStoragePermission = "android.permission.WRITE_EXTERNAL_STORAGE";
-    enum MenuPage {
-        kAllLevelsPage,
-        kNewLevelsPage,
-        kCategoriesPage,
-        kDailyEventsPage,
-        kStoriesPage
-    };
+    // --- the menu's tabs (library/MenuTabs.h)
+    static constexpr const char* kStoragePermission = kStoragePermissionName;
     void btnAllLevels();
     void btnMyWork();
     void btnMyWork_Completed();
@@ -246,8 +230,7 @@ public:
     void btnMainMenuNewLevels();
     void btnMainMenuCategories();
     void btnMainMenuDailyEvents();
-    // The daily event preview's play button (calendar/PlayDailyEventButton.cpp).
-    void btnPlayDailyEvent();
+    void btnPlayDailyEvent();  // calendar/CalendarFront.h
     void btnMainMenuStories();
     void resetMainMenuTabs();
     // The paged view settled on another page after a swipe: that page's tab takes over.
@@ -279,23 +262,13 @@ public:
     Task fadeOnOff(float alpha);
     Task SaveThumbnailOnComplete();
     void ShowMessage(const std::string& text);
-    // Back to the menu when no thumbnail is taken: the menu shows again on the all-levels tab,
-    // with the open category page and the story entries brought up to date.
     void ReturnToMenuWithoutCapture();
-    // Selects the categories page and shows the levels of the category titled on the page
-    // template (CategoryPanelTitleText).
     void ShowCategoryPage();
-    // --- the categories (library/Categories.cpp)
-    // Shows the page of a category and brings its level buttons up to date; a second call for
-    // a page that shows hides it. A name with no page does nothing.
+    // --- the categories (library/CategoryPages.h)
     void ShowCategoryLevels(const std::string& CategoryName);
-    // Hides every category page.
     void CloseCategoryPanel();
-    // Every known category's tile shows its counters; nothing without the catalogue.
     void UpdateCounterText();
-    // The tile of `category` counts one level more (or, with -1, one fewer) as completed.
     void CountCategoryCompletion(const std::string& category, int delta);
-    // The calendar day button a daily event detaches from the calendar when it is chosen.
     void DestroyParentlessEventButtons();
 
     static int ShapeIndex(std::string_view name);
@@ -326,26 +299,7 @@ private:
     void BackKeyStep();
     // --- the storage permission's answers (shell/PermissionAnswers.cpp)
     static Permissions::Callbacks PermissionAnswers();
-    // --- the menu
-    void SelectPage(int page);
-    void ShowTabMarker(int page);
-    void ShowMyWorkList(bool completed);
-    void ColourBottomBar(const Ref<Text>& active, Color activeColour);
-    bool selectingPage_ = false;  // a tab handler is moving the pages itself
-    int shownPage_ = kAllLevelsPage;
     MultiTouchScrollLock scrollLock_;
-
-    Task selectTex(Bitmap tex, std::string level, ObjRef button);
-    Task gotomenu();
-    void CollapseMenus();
-    void ResetCells(Game& game);
-    void AfterLeaving();
-    // A level button back to "not started": its own picture in gray, no percentage or mark.
-    void ShowNotStarted(const std::string& level);
-    void FirstCompletion();
-    const Sprite* CompletedPicture() const;
-    void UpdateLevelButtons(const Sprite* picture);
-    void OpenEditor(int side);
 };
 
 }  // namespace tv

@@ -25,6 +25,8 @@
 #include "platform/services/Services.h"
 #include "shell/GameManager.h"
 
+#include "creation/EditorFront.h"
+
 namespace tv {
 
 namespace {
@@ -77,9 +79,9 @@ void PreviewImgStep(GameManager& gm) {
     // left set on the menu would make every tile ignore its taps.
     GameObject* entry =
         list && list->ChildCount() ? list->GetChild(list->ChildCount() - 1) : nullptr;
-    if (entry && gm.showCustomPreview) {
+    if (entry && gm.CustomPreviewPanel) {
         gm.imgName = entry->Name();
-        gm.showCustomPreview(entry->GetChild(0));
+        gm.Editor().ShowPreviewOf(entry->GetChild(0));
     }
     Prefs::SetInt(LevelKeys::kPreviewImg, LevelKeys::kNotDone);
 }

@@ -1,8 +1,8 @@
 #include "shell/mySplash.h"
 
 #include "common/LevelKeys.h"
+#include "common/MainScreen.h"
 #include "platform/Prefs.h"
-#include "shell/MainScreen.h"
 
 namespace tv {
 

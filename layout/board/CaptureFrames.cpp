@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "layout/board/PaletteStrip.h"
+#include "library/LevelFlow.h"
 #include "library/SaveThumbnail.h"
 #include "library/StoryLevelManager.h"
 #include "shell/GameManager.h"
@@ -43,10 +44,7 @@ SaveThumbnail* CaptureFrames::Build(GameObject* canvas, GameManager& manager) {
     capture->rectTransformToSHStory = story->gameObject();
     capture->rectTransformToSHCustom = custom->gameObject();
     capture->canvas = canvas->GetComponent<Canvas>();
-    Ref<SaveThumbnail> ref(capture);
-    manager.saveThumbnailNow = [ref](bool backtomenu) {
-        if (SaveThumbnail* s = ref.Get()) s->saveThumbnailNow(backtomenu);
-    };
+    manager.Flow().Capture = Ref<SaveThumbnail>(capture);
     if (!manager.refreshStories) manager.refreshStories = [] { StoryLevelManager::RefreshAll(); };
     return capture;
 }

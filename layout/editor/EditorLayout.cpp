@@ -72,14 +72,6 @@ void EditorLayout::Build(World& world, GameObject* templates, GameManager& manag
     CustomArtPanels::BuildPreview(over, manager);
     CustomArtPanels::BuildTile(uiTemplates, manager);
 
-    manager.leaveEditor = [] {
-        if (GameManager* gm = GameManager::Instance) gm->LeaveEditor();
-    };
-    manager.showCustomPreview = [](GameObject* picture) {
-        GameManager* gm = GameManager::Instance;
-        const Image* image = picture ? picture->GetComponent<Image>() : nullptr;
-        if (gm) gm->btnShowCustomPreviewPanel(image ? &image->sprite : nullptr);
-    };
 }
 
 }  // namespace tv

@@ -1,8 +1,7 @@
 #pragma once
 // The pixel editor and custom art on the main screen: DrawManager with its grids, the editor's
 // canvas (the hint at the top, the save button, the bar, the picker, the save prompt), the
-// preview panel on a canvas over the menu, the My Work tile template, and the hooks the level
-// flow and start-up call (leaveEditor, showCustomPreview).
+// preview panel on a canvas over the menu and the My Work tile template.
 namespace tv {
 
 class GameObject;

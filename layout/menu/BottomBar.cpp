@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "layout/menu/MenuStyle.h"
+#include "library/MenuTabs.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -26,17 +27,17 @@ struct Tab {
     const char* icon;
     const char* label;
     void (GameManager::*handler)();
-    ObjRef GameManager::*marker;
-    Ref<Text> GameManager::*text;
+    ObjRef MenuTabs::*marker;
+    Ref<Text> MenuTabs::*text;
 };
 
 constexpr Tab kTabs[] = {
-    {"AllLevelsButton", "apps", "Library", &GameManager::btnAllLevels,
-     &GameManager::AllLevelsActive, &GameManager::AllLevelsText},
-    {"MyWorkButton", "photo_library", "My Work", &GameManager::btnMyWork,
-     &GameManager::MyWorkActive, &GameManager::MyWorkText},
-    {"DrawButton", "brush", "Draw", &GameManager::btnSelectGrid, &GameManager::DrawActive,
-     &GameManager::DrawText},
+    {"AllLevelsButton", "apps", "Library", &GameManager::btnAllLevels, &MenuTabs::AllLevelsActive,
+     &MenuTabs::AllLevelsText},
+    {"MyWorkButton", "photo_library", "My Work", &GameManager::btnMyWork, &MenuTabs::MyWorkActive,
+     &MenuTabs::MyWorkText},
+    {"DrawButton", "brush", "Draw", &GameManager::btnSelectGrid, &MenuTabs::DrawActive,
+     &MenuTabs::DrawText},
 };
 
 void BuildTab(GameObject* bar, const Tab& tab, GameManager& manager) {
@@ -64,8 +65,8 @@ void BuildTab(GameObject* bar, const Tab& tab, GameManager& manager) {
     button->onClick.AddListener([handler = tab.handler] {
         if (GameManager* gm = GameManager::Instance) (gm->*handler)();
     });
-    manager.*tab.marker = chip->gameObject();
-    manager.*tab.text = label;
+    manager.Tabs().*tab.marker = chip->gameObject();
+    manager.Tabs().*tab.text = label;
 }
 
 }  // namespace

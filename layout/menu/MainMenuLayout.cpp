@@ -74,18 +74,6 @@ void MainMenuLayout::Build(World& world, GameManager& manager) {
     MyWorkPanels::Build(menu, manager);
     GridSizePanel::Build(menu, manager);
     BottomBar::Build(menu, manager);
-    // The level flow selects the all-levels tab when it returns to the menu without a capture
-    // and from a finished board.
-    manager.btnAllLevelsHook = [] {
-        if (GameManager* gm = GameManager::Instance) gm->btnAllLevels();
-    };
-    // After a capture the open category page is selected and brought up to date.
-    manager.btnMainMenuCategoriesHook = [] {
-        if (GameManager* gm = GameManager::Instance) gm->btnMainMenuCategories();
-    };
-    manager.showCategoryLevels = [](const std::string& name) {
-        if (GameManager* gm = GameManager::Instance) gm->ShowCategoryLevels(name);
-    };
 
     manager.PermissionPanel = InfoPanel::Build(
         root, "PermissionPanel", "lock", "Storage access",

@@ -2,8 +2,8 @@
 // The main screen "Game": the menu, the board with its camera, templates and effects, the
 // palette strip, the play controls, the level-complete panel, the side panels, the fader and
 // the background music, wired into the behaviours' fields.
+#include "common/MainScreen.h"
 #include "engine/core/Math.h"
-#include "shell/MainScreen.h"
 
 namespace tv {
 

@@ -1,6 +1,7 @@
 #include "layout/screens/RemoteCatalogue.h"
 
 #include "engine/core/World.h"
+#include "library/ServerLevelButtons.h"
 #include "online/FirebaseLevels.h"
 #include "shell/GameManager.h"
 
@@ -8,7 +9,14 @@ namespace tv {
 
 GameObject* RemoteCatalogue::Build(World& world, GameManager& manager) {
     GameObject* o = world.Create(FirebaseLevels::kObjectName);
-    o->AddComponent<FirebaseLevels>();
+    // The living catalogue (this new one, or the one from before a reload, which this copy
+    // gives way to once awake) hands its levels to the menu; the functions find the menu that
+    // lives when they run.
+    for (FirebaseLevels* catalogue : {o->AddComponent<FirebaseLevels>(), FirebaseLevels::Instance})
+        if (catalogue) {
+            catalogue->levelArrived = &ServerLevelButtons::Make;
+            catalogue->listComplete = &ServerLevelButtons::LayOutTheList;
+        }
     // The living GameManager at the time of the call: the permission's answer can come after
     // a reload.
     manager.loadLevelCatalogue = [] {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "library/LevelFlow.h"
 #include "board/BoardTestScreen.h"
 #include "common/LevelKind.h"
 #include "engine/ui/Grayscale.h"
@@ -130,7 +131,7 @@ TEST(Completion, FirstCompletionUpdatesTheLevelsButtonsInEveryList) {
     GameObject* working = LevelButton(gm.MyWorkContainer_InProgress.Get(), "Level41");
 
     const Bitmap picture = Picture({"RG"});
-    gm.Texture = picture;
+    gm.Flow().session.picture = picture;
     screen.Open(picture, "Level40");
     app.Key(Key::F);
     for (GameObject* b : {all, fresh}) {

@@ -3,6 +3,7 @@
 // fingers holding every list still.
 #include <gtest/gtest.h>
 
+#include "library/LevelFlow.h"
 #include "engine/core/Screens.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PagedScrollView.h"
@@ -38,7 +39,7 @@ TEST(MainMenuPlayTest, ALevelOpenedFromTheMenuAndLeftReturnsToTheMenu) {
     EXPECT_TRUE(gm.MainMenu->ActiveInHierarchy());
     EXPECT_TRUE(gm.AllLevelsPanel->ActiveInHierarchy());
     EXPECT_TRUE(gm.imgName.empty());
-    EXPECT_TRUE(gm.Texture.Empty());
+    EXPECT_TRUE(gm.Flow().Picture().Empty());
     ASSERT_TRUE(app.Click("Level4")) << "another level opens from there";
     EXPECT_EQ(gm.imgName, "Level4");
 }
@@ -76,7 +77,7 @@ TEST(MainMenuPlayTest, ALevelNamedAtLaunchOpensThroughItsButton) {
     EXPECT_EQ(gm.imgName, "Level5");
     EXPECT_EQ(gm.tmpCatName, "Animals") << "the button's category, as after a tap";
     GameObject* button = gm.LevelButtonContainer->FindChild("Level5");
-    EXPECT_EQ(gm.Texture, button->GetComponent<OpenLevel>()->tex);
+    EXPECT_EQ(gm.Flow().Picture(), button->GetComponent<OpenLevel>()->tex);
     EXPECT_FALSE(gm.MainMenu->ActiveSelf());
     EXPECT_TRUE(app.Analytics().Contains("Level_5_Started", "Level_Start"));
 }
@@ -87,7 +88,7 @@ TEST(MainMenuPlayTest, WithoutALevelNamedTheMenuShowsAndNothingOpens) {
     app.Wait(MenuScreen::kOpenSeconds);
     EXPECT_TRUE(menu.gm().MainMenu->ActiveInHierarchy());
     EXPECT_TRUE(menu.gm().imgName.empty());
-    EXPECT_TRUE(menu.gm().Texture.Empty());
+    EXPECT_TRUE(menu.gm().Flow().Picture().Empty());
 }
 
 class PinnedTabsTest : public ::testing::Test {

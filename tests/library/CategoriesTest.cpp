@@ -7,18 +7,19 @@
 
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "common/MainScreen.h"
 #include "engine/core/Screens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "layout/screens/GameScreen.h"
 #include "library/CategoryManager.h"
+#include "library/CategoryPages.h"
 #include "library/CategoryPanel.h"
 #include "library/LevelButtonView.h"
 #include "library/OpenLevel.h"
 #include "library/SaveThumbnail.h"
 #include "online/FirebaseLevels.h"
 #include "shell/GameManager.h"
-#include "shell/MainScreen.h"
 #include "support/BoardPlay.h"
 #include "support/TestApp.h"
 
@@ -34,7 +35,6 @@ protected:
     void Launch(const std::function<void()>& beforeFirstFrame = {}) {
         app.Prefs().SetInt("FTGP", 5);
         if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
-        FirebaseLevels::ForgetCategories();  // a launch is a new process
         app.Load(GameScreen::kName);
         if (beforeFirstFrame) beforeFirstFrame();
         app.Frames(1);
@@ -198,7 +198,7 @@ TEST_F(Categories, AReloadBuildsTheSameTilesWithTheSameCounters) {
     app.Frames(2);
     EXPECT_EQ(FirebaseLevels::Instance, kept) << "the catalogue lives on";
     EXPECT_EQ(tiles(), before);
-    EXPECT_EQ(kept->Categories.size(), before.size());
+    EXPECT_EQ(CategoryPages::Current()->Names.size(), before.size());
     int pages = 0;
     for (GameObject* child : gm().MainMenu->Children()) pages += child->Tag() == "CatPanel";
     EXPECT_EQ(pages, int(before.size())) << "one page per category, none left from before";

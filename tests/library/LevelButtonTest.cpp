@@ -3,6 +3,7 @@
 // and what a tap does.
 #include <gtest/gtest.h>
 
+#include "library/LevelFlow.h"
 #include "common/FillPercentage.h"
 #include "engine/core/Time.h"
 #include "library/LevelButtonView.h"
@@ -141,7 +142,7 @@ TEST(LevelButtonTest, ATapOpensTheLevelOnlyFromTheMenuAndOnlyOnce) {
     EXPECT_EQ(gm.imgName, "Level2") << "a second tap while one opens does nothing";
     app.Wait(MenuScreen::kOpenSeconds);
     EXPECT_FALSE(gm.MainMenu->ActiveSelf());
-    EXPECT_EQ(gm.Texture, Level(menu.Button("Level2")).tex);
+    EXPECT_EQ(gm.Flow().Picture(), Level(menu.Button("Level2")).tex);
 
     // A story part opens without an "Image" child showing.
     gm.callBackButton();

@@ -2,6 +2,7 @@
 // hide and store, and when.
 #include <gtest/gtest.h>
 
+#include "library/LevelFlow.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
 #include "engine/core/Screens.h"
@@ -123,7 +124,7 @@ TEST_F(LevelFlowTest, LeavingAnUntouchedLevelCapturesNothingAndResetsItsShape) {
     EXPECT_FALSE(gm().BackButton->ActiveSelf());
     EXPECT_TRUE(gm().imgName.empty()) << "straight back to the menu";
     app.Wait(1);
-    EXPECT_TRUE(gm().Texture.Empty());
+    EXPECT_TRUE(gm().Flow().Picture().Empty());
     EXPECT_TRUE(Game::Instance->Pixels.empty()) << "the cells went 0.5 s later";
 }
 
@@ -136,7 +137,7 @@ TEST_F(LevelFlowTest, ALevelOpenedAfterAFinishedOneHasNothingToSave) {
     ASSERT_TRUE(gm()._levelCompleted);
     gm().btnRestart();  // the completion card's way home, which leaves the flag alone
     app.Wait(0.5f);
-    gm().OpenLevelNamed("Level1", picture_);
+    gm().Flow().Open({"Level1", picture_});
     app.Wait(kOpenSeconds);
     EXPECT_FALSE(gm()._canSave) << "nothing filled or restored on the new board";
     gm().callBackButton();
@@ -147,7 +148,7 @@ TEST_F(LevelFlowTest, ASecondOpeningWhileOneRunsIsIgnored) {
     app.Prefs().SetInt("FTGP", 5);
     Open("Level1");
     const int cells = int(Game::Instance->Pixels.size());
-    gm().OpenLevelNamed("Level2", picture_);
+    gm().Flow().Open({"Level2", picture_});
     app.Wait(kOpenSeconds);
     EXPECT_EQ(gm().imgName, "Level1");
     EXPECT_EQ(int(Game::Instance->Pixels.size()), cells);

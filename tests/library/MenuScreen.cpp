@@ -24,8 +24,6 @@ MenuScreen::MenuScreen(TestApp& app) : app_(app) {
 
 void MenuScreen::Relaunch() {
     if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
-    // The next launch is a new process: the catalogue kept from this one knows no category.
-    FirebaseLevels::ForgetCategories();
     app_.Load(GameScreen::kName);
     app_.Frames(1);
 }

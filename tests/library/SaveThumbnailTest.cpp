@@ -246,7 +246,7 @@ TEST_F(CaptureFailure, KeepsWhatWasThereLogsAndReturnsToTheMenuAsWithoutACapture
     EXPECT_FALSE(gm().SavingText->ActiveSelf());
     EXPECT_TRUE(gm().imgName.empty());
     EXPECT_FALSE(gm()._saveThumbnail);
-    EXPECT_EQ(allLevelsTabs, 1);
+    EXPECT_TRUE(AllLevelsTabSelected());
 }
 
 // --- on the level-complete panel

@@ -7,7 +7,9 @@
 
 #include "engine/audio/MusicPlayer.h"
 #include "engine/core/Screens.h"
+#include "engine/core/Behaviour.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
@@ -69,11 +71,30 @@ GameManager& LoadGame(TestApp& app) {
     return *GameManager::Instance;
 }
 
-// A completed My Work entry as the list holds it: named after the art, its picture first.
+// A completed My Work entry as the list holds it: named after the art, its picture first (a
+// sprite named after the art too).
 void AddCompletedEntry(TestApp& app, GameManager& gm, const std::string& name) {
     World& world = app.GetWorld();
-    world.Create("Image", world.Create(name, gm.MyWorkContainer_Completed.Get()));
+    GameObject* picture =
+        world.Create("Image", world.Create(name, gm.MyWorkContainer_Completed.Get()));
+    picture->AddComponent<Image>()->sprite.name = name;
 }
+
+// Notes what the screen looks like at the moment the preview panel it sits on opens.
+class PreviewProbe : public BehaviourT<PreviewProbe> {
+public:
+    static inline std::string imgNameThen;
+    static inline bool myWorkShownThen = true;
+    static void Reset() {
+        imgNameThen.clear();
+        myWorkShownThen = true;
+    }
+    void OnEnable() override {
+        const GameManager* gm = GameManager::Instance;
+        imgNameThen = gm ? gm->imgName : std::string();
+        myWorkShownThen = gm && IsShown(gm->MyWorkPanel);
+    }
+};
 
 TEST(StartUpTest, BothReturnFlagsPreviewTheLastCompletedArtFirstThenOpenMyWorkCompleted) {
     TestApp app;
@@ -82,17 +103,17 @@ TEST(StartUpTest, BothReturnFlagsPreviewTheLastCompletedArtFirstThenOpenMyWorkCo
     GameManager& gm = LoadGame(app);
     AddCompletedEntry(app, gm, "CustomArt_1");
     AddCompletedEntry(app, gm, "CustomArt_2");
-    std::string previewed, imgNameThen;
-    bool myWorkShownThen = true;
-    gm.showCustomPreview = [&](GameObject* picture) {
-        previewed = picture ? picture->Parent()->Name() : "(none)";
-        imgNameThen = gm.imgName;
-        myWorkShownThen = IsShown(gm.MyWorkPanel);
-    };
+    // What the screen looks like when the preview panel opens.
+    PreviewProbe::Reset();
+    gm.CustomPreviewPanel->AddComponent<PreviewProbe>();
     app.Frames(1);
-    EXPECT_EQ(previewed, "CustomArt_2") << "the art just saved is the last entry";
-    EXPECT_EQ(imgNameThen, "CustomArt_2");
-    EXPECT_FALSE(myWorkShownThen) << "the preview comes first";
+    ASSERT_TRUE(IsShown(gm.CustomPreviewPanel));
+    const GameObject* last = gm.MyWorkContainer_Completed->GetChild(1);
+    EXPECT_EQ(last->Name(), "CustomArt_2");
+    EXPECT_EQ(gm.CustomPreviewImg->sprite.name, "CustomArt_2")
+        << "the art just saved is the last entry";
+    EXPECT_EQ(PreviewProbe::imgNameThen, "CustomArt_2");
+    EXPECT_FALSE(PreviewProbe::myWorkShownThen) << "the preview comes first";
     EXPECT_TRUE(IsShown(gm.MyWorkPanel));
     EXPECT_TRUE(IsShown(gm.MyWorkPanel_Completed));
     EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
@@ -107,14 +128,13 @@ TEST(StartUpTest, APendingPreviewWithNothingToShowOnlyClearsItsFlag) {
         TestApp app;
         app.Prefs().SetInt("PreviewImg", 5);
         GameManager& gm = LoadGame(app);
-        int previews = 0;
+        const ObjRef panel = gm.CustomPreviewPanel;
         if (withArt) {
             AddCompletedEntry(app, gm, "CustomArt_0");
-            gm.showCustomPreview = nullptr;  // a layout without the preview panel
-        } else
-            gm.showCustomPreview = [&](GameObject*) { ++previews; };
+            gm.CustomPreviewPanel = ObjRef();  // a layout without the preview panel
+        }
         app.Frames(1);
-        EXPECT_EQ(previews, 0);
+        EXPECT_FALSE(IsShown(panel));
         EXPECT_EQ(gm.imgName, "");
         EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "library/LevelFlow.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
 #include "common/FillPercentage.h"
@@ -167,7 +168,7 @@ TEST_F(StoryPageTest, APartNamedAtLaunchOpensThroughItsButton) {
     EXPECT_EQ(gm.imgName, "StoryAppleTreePart2");
     GameObject* button = StoryLevelManager::FindPart("StoryAppleTreePart2");
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(gm.Texture, button->GetComponent<OpenLevel>()->tex);
+    EXPECT_EQ(gm.Flow().Picture(), button->GetComponent<OpenLevel>()->tex);
     EXPECT_TRUE(gm.tmpCatName.empty()) << "a part belongs to no category";
     EXPECT_FALSE(gm.MainMenu->ActiveSelf());
 }

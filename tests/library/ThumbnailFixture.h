@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "layout/screens/GameScreen.h"
+#include "library/LevelFlow.h"
 #include "library/BoardLaunch.h"
 #include "library/OpenLevel.h"
 #include "library/SaveThumbnail.h"
@@ -56,7 +57,7 @@ protected:
     }
     // Opens the same level again after it was left, as a tap on its button does.
     void Reopen(const std::string& level) {
-        gm().OpenLevelNamed(level, picture_);
+        gm().Flow().Open({level, picture_});
         app.Wait(kOpenSeconds);
     }
     void Fill(int count) { test::FillCells(app, count); }
@@ -78,8 +79,10 @@ protected:
         gm().MyWorkContainer_InProgress =
             Ui::Object(menu, "MyWorkContainer_InProgress")->gameObject();
         gm().NewLevelsContainer = Ui::Object(menu, "NewLevelsContainer")->gameObject();
+        // The all-levels tab's marker shows once the flow selects that tab.
+        gm().AllLevelsActive = Ui::Object(menu, "AllLevelsActive")->gameObject();
+        gm().AllLevelsActive->SetActive(false);
         menu->SetActive(false);  // the opening hid it
-        gm().btnAllLevelsHook = [this] { ++allLevelsTabs; };
     }
     // A level button: its picture (gray, 300 x 300), "CompleteIco" and "Percentage" (a filled
     // gauge with the label "Text"), both hidden.
@@ -125,9 +128,10 @@ protected:
     }
 
     GameManager& gm() { return *GameManager::Instance; }
+    // The flow selected the all-levels tab.
+    bool AllLevelsTabSelected() { return gm().AllLevelsActive->ActiveSelf(); }
 
     TestApp app;
-    int allLevelsTabs = 0;
     Bitmap picture_;
     Sprite laidOut_ = Sprite{"laid out", {}, {0, 0, 1, 1}, {4, 4}};
 };

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "common/FillPercentage.h"
+#include "library/CategoryPanel.h"
 #include "library/StoryLevelManager.h"
 #include "library/ThumbnailFixture.h"
 
@@ -20,10 +21,11 @@ protected:
         GameObject* panel = Ui::Object(menu, "CategoryPanel")->gameObject();
         gm().CategoryPanel = panel;
         gm().CategoryPanelTitleText = Ui::Label(panel, "Title", "Animals");
-        gm().btnMainMenuCategoriesHook = [this] { ++categoryPages; };
-        gm().showCategoryLevels = [this](const std::string& name) { shownCategory = name; };
         GameObject* page = Ui::Object(menu, "Animals")->gameObject();
         GameObject* container = Ui::Object(page, "Container")->gameObject();
+        page->AddComponent<CategoryPanel>()->Container = container;
+        page->SetActive(false);  // shown by the capture, as a tap on its tile would
+        animals_ = page;
         gm().tmpCatName = "Animals";
         return AddButton(container, level);
     }
@@ -32,8 +34,7 @@ protected:
     }
     float Stored() { return app.Prefs().GetFloat("Level1_fillPercentage"); }
 
-    int categoryPages = 0;
-    std::string shownCategory;
+    ObjRef animals_;  // the category's page
 };
 
 TEST_F(ThumbnailMenu, LeavingInProgressShowsThePictureEverywhereAndAddsOneMyWorkCopy) {
@@ -76,8 +77,8 @@ TEST_F(ThumbnailMenu, LeavingInProgressShowsThePictureEverywhereAndAddsOneMyWork
     EXPECT_EQ(SpriteOf(fresh).texture, thumbnail.texture);
     EXPECT_EQ(PictureSize(fresh), Vec2(400, 400));
 
-    EXPECT_EQ(categoryPages, 1) << "the open category page is shown again";
-    EXPECT_EQ(shownCategory, "Animals");
+    EXPECT_TRUE(animals_->ActiveSelf()) << "the open category page is shown again";
+    EXPECT_EQ(gm().tmpCatName, "Animals");
     EXPECT_EQ(SpriteOf(onPage).texture, thumbnail.texture) << "its entry shows the stored state";
     EXPECT_TRUE(Gauge(onPage)->ActiveSelf());
     EXPECT_EQ(GaugeText(onPage), FillPercentage::Text(Stored()));
@@ -85,7 +86,7 @@ TEST_F(ThumbnailMenu, LeavingInProgressShowsThePictureEverywhereAndAddsOneMyWork
     EXPECT_TRUE(gm().MainMenu->ActiveSelf());
     EXPECT_FALSE(gm().SavingText->ActiveSelf());
     EXPECT_TRUE(gm().imgName.empty());
-    EXPECT_EQ(allLevelsTabs, 0) << "the player is back on the page the level came from";
+    EXPECT_FALSE(AllLevelsTabSelected()) << "the player is back on the page the level came from";
 
     // The second time the same copy takes the new picture in place.
     const std::string firstFile = ReadFile("Level1.png");

@@ -13,13 +13,14 @@
 #include <vector>
 
 #include "common/LevelKeys.h"
+#include "common/MainScreen.h"
+#include "library/CategoryPages.h"
 #include "library/MenuScreen.h"
 #include "online/FirebaseLevels.h"
 #include "online/LevelsList.h"
 #include "platform/ImageCodec.h"
 #include "platform/Log.h"
 #include "platform/ScratchDir.h"
-#include "shell/MainScreen.h"
 #include "support/TestApp.h"
 
 namespace tv {
@@ -152,7 +153,7 @@ TEST_F(CatalogueTest, EachLevelShowsItsStateAndTheNewestUnstartedHeadsTheNewList
 
     // The buttons registered their categories: a tile each, counted once per level.
     for (const char* category : {"Birds", "Sea"}) {
-        EXPECT_TRUE(FirebaseLevels::Instance->KnowsCategory(category)) << category;
+        EXPECT_TRUE(CategoryPages::Current()->Knows(category)) << category;
         EXPECT_NE(gm().CategoriesContainer->FindChild(category), nullptr) << category;
     }
 }
@@ -258,7 +259,6 @@ TEST_F(CatalogueTest, AReloadRebuildsTheButtonsWithoutFetching) {
     Publish(Catalogue({{"Server1", "Birds"}, {"Server2", "Sea"}}), {"Server1", "Server2"});
     Launch([&] { return Button("Server1") && Button("Server2"); });
     const size_t asked = app.Desktop().cloudFileStore.Requests().size();
-    FirebaseLevels::ForgetCategories();
     MainScreen::Reload();
     app.Frames(2);
     Until([&] { return Button("Server1") && Button("Server2"); });

@@ -2,6 +2,7 @@
 // GameManager's timed sequences keep still while the app is away or the manager disabled.
 #include <gtest/gtest.h>
 
+#include "library/LevelFlow.h"
 #include "board/BoardTestScreen.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/ScriptRunner.h"
@@ -144,7 +145,7 @@ TEST(GameManagerDisabledTest, StopsTheOpeningAndTheFadesItRuns) {
     TestApp app;
     MenuScreen menu(app);
     GameManager& gm = menu.gm();
-    gm.OpenLevelNamed("Level1", Solid(8, 8));
+    gm.Flow().Open({"Level1", Solid(8, 8)});
     ASSERT_GT(gm.RunningCoroutines(), 0);
     gm.SetEnabled(false);
     EXPECT_EQ(gm.RunningCoroutines(), 0);

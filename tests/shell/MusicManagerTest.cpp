@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/LevelKeys.h"
+#include "common/MainScreen.h"
 #include "common/Settings.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MusicPlayer.h"
@@ -14,7 +15,6 @@
 #include "engine/core/Screens.h"
 #include "layout/screens/GameScreen.h"
 #include "shell/GameManager.h"
-#include "shell/MainScreen.h"
 #include "shell/MusicManager.h"
 #include "support/TestApp.h"
 

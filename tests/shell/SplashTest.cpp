@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "common/LevelKeys.h"
+#include "common/MainScreen.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Screens.h"
 #include "engine/core/Time.h"
 #include "layout/screens/GameScreen.h"
 #include "layout/screens/SplashScreen.h"
 #include "shell/GameManager.h"
-#include "shell/MainScreen.h"
 #include "shell/mySplash.h"
 #include "support/TestApp.h"
 

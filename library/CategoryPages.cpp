@@ -1,15 +1,15 @@
-// GameManager: the category tiles and pages of the menu. A tile (CategoryManager) sits in
-// CategoriesContainer and a page (tv::CategoryPanel) under MainMenu, both named after their
-// category; the level buttons make them when they register (OpenLevel::InitData). The tiles'
-// counters are kept in memory and shown here.
+// CategoryPages: the category tiles, their pages and their counters.
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
 #include "library/CategoryManager.h"
+#include "library/CategoryPages.h"
 #include "library/CategoryPanel.h"
 #include "library/OpenLevel.h"
 #include "online/FirebaseLevels.h"
-#include "shell/GameManager.h"
+
+#include "engine/ui/Text.h"
+#include "library/MenuTabs.h"
 
 namespace tv {
 
@@ -23,8 +23,8 @@ CategoryManager* Tile(const ObjRef& tiles, const std::string& category) {
 
 }  // namespace
 
-void GameManager::ShowCategoryLevels(const std::string& CategoryName) {
-    tv::CategoryPanel* panel = tv::CategoryPanel::Find(MainMenu.Get(), CategoryName);
+void CategoryPages::ShowCategoryLevels(const std::string& CategoryName) {
+    tv::CategoryPanel* panel = tv::CategoryPanel::Find(tabs_->MainMenu.Get(), CategoryName);
     if (!panel) return;
     GameObject* page = panel->gameObject();
     if (page->ActiveInHierarchy()) {
@@ -39,20 +39,30 @@ void GameManager::ShowCategoryLevels(const std::string& CategoryName) {
     UpdateCounterText();
 }
 
-void GameManager::CloseCategoryPanel() {
-    if (GameObject* menu = MainMenu.Get())
+bool CategoryPages::Knows(const std::string& category) const {
+    return std::find(Names.begin(), Names.end(), category) != Names.end();
+}
+
+void CategoryPages::ShowCategoryPage() {
+    tabs_->btnMainMenuCategories();
+    const Text* title = CategoryPanelTitleText.Get();
+    ShowCategoryLevels(title ? title->text : std::string());
+}
+
+void CategoryPages::CloseCategoryPanel() {
+    if (GameObject* menu = tabs_->MainMenu.Get())
         for (GameObject* child : menu->Children())
             if (child->Tag() == tv::CategoryPanel::kTag) child->SetActive(false);
 }
 
-void GameManager::UpdateCounterText() {
-    const FirebaseLevels* catalogue = FirebaseLevels::Instance;
-    if (!catalogue) return;
-    for (const std::string& category : catalogue->Categories)
+void CategoryPages::UpdateCounterText() {
+    // Without the catalogue no level registers, and no tile has a counter to show.
+    if (!FirebaseLevels::Instance) return;
+    for (const std::string& category : Names)
         if (CategoryManager* tile = Tile(CategoriesContainer, category)) tile->ShowCount();
 }
 
-void GameManager::CountCategoryCompletion(const std::string& category, int delta) {
+void CategoryPages::CountCategoryCompletion(const std::string& category, int delta) {
     CategoryManager* tile = category.empty() ? nullptr : Tile(CategoriesContainer, category);
     if (!tile) return;
     tile->CompleteImages = std::clamp(tile->CompleteImages + delta, 0, tile->TotalImages);

@@ -1,10 +1,10 @@
-// GameManager's handler of the daily event preview's play button.
+#include "calendar/CalendarFront.h"
+
 #include "calendar/DailyEvents.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
-void GameManager::btnPlayDailyEvent() {
+void CalendarFront::btnPlayDailyEvent() {
     if (DailyEvents* events = DailyEvents::Instance) events->PlayDailyEvent();
 }
 

@@ -1,4 +1,4 @@
-// FirebaseLevels: the level buttons of a downloaded level. The all-levels button shows the
+// ServerLevelButtons: the level buttons of a downloaded level. The all-levels button shows the
 // level's state as every level button does; a level in progress also gets its My Work copy, a
 // completed one its copy in My Work's completed list, and a level never started is marked new
 // and heads the new-levels list.
@@ -11,13 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "library/LevelButtonView.h"
+#include "library/MenuTabs.h"
 #include "library/OpenLevel.h"
-#include "online/FirebaseLevels.h"
-#include "platform/DataDir.h"
-#include "platform/ImageCodec.h"
-#include "platform/Log.h"
+#include "library/ServerLevelButtons.h"
 #include "platform/Prefs.h"
-#include "shell/GameManager.h"
 
 namespace tv {
 
@@ -50,32 +47,11 @@ void ShowInProgress(GameObject* button, GameObject* copy, const std::string& lev
 
 }  // namespace
 
-Result<Bitmap> FirebaseLevels::LevelPicture(const std::string& levelName) {
-    const std::string path = DataDir::Path(LevelKeys::PictureFile(levelName));
-    Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(path);
-    if (!bytes) return Result<Bitmap>::Fail(bytes.error());
-    Result<Bitmap> picture = DecodePng(*bytes);
-    if (picture) return picture;
-    Log::Info("Level picture removed, it does not decode: " + LevelKeys::PictureFile(levelName));
-    DataDir::Delete(path);
-    return Result<Bitmap>::Fail("the picture does not decode: " + picture.error());
-}
-
-void FirebaseLevels::getServerDownloadedImages(const std::string& levelName,
-                                               const std::string& category) {
-    Result<Bitmap> picture = LevelPicture(levelName);
-    if (!picture) {
-        Log::Info("No button for " + levelName + ": " + picture.error());
-        return;
-    }
-    MakeButtons(levelName, category, std::move(picture.value()));
-}
-
-void FirebaseLevels::MakeButtons(const std::string& levelName, const std::string& category,
-                                 Bitmap picture) {
-    GameManager* gm = GameManager::Instance;
-    GameObject* prefab = gm ? gm->ServerLevelPrefab.Get() : nullptr;
-    GameObject* list = gm ? gm->LevelButtonContainer.Get() : nullptr;
+void ServerLevelButtons::Make(const std::string& levelName, const std::string& category,
+                              Bitmap picture, bool layOut) {
+    const MenuTabs* tabs = MenuTabs::Current();
+    GameObject* prefab = tabs ? tabs->ServerLevelPrefab.Get() : nullptr;
+    GameObject* list = tabs ? tabs->LevelButtonContainer.Get() : nullptr;
     // A download that ends after a reload's read made the button already: one is enough.
     if (!prefab || !list || list->FindChild(levelName)) return;
 
@@ -93,10 +69,10 @@ void FirebaseLevels::MakeButtons(const std::string& levelName, const std::string
     View::SetPicture(button, own);
 
     if (LevelKeys::IsInProgress(levelName)) {
-        GameObject* copy = View::CloneInto(button, gm->MyWorkContainer_InProgress.Get());
+        GameObject* copy = View::CloneInto(button, tabs->MyWorkContainer_InProgress.Get());
         if (LevelKeys::IsCompleted(levelName)) {
             View::SetPicture(button, own);
-            if (GameObject* done = gm->MyWorkContainer_Completed.Get(); copy && done) {
+            if (GameObject* done = tabs->MyWorkContainer_Completed.Get(); copy && done) {
                 copy->SetParent(done);
                 copy->SetLocalScale({1, 1, 1});
                 View::SizePicture(copy, OpenLevel::kPictureSide);
@@ -110,17 +86,17 @@ void FirebaseLevels::MakeButtons(const std::string& levelName, const std::string
         View::AddGrayscale(button);
         View::SizePicture(button, OpenLevel::kPictureSide);
         View::ShowPart(button, View::kNewTag, true);
-        if (GameObject* copy = View::CloneInto(button, gm->NewLevelsContainer.Get())) {
+        if (GameObject* copy = View::CloneInto(button, tabs->NewLevelsContainer.Get())) {
             copy->SetAsFirstSibling();
             View::ShowPart(copy, View::kNewTag, false);
         }
     }
-    if (!batchingButtons_) LayOutTheList();
+    if (layOut) LayOutTheList();
 }
 
-void FirebaseLevels::LayOutTheList() const {
-    GameManager* gm = GameManager::Instance;
-    GameObject* list = gm ? gm->LevelButtonContainer.Get() : nullptr;
+void ServerLevelButtons::LayOutTheList() {
+    const MenuTabs* tabs = MenuTabs::Current();
+    GameObject* list = tabs ? tabs->LevelButtonContainer.Get() : nullptr;
     if (auto* rt = list ? list->GetComponent<RectTransform>() : nullptr)
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
 }

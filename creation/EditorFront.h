@@ -1,0 +1,55 @@
+#pragma once
+// The pixel editor's front: opening it from the draw tab's grid sizes and leaving it, the save
+// prompt, and custom art, a drawing of the editor kept as CustomArt_<n>.png, with its preview.
+//   creation/EditorOpening.cpp  btnDraw16/32/64, LeaveEditor
+//   creation/CustomArt.cpp      the save, the discard, the preview panel and the delete
+// Every path that ends the editor or the preview reloads the main screen.
+#include "common/Installed.h"
+#include "engine/core/Ref.h"
+
+namespace tv {
+
+class GameObject;
+class Image;
+class LevelFlow;
+class MenuTabs;
+class PlayControls;
+class PlayState;
+struct Sprite;
+
+class EditorFront : public Installed<EditorFront> {
+public:
+    // The features it calls down to, all made by the same owner.
+    struct Parts {
+        PlayState& play;
+        PlayControls& controls;
+        MenuTabs& tabs;
+        LevelFlow& flow;
+    };
+    explicit EditorFront(const Parts& parts) : p_(parts) {}
+
+    // The hint over the grid, the save prompt, the preview panel and its picture.
+    ObjRef DrawingPanel, SaveCustomImagePopUp, CustomPreviewPanel;
+    Ref<Image> CustomPreviewImg;
+
+    void btnDraw16() { OpenEditor(16); }
+    void btnDraw32() { OpenEditor(32); }
+    void btnDraw64() { OpenEditor(64); }
+    // Back from the editor: the save prompt while there is unsaved paint, else a freshly built
+    // menu.
+    void LeaveEditor();
+    void ShowLastSavedImage();
+    void btnSaveCustomImage();
+    void btnCancelCustomImage();
+    void btnShowCustomPreviewPanel(const Sprite* sprite);
+    // The preview of a completed My Work entry, from its picture (the "PreviewImg" return).
+    void ShowPreviewOf(GameObject* picture);
+    void btnClosePreviewPanel();
+    void DeleteCustomArt();
+
+private:
+    void OpenEditor(int side);
+    Parts p_;
+};
+
+}  // namespace tv
