@@ -63,7 +63,7 @@ void ColorSwatch::SetSelected(bool selected) {
 
 void ColorSwatch::SelectColorToPaint() {
     if (Completed) return;
-    if (Game::Instance) Game::Instance->SelectColorSwatch(this);
+    Game::Call(&Game::SelectColorSwatch, this);
     SoundFX::Click();
 }
 

@@ -204,7 +204,7 @@ void PanZoom::Update() {
     const bool zoomedIn = zoomOutMax > cam->orthographicSize + kButtonSwitchMargin;
     SetShown(ZoomInBtn, !zoomedIn);
     SetShown(ZoomOutBtn, zoomedIn);
-    if (Game* game = Game::Instance) game->SyncView();
+    Game::Call(&Game::SyncView);
 }
 
 }  // namespace tv

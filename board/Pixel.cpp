@@ -88,15 +88,15 @@ void Pixel::Start() {
 }
 
 void Pixel::OnEnable() {
-    if (Game* g = Game::Instance) g->CellShown(*this, true);
+    Game::Call(&Game::CellShown, *this, true);
 }
 
 void Pixel::OnDisable() {
-    if (Game* g = Game::Instance) g->CellShown(*this, false);
+    Game::Call(&Game::CellShown, *this, false);
 }
 
 void Pixel::OnDestroy() {
-    if (Game* g = Game::Instance) g->ForgetCell(*this);
+    Game::Call(&Game::ForgetCell, *this);
 }
 
 void Pixel::SetBoardPlace(int x, int y, uint32_t levelNameId) {
@@ -124,12 +124,12 @@ void Pixel::SetFace(Color c) {
     Redraw::Mark();
     face->color = c;
     markedWrong_ = false;
-    if (Game* g = Game::Instance) g->CellFaceChanged(*this, c);
+    Game::Call(&Game::CellFaceChanged, *this, c);
 }
 
 void Pixel::NeedsStep() {
     appliedOpacity_ = -1;
-    if (Game* g = Game::Instance) g->CellNeedsStep(*this);
+    Game::Call(&Game::CellNeedsStep, *this);
 }
 
 bool Pixel::IsFilledIn() const {

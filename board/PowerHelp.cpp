@@ -108,7 +108,7 @@ void PowerUps::btnEnableHelp() {
     }
     // With nothing to show the camera still zooms in and the sound still plays, but it does
     // not travel: there is no cell to travel to, and an old target may lie on another board.
-    if (PanZoom* camera = PanZoom::Instance) camera->ZoomMax();
+    PanZoom::Call(&PanZoom::ZoomMax);
     if (target) helpMover = true;
     SoundFX::Play(&SoundFX::playPowerMagic);
 }

@@ -35,7 +35,7 @@ void PowerUps::EnableTimerFill() {
     DisarmPowers();
     ShowArmedMarker(Power::Timer);
     // The whole picture in view, so the player sees it fill.
-    if (PanZoom* camera = PanZoom::Instance) camera->ZoomMin();
+    PanZoom::Call(&PanZoom::ZoomMin);
     SettleDrawerButtons();
 
     fillIndex = 0;

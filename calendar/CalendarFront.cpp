@@ -5,7 +5,7 @@
 namespace tv {
 
 void CalendarFront::btnPlayDailyEvent() {
-    if (DailyEvents* events = DailyEvents::Instance) events->PlayDailyEvent();
+    DailyEvents::Call(&DailyEvents::PlayDailyEvent);
 }
 
 }  // namespace tv

@@ -69,7 +69,7 @@ bool CalendarManager::StorageAllowed() {
 }
 
 void CalendarManager::HidePreviewMarks() {
-    if (DailyEvents* events = DailyEvents::Instance) events->ShowProgressMarks(false, false);
+    if (DailyEvents::Instance) DailyEvents::ShowProgressMarks(false, false);
 }
 
 void CalendarManager::btnReset() {

@@ -103,7 +103,7 @@ void DrawPixel::FillColor() {
 Task DrawPixel::PaintCollected() {
     co_await EndOfFrame();
     // Fills started in the same frame share the list: the first one here paints them all.
-    if (DrawManager* dm = DrawManager::Instance) dm->PaintCollected();
+    DrawManager::Call(&DrawManager::PaintCollected);
 }
 
 void DrawPixel::ShowFX() {

@@ -94,7 +94,7 @@ Task LevelFlow::selectTex() {
         game->Texture = std::move(session.picture);
         game->GenPixels();  // ends by lowering the fader once the palette is checked
     }
-    if (PanZoom* camera = PanZoom::Instance) camera->GenDefaultPos();
+    PanZoom::Call(&PanZoom::GenDefaultPos);
 
     // Written after the build, so the board of a first opening is built without the key.
     if (!Prefs::HasKey(LevelKeys::CurrentShape(level)))
@@ -239,12 +239,12 @@ Task LevelFlow::gotomenu() {
         p_.play._saveThumbnail = false;
         DestroyParentlessEventButtons();
     }
-    if (Game* game = Game::Instance) game->ResetBoardState();
+    Game::Call(&Game::ResetBoardState);
     co_await Wait(ScreenFader::kFadeSeconds);
 
     session = LevelSession();
     opening_ = false;
-    if (Game* game = Game::Instance) game->DestroyBoard();
+    Game::Call(&Game::DestroyBoard);
     p_.play._canSave = false;
     AfterLeaving();
 }
@@ -276,13 +276,13 @@ void LevelFlow::AfterLeaving() {
 
 void LevelFlow::btnRestart() {
     SoundFX::Click();
-    if (Game* game = Game::Instance) game->ResetBoardState();
+    Game::Call(&Game::ResetBoardState);
     p_.play.changeShape = false;
     p_.play.imgName.clear();
     session = LevelSession();
     opening_ = false;
     SetShown(LevelCompleteParticles, false);
-    if (Game* game = Game::Instance) game->DestroyBoard();
+    Game::Call(&Game::DestroyBoard);
     SetShown(p_.play.LevelCompletePanel, false);
     p_.play._levelCompleted = false;
     SetShown(p_.tabs.MainMenu, true);

@@ -49,7 +49,7 @@ void MenuTabs::resetMainMenuTabs() {
             for (GameObject* page : content->gameObject()->Children())
                 if (auto* rt = page->GetComponent<RectTransform>())
                     LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
-    if (MainMenuTabsManager* tabs = MainMenuTabsManager::Instance) tabs->PinToTarget();
+    MainMenuTabsManager::Call(&MainMenuTabsManager::PinToTarget);
 }
 
 void MenuTabs::SelectPage(int page) {

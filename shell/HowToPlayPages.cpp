@@ -16,7 +16,7 @@ bool HowToPlayPages::OnLastPage() const {
 void HowToPlayPages::btnNext() {
     if (OnLastPage()) {
         // The last page's control ends the tour the way the close control does.
-        if (GameManager* gm = GameManager::Instance) gm->btnHelp();
+        GameManager::Call(&GameManager::btnHelp);
         return;
     }
     SoundFX::Click();

@@ -13,7 +13,7 @@ constexpr const char* kCannotPlay = "You cannot play new levels";
 constexpr const char* kCanPlay = "You can play new levels now";
 
 void Refused(const std::string& /*permission*/) {
-    if (GameManager* gm = GameManager::Instance) gm->ShowMessage(kCannotPlay);
+    GameManager::Call(&GameManager::ShowMessage, kCannotPlay);
 }
 
 void Granted(const std::string& /*permission*/) {

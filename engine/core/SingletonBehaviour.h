@@ -9,6 +9,10 @@
 //
 // Static calls on a singleton that may be absent should do nothing then:
 //     static void Play(Clip c) { if (Instance) Instance->PlayNow(c); }
+// Call() is that for any member function: T::Call(&T::btnSettings) from a button, which does
+// nothing while no T lives.
+#include <utility>
+
 #include "engine/core/Assert.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/World.h"
@@ -20,6 +24,11 @@ class SingletonBehaviour : public BehaviourT<T> {
 public:
     static inline T* Instance = nullptr;
     static constexpr bool kExtraCopiesRemoveThemselves = false;
+
+    template <class R, class... Params, class... Args>
+    static void Call(R (T::*fn)(Params...), Args&&... args) {
+        if (Instance) (Instance->*fn)(std::forward<Args>(args)...);
+    }
 
 protected:
     bool BeforeAwake() override {

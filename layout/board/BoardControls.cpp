@@ -31,16 +31,12 @@ void BoardControls::Build(GameObject* canvas, GameManager& manager, PanZoom& cam
     Ui::Pin(Ui::Rt(back->gameObject()), TextAnchor::UpperLeft, {kEdge, -kEdge},
             {kButtonSize, kButtonSize});
     // Leaves the level through the level flow; without a menu to return to, that ends the app.
-    back->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->SaveThumbnailForMenu();
-    });
+    back->onClick.AddListener([] { GameManager::Call(&GameManager::SaveThumbnailForMenu); });
 
     Button* settings = Round(canvas, "SettingsButton", "settings");
     Ui::Pin(Ui::Rt(settings->gameObject()), TextAnchor::UpperRight, {-kEdge, -kEdge},
             {kButtonSize, kButtonSize});
-    settings->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->btnSettings();
-    });
+    settings->onClick.AddListener([] { GameManager::Call(&GameManager::btnSettings); });
 
     // The pair sits just above the strip's band, at the right edge.
     RectTransform* zoom = Ui::Object(canvas, "ZoomBtns", {kButtonSize, kButtonSize});

@@ -38,9 +38,7 @@ void ShapeRow(GameObject* card, GameManager& manager) {
         Ui::Pin(Ui::Rt(b->gameObject()), TextAnchor::UpperCenter,
                 {-kRow / 2 + kShape / 2 + float(shape) * (kShape + kGap), -kShapeRowTop},
                 {kShape, kShape});
-        b->onClick.AddListener([] {
-            if (GameManager* gm = GameManager::Instance) gm->changePixelShape();
-        });
+        b->onClick.AddListener([] { GameManager::Call(&GameManager::changePixelShape); });
         *markers[shape] = b->gameObject()->Children()[1];
         manager.ActiveShapes.push_back(*markers[shape]);
     }
@@ -48,9 +46,7 @@ void ShapeRow(GameObject* card, GameManager& manager) {
         Ui::Button(card, "ResetShapeButton", "Reset", {kResetWidth, kShape}, Ui::Secondary);
     Ui::Pin(Ui::Rt(reset->gameObject()), TextAnchor::UpperCenter,
             {kRow / 2 - kResetWidth / 2, -kShapeRowTop}, {kResetWidth, kShape});
-    reset->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->ResetShape();
-    });
+    reset->onClick.AddListener([] { GameManager::Call(&GameManager::ResetShape); });
 }
 
 }  // namespace
@@ -80,7 +76,7 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
             {kCornerButton, kCornerButton});
     restart->onClick.AddListener([] {
         SoundFX::Click();
-        if (GameManager* gm = GameManager::Instance) gm->btnRestartLevel();
+        GameManager::Call(&GameManager::btnRestartLevel);
     });
 
     Icon* trophy = Ui::Icon(c, "Icon", "emoji_events", 110, Theme::Accent);
@@ -112,7 +108,7 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
             {kButtonWidth / 2 + Theme::Spacing / 2, 56}, {kButtonWidth, Theme::ButtonHeight});
     next->onClick.AddListener([] {
         SoundFX::Click();
-        if (BoardOpener* opener = BoardOpener::Instance) opener->OpenNext();
+        BoardOpener::Call(&BoardOpener::OpenNext);
     });
 
     c->AddComponent<PanelPopIn>();

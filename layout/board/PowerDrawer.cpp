@@ -47,9 +47,7 @@ constexpr PowerButtonSpec kButtons[] = {
 };
 
 auto Call(Handler handler) {
-    return [handler] {
-        if (GameManager* gm = GameManager::Instance) (gm->*handler)();
-    };
+    return [handler] { GameManager::Call(handler); };
 }
 
 RectTransform* PlaceCentred(GameObject* o, Vec2 at, Vec2 size) {

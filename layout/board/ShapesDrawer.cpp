@@ -42,9 +42,7 @@ void ShapesDrawer::Build(GameObject* canvas, GameManager& manager) {
         face->shadowAlpha = Theme::CardShadowAlpha * 1.6f;
     Ui::Anchor(Ui::Rt(toggle->gameObject()), {0, PaletteStrip::kBand}, {0, PaletteStrip::kBand},
                {0, 0}, {kEdge, kEdge * 0.75f}, {kButton, kButton});
-    toggle->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->btnToggleShapes();
-    });
+    toggle->onClick.AddListener([] { GameManager::Call(&GameManager::btnToggleShapes); });
 
     const float height = 4 * kItem + 3 * kGap + 2 * kInset;
     RoundedPanel* card =
@@ -63,9 +61,7 @@ void ShapesDrawer::Build(GameObject* canvas, GameManager& manager) {
         Button* b = ShapeButtons::Play(drawer, shape, kItem);
         Ui::Pin(Ui::Rt(b->gameObject()), TextAnchor::UpperCenter,
                 {0, -kInset - float(shape) * (kItem + kGap)}, {kItem, kItem});
-        b->onClick.AddListener([] {
-            if (GameManager* gm = GameManager::Instance) gm->changeShapeInGameplay();
-        });
+        b->onClick.AddListener([] { GameManager::Call(&GameManager::changeShapeInGameplay); });
         *markers[shape] = b->gameObject()->FindChild("Active");
     }
     manager.ShapesButton = toggle->gameObject();

@@ -24,7 +24,7 @@ constexpr float kSquare = 600;
 constexpr float kBar = 72;
 
 void TogglePicker() {
-    if (DrawManager* dm = DrawManager::Instance) dm->btnColorPicker();
+    DrawManager::Call(&DrawManager::btnColorPicker);
 }
 
 // A still button: pressing it must not tint or shrink the colours it shows.
@@ -91,9 +91,8 @@ GameObject* ColorPickerPanel::Build(GameObject* canvas, DrawManager& editor) {
         Ui::Button(c, "AddColorButton", "Add to palette", {kCard.x - 120, Theme::ButtonHeight});
     Ui::Pin(Ui::Rt(add->gameObject()), TextAnchor::LowerCenter, {0, 50},
             {kCard.x - 120, Theme::ButtonHeight});
-    add->onClick.AddListener([] {
-        if (DrawManager* dm = DrawManager::Instance) dm->btnSelectColorFromColorPicker();
-    });
+    add->onClick.AddListener(
+        [] { DrawManager::Call(&DrawManager::btnSelectColorFromColorPicker); });
 
     auto* picker = c->AddComponent<ColorPicker>();
     picker->HueBar = bar->gameObject();

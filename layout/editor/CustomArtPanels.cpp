@@ -28,7 +28,7 @@ void Still(Button* b) {
 }
 
 void Call(void (GameManager::*fn)()) {
-    if (GameManager* gm = GameManager::Instance) (gm->*fn)();
+    GameManager::Call(fn);
 }
 
 GameObject* Dimmed(GameObject* canvas, const char* name) {

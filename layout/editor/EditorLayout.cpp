@@ -31,9 +31,7 @@ GameObject* SaveButton(GameObject* canvas) {
             {260, BoardControls::kButtonSize});
     if (auto* face = save->gameObject()->GetComponent<RoundedPanel>())
         face->shadowAlpha = Theme::CardShadowAlpha * 1.6f;
-    save->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->ShowLastSavedImage();
-    });
+    save->onClick.AddListener([] { GameManager::Call(&GameManager::ShowLastSavedImage); });
     save->gameObject()->SetActive(false);
     return save->gameObject();
 }
@@ -71,7 +69,6 @@ void EditorLayout::Build(World& world, GameObject* templates, GameManager& manag
     GameObject* over = Ui::Canvas(world, "CustomArtCanvas", kPreviewOrder)->gameObject();
     CustomArtPanels::BuildPreview(over, manager);
     CustomArtPanels::BuildTile(uiTemplates, manager);
-
 }
 
 }  // namespace tv

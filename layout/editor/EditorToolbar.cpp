@@ -38,7 +38,7 @@ constexpr Color kColors[] = {
 };
 
 void Call(void (DrawManager::*fn)()) {
-    if (DrawManager* dm = DrawManager::Instance) (dm->*fn)();
+    DrawManager::Call(fn);
 }
 
 // The marked tool's chip: a deep coral that white reads on at 5:1, and that stands out from

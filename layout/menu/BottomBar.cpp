@@ -62,9 +62,7 @@ void BuildTab(GameObject* bar, const Tab& tab, GameManager& manager) {
 
     auto* button = t->AddComponent<Button>();
     button->pressedScale = 1;  // the bar stays still; the chip says what was chosen
-    button->onClick.AddListener([handler = tab.handler] {
-        if (GameManager* gm = GameManager::Instance) (gm->*handler)();
-    });
+    button->onClick.AddListener([handler = tab.handler] { GameManager::Call(handler); });
     manager.Tabs().*tab.marker = chip->gameObject();
     manager.Tabs().*tab.text = label;
 }

@@ -69,9 +69,7 @@ void BuildTitle(GameObject* card, CalendarManager& calendar, HeaderManager& head
     title2->raycastTarget = false;
     Ui::Stretch(Ui::Rt(title2->gameObject()));
     if (GameObject* old = custom->gameObject()->FindChild("Label")) old->SetActive(false);
-    custom->onClick.AddListener([] {
-        if (CalendarManager::Instance) CalendarManager::Instance->btnCustomDate();
-    });
+    custom->onClick.AddListener([] { CalendarManager::Call(&CalendarManager::btnCustomDate); });
 
     auto arrow = [&](const char* name, const char* icon, float x, const char* param) {
         Button* button = Ui::IconButton(b, name, icon, 104, {Theme::Card, Theme::Accent});
@@ -179,11 +177,9 @@ void CalendarPage::Build(GameObject* page, GameManager& manager) {
     // menu is still hidden, and a hidden object runs no sequences.
     page->GetWorld().Create("DailyEvents")->AddComponent<DailyEvents>();
 
-    manager.resetCalendar = [] {
-        if (CalendarManager::Instance) CalendarManager::Instance->btnReset();
-    };
+    manager.resetCalendar = [] { CalendarManager::Call(&CalendarManager::btnReset); };
     manager.refreshDailyEvent = [](const std::string& level) {
-        if (DailyEvents::Instance) DailyEvents::Instance->GetDailyEventImage(level);
+        DailyEvents::Call(&DailyEvents::GetDailyEventImage, level);
     };
 }
 

@@ -46,9 +46,8 @@ void BuildMonths(GameObject* area, CalendarManager& calendar) {
     for (int month = 1; month <= 12; ++month) {
         Button* button = Ui::Button(rt->gameObject(), "Month" + std::to_string(month),
                                     Clock::MonthAbbreviation(month), kMonthButton, Ui::Secondary);
-        button->onClick.AddListener([month] {
-            if (CalendarManager::Instance) CalendarManager::Instance->btnSelectMonth(month);
-        });
+        button->onClick.AddListener(
+            [month] { CalendarManager::Call(&CalendarManager::btnSelectMonth, month); });
     }
     calendar.MonthSelectionPanel = sheet;
 }

@@ -26,9 +26,7 @@ Text* BuildHeader(GameObject* page) {
     Button* close = Ui::IconButton(h, CategoryPage::kCloseButton, "arrow_back", Theme::TouchTarget);
     Ui::Pin(Ui::Rt(close->gameObject()), TextAnchor::MiddleLeft, {kSide, 0},
             {Theme::TouchTarget, Theme::TouchTarget});
-    close->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->CloseCategoryPanel();
-    });
+    close->onClick.AddListener([] { GameManager::Call(&GameManager::CloseCategoryPanel); });
     Text* title = Ui::Label(h, "Title", "", Theme::TitleSize, Theme::Ink, TextAnchor::MiddleLeft);
     title->bold = true;
     title->wrap = false;

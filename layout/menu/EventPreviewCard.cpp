@@ -98,9 +98,7 @@ void EventPreviewCard::Build(GameObject* page, GameManager& manager) {
     Icon* icon = Ui::Icon(play->gameObject(), "PlayIcon", "play_arrow", 64, Theme::OnAccent);
     icon->raycastTarget = false;
     Ui::Pin(Ui::Rt(icon->gameObject()), TextAnchor::MiddleLeft, {150, 0}, {64, 64});
-    play->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->btnPlayDailyEvent();
-    });
+    play->onClick.AddListener([] { GameManager::Call(&GameManager::btnPlayDailyEvent); });
     play->interactable = false;
     play->gameObject()->SetActive(false);
 

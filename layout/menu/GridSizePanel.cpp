@@ -34,9 +34,7 @@ void BuildChoice(GameObject* card, const Size& size, float x) {
     Ui::Pin(Ui::Rt(choice->gameObject()), TextAnchor::LowerCenter, {x, 70}, {kChoice, kChoice});
     if (auto* face = choice->gameObject()->GetComponent<RoundedPanel>()) face->radius = 40;
     auto open = size.open;
-    choice->onClick.AddListener([open] {
-        if (GameManager* gm = GameManager::Instance) (gm->*open)();
-    });
+    choice->onClick.AddListener([open] { GameManager::Call(open); });
     GameObject* label = choice->gameObject()->FindChild("Label");
     if (auto* text = label ? label->GetComponent<Text>() : nullptr) {
         text->fontSize = Theme::TitleSize * 1.2f;
@@ -56,9 +54,7 @@ GameObject* GridSizePanel::Build(GameObject* menu, GameManager& manager) {
     auto* backdrop = panel->AddComponent<Button>();
     backdrop->pressedScale = 1;
     backdrop->colors.pressed = backdrop->colors.normal;
-    backdrop->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->btnSelectGrid();
-    });
+    backdrop->onClick.AddListener([] { GameManager::Call(&GameManager::btnSelectGrid); });
 
     RoundedPanel* card = Ui::Card(panel, "Card", kCard);
     card->shadowAlpha = Theme::CardShadowAlpha * 2;

@@ -43,12 +43,8 @@ void BuildHeader(GameObject* menu, GameManager& manager) {
     Ui::Pin(Ui::Rt(help->gameObject()), TextAnchor::MiddleRight,
             {-40 - Theme::TouchTarget - Theme::Spacing, 0},
             {Theme::TouchTarget, Theme::TouchTarget});
-    help->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->btnHelp();
-    });
-    settings->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) gm->btnSettings();
-    });
+    help->onClick.AddListener([] { GameManager::Call(&GameManager::btnHelp); });
+    settings->onClick.AddListener([] { GameManager::Call(&GameManager::btnSettings); });
     // Music and sound effects switch from the menu too, beside the help.
     QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
 }

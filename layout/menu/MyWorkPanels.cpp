@@ -34,9 +34,7 @@ GameObject* SubTab(GameObject* row, const char* name, const char* label,
     text->bold = true;
     text->wrap = false;
     Ui::Stretch(Ui::Rt(text->gameObject()));
-    t->AddComponent<Button>()->onClick.AddListener([handler] {
-        if (GameManager* gm = GameManager::Instance) (gm->*handler)();
-    });
+    t->AddComponent<Button>()->onClick.AddListener([handler] { GameManager::Call(handler); });
     return marker->gameObject();
 }
 

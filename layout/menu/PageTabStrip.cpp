@@ -66,9 +66,7 @@ GameObject* BuildTab(GameObject* strip, const Tab& tab, bool marked) {
     label->wrap = false;
     Ui::Stretch(Ui::Rt(label->gameObject()));
     auto* button = t->AddComponent<Button>();
-    button->onClick.AddListener([handler = tab.handler] {
-        if (GameManager* gm = GameManager::Instance) (gm->*handler)();
-    });
+    button->onClick.AddListener([handler = tab.handler] { GameManager::Call(handler); });
     return t;
 }
 

@@ -68,9 +68,8 @@ GameObject* PagedMenu::Build(GameObject* menu, GameObject* buttonTemplate, GameM
     Ui::PagedView paged = Ui::PagedScrollView(p, "MainMenuPages");
     Ui::Stretch(Ui::Rt(paged.view.object));
     BuildPages(paged.view.content->gameObject(), buttonTemplate, manager);
-    paged.pager->onPageChanged.AddListener([](int page) {
-        if (GameManager* gm = GameManager::Instance) gm->MainMenuPageChanged(page);
-    });
+    paged.pager->onPageChanged.AddListener(
+        [](int page) { GameManager::Call(&GameManager::MainMenuPageChanged, page); });
 
     RectTransform* target = Ui::Object(p, "MainMenuTabsTarget");
     Ui::Anchor(target, {0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, MenuStyle::TabStripHeight});

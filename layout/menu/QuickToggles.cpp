@@ -32,9 +32,7 @@ Pair Quick(GameObject* header, const char* name, const char* onIcon, const char*
     face->shape = Image::Shape::Circle;
     face->color = Theme::Card;
     auto* button = rt->gameObject()->AddComponent<Button>();
-    button->onClick.AddListener([handler] {
-        if (GameManager* gm = GameManager::Instance) (gm->*handler)();
-    });
+    button->onClick.AddListener([handler] { GameManager::Call(handler); });
     Pair p;
     p.on = Face(rt->gameObject(), "On", onIcon, Theme::Ink)->gameObject();
     p.off = Face(rt->gameObject(), "Off", offIcon, Theme::InkSoft.WithAlpha(0.7f))->gameObject();

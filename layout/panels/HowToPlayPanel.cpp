@@ -51,7 +51,7 @@ constexpr Page kPageTexts[HowToPlayPanel::kPages] = {
 };
 
 void HelpButton() {
-    if (GameManager* gm = GameManager::Instance) gm->btnHelp();
+    GameManager::Call(&GameManager::btnHelp);
 }
 
 // A button that only keeps taps from reaching what lies behind it.

@@ -43,7 +43,7 @@ constexpr Page kPages[] = {
 };
 
 void Manager(void (GameManager::*handler)()) {
-    if (GameManager* gm = GameManager::Instance) (gm->*handler)();
+    GameManager::Call(handler);
 }
 
 // Taps on it stay there: the backdrop and the card are not the board.

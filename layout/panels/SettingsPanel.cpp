@@ -25,7 +25,7 @@ constexpr float kRowsTop = -300;
 constexpr float kRowStep = SettingsSwitch::kHeight + 8;
 
 void Call(void (GameManager::*handler)()) {
-    if (GameManager* gm = GameManager::Instance) (gm->*handler)();
+    GameManager::Call(handler);
 }
 
 // A tap that is not meant for anything on the card still reaches nothing behind it.

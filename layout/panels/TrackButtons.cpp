@@ -87,9 +87,7 @@ GameObject* TrackButtons::Build(GameObject* parent, GameManager& manager, float 
     for (int i = 0; i < count; ++i) {
         auto* button = BuildButton(container, i, width)->AddComponent<Button>();
         button->pressedScale = 0.98f;
-        button->onClick.AddListener([i] {
-            if (GameManager* gm = GameManager::Instance) gm->SelectMusic(i);
-        });
+        button->onClick.AddListener([i] { GameManager::Call(&GameManager::SelectMusic, i); });
     }
     manager.MusicButtonsContainer = container;
     return container;
