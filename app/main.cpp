@@ -19,6 +19,7 @@
 #include "library/BoardLaunch.h"
 #include "platform/AppVersion.h"
 #include "platform/Printable.h"
+#include "platform/desktop/DesktopBackend.h"
 
 namespace {
 
@@ -81,6 +82,8 @@ int Main(int argc, char** argv) {
     tv::GameScreen::Register();
     // A picture file given on the command line is checked before a window opens.
     if (tv::Status image = tv::BoardLaunch::PrepareImage(); !image) return Fail(1, image.error());
+    // The program picks the platform: on a desktop, the desktop's services.
+    options.engine.services = tv::DesktopBackend::Factory();
     auto engine = tv::Engine::Create(options.engine);
     if (!engine) return Fail(1, engine.error());
     if (tv::Status board = tv::BoardLaunch::Prepare(engine.value()->AssetRoot()); !board)

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string_view>
 #include <utility>
 
@@ -38,7 +37,7 @@
 #include "platform/Prefs.h"
 #include "platform/Printable.h"
 #include "platform/SerialWorker.h"
-#include "platform/desktop/DesktopServices.h"
+#include "platform/services/ServiceContext.h"
 
 namespace tv {
 namespace {
@@ -50,14 +49,6 @@ std::string DefaultAssetRoot() {
         SDL_free(base);
     }
     return root;
-}
-
-std::string GalleryFolder(const Engine::Config& config) {
-    if (!config.galleryDir.empty()) return config.galleryDir;
-    std::string pictures = DesktopGallery::UserPicturesFolder();
-    if (pictures.empty())
-        pictures = std::filesystem::path(config.dataDir).parent_path() / "Pictures";
-    return pictures;
 }
 
 }  // namespace
@@ -95,22 +86,22 @@ Status Engine::Start() {
     Log::SetFile(dataDir_->Path(kLogFile));
     Analytics::SetFile(dataDir_->Path(kAnalyticsFile));
     if (config_.assetRoot.empty()) config_.assetRoot = DefaultAssetRoot();
-    Result<BucketAddress> bucket = config_.bucket.empty()
-                                       ? BucketAddress::Default(config_.assetRoot)
-                                       : BucketAddress::Parse(config_.bucket);
-    if (!bucket) return Status::Fail(bucket.error());
-    Log::Info("Cloud store: bucket " + Printable(bucket->Url(), 2 * kPrintableLimit) +
-              (config_.offline ? " (offline)" : ""));
     // Before anything else runs, so no caller ever finds a service missing.
-    services_ = std::make_unique<DesktopServices>(
-        DesktopServices::Options{.openAddresses = !config_.headless,
-                                 .galleryFolder = GalleryFolder(config_),
-                                 .bucket = bucket.value(),
-                                 .offline = config_.offline,
-                                 .denyStorage = config_.denyPermissions});
+    if (!config_.services) config_.services = DefaultPlatformServices();
+    Result<std::unique_ptr<PlatformServices>> services =
+        config_.services(ServiceContext{.dataDir = config_.dataDir,
+                                        .assetRoot = config_.assetRoot,
+                                        .galleryDir = config_.galleryDir,
+                                        .bucket = config_.bucket,
+                                        .offline = config_.offline,
+                                        .denyPermissions = config_.denyPermissions,
+                                        .headless = config_.headless});
+    if (!services) return Status::Fail(services.error());
+    if (!services.value()) return Status::Fail("the platform backend built no services");
+    services_ = std::move(services.value());
     services_->Install();
-    // The desktop's toasts are drawn by the engine's own layer, over every screen.
-    toastListener_ = services_->toasts.Subscribe([this](const DesktopToasts::Shown& toast) {
+    // The platform's toasts are drawn by the engine's own layer, over every screen.
+    toastListener_ = services_->ShownToasts().Subscribe([this](const ToastLog::Shown& toast) {
         const bool longer = toast.duration == Toasts::Duration::Long;
         ToastLayer::In(world_).Show(toast.text,
                                     longer ? ToastLayer::kLongSeconds : ToastLayer::kShortSeconds);
@@ -182,7 +173,7 @@ Engine::~Engine() {
     // Behaviours' OnDestroy may still write preferences or files, so the services stay bound
     // until every object is gone. A toast from a dying object no longer gets a bubble.
     MainThreadQueue::Main().SetWakeHook(nullptr);
-    if (services_) services_->toasts.Unsubscribe(toastListener_);
+    if (services_) services_->ShownToasts().Unsubscribe(toastListener_);
     world_.DestroyAll();
     store_.CommitNow();
     services_.reset();  // empties Services::Current(); answers still queued are dropped
@@ -217,7 +208,7 @@ void Engine::PlugControllerRumble() {
         return;
     }
     ControllerRumble* rumble = rumble_.get();
-    services_->haptics.SetOutput([rumble](Haptics::Kind kind) { return rumble->Rumble(kind); });
+    services_->SetHapticsOutput([rumble](Haptics::Kind kind) { return rumble->Rumble(kind); });
 }
 
 int Engine::Run() {

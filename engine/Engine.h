@@ -1,8 +1,8 @@
 #pragma once
 // The running program: owns the World, the renderer (a window, or an offscreen screen when
 // headless) with the UI renderer, the audio, the preference store, the data directory and the
-// platform services, binds them for game code (Prefs, DataDir, Assets, UiFonts, Analytics, the
-// log file, Services) and runs the frame loop.
+// platform services (built by the backend the program chose), binds them for game code (Prefs,
+// DataDir, Assets, UiFonts, Analytics, the log file, Services) and runs the frame loop.
 //
 // One frame (see FrameSteps for the object side):
 //   time -> SDL events into Input -> Input::BeginFrame -> UI events -> main-thread queue
@@ -24,12 +24,12 @@
 #include "platform/DataDirectory.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Result.h"
+#include "platform/services/PlatformServices.h"
 
 namespace tv {
 
 class AudioSystem;
 class ControllerRumble;
-class DesktopServices;
 class DrawBatcher;
 class EventPump;
 class FramePacer;
@@ -57,8 +57,9 @@ public:
         std::string now;
         // Folder with fonts/, sounds/, levels/; empty: "assets" next to the program.
         std::string assetRoot;
-        // Where the gallery saves pictures (an album is a subfolder); empty: the user's
-        // Pictures folder, or "Pictures" beside the data directory without a home folder.
+        // Where the gallery saves pictures (an album is a subfolder); empty: the backend's own
+        // place (the desktop: the user's Pictures folder, or "Pictures" beside the data
+        // directory without a home folder).
         std::string galleryDir;
         // The cloud bucket downloads come from (a folder, file://, http:// or https://);
         // empty: the build's default, the bundled content in the asset folder.
@@ -71,6 +72,9 @@ public:
         bool checkRedraw = false;
         // The storage permissions answer denied, as on a phone whose player refused them.
         bool denyPermissions = false;
+        // Builds the platform services from the settled start-up state; empty: the backend the
+        // build links (DefaultPlatformServices()).
+        PlatformServices::Factory services;
     };
 
     static constexpr const char* kLogFile = "tilvane.log";
@@ -93,7 +97,7 @@ public:
     PreferenceStore& Store() { return store_; }
     const DataDirectory& Data() const { return *dataDir_; }
     // The platform services, installed in Services::Current() for the engine's whole life.
-    DesktopServices& Desktop() { return *services_; }
+    PlatformServices& Platform() { return *services_; }
     const Config& GetConfig() const { return config_; }
     const std::string& AssetRoot() const { return config_.assetRoot; }
     bool IsHeadless() const { return config_.headless; }
@@ -163,7 +167,7 @@ private:
     std::unique_ptr<DrawBatcher> batcher_;
     std::unique_ptr<AudioSystem> audio_;
     std::unique_ptr<DataDirectory> dataDir_;
-    std::unique_ptr<DesktopServices> services_;
+    std::unique_ptr<PlatformServices> services_;
     std::unique_ptr<ControllerRumble> rumble_;  // with a window: haptics shake a controller
     PreferenceStore store_;
     std::unique_ptr<EventPump> pump_;

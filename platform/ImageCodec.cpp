@@ -3,9 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "platform/JpegCodec.h"
 #include "platform/Log.h"
-#include "platform/desktop/JpegCodec.h"
-#include "platform/desktop/PngCodec.h"
+#include "platform/PngCodec.h"
 
 namespace tv {
 namespace {

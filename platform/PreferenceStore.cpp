@@ -8,7 +8,7 @@
 
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/desktop/PrefsDatabase.h"
+#include "platform/PrefsDatabase.h"
 
 namespace tv {
 namespace {

@@ -15,7 +15,7 @@
 #include "engine/ui/UiRaycaster.h"
 #include "platform/Json.h"
 #include "platform/Printable.h"
-#include "platform/desktop/DesktopServices.h"
+#include "platform/services/ToastLog.h"
 
 namespace tv {
 namespace {
@@ -233,10 +233,10 @@ Status Automation::Screenshot(const std::string& path) {
 std::string Automation::DumpTree() const {
     std::string out = TreeDump::Dump(engine_.GetWorld());
     // The last toasts, bubbles gone or not (the shown ones are also objects of "ToastLayer").
-    for (const DesktopToasts::Shown& toast : engine_.Desktop().toasts.Recent()) {
+    for (const ToastLog::Shown& toast : engine_.Platform().ShownToasts().Recent()) {
         TreeDump::Fields fields;
         fields.Add("text", toast.text);
-        fields.Add("duration", DesktopToasts::DurationName(toast.duration));
+        fields.Add("duration", ToastLog::DurationName(toast.duration));
         out.append("# toast:").append(fields.Text()).append("\n");
     }
     return out;

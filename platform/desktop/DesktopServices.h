@@ -1,10 +1,11 @@
 #pragma once
 // One desktop implementation of every platform service, owned together. Install() puts them
 // into Services::Current(); the destructor empties the registry again, so no caller keeps a
-// service that is gone. The engine makes one at start-up, before any game object runs, so
-// every run and every test has all services; a test swaps in a fake for one slot and puts the
-// desktop one back (tests/support/ScopedService.h). Main thread only.
+// service that is gone. DesktopBackend builds one for the engine at start-up, before any game
+// object runs, so every run and every test has all services; a test swaps in a fake for one
+// slot and puts the desktop one back (tests/support/ScopedService.h). Main thread only.
 #include <string>
+#include <utility>
 
 #include "platform/desktop/DesktopCameraFeed.h"
 #include "platform/desktop/DesktopCloudFileStore.h"
@@ -19,11 +20,12 @@
 #include "platform/desktop/DesktopShareSheet.h"
 #include "platform/desktop/DesktopToasts.h"
 #include "platform/desktop/DesktopUrlOpener.h"
+#include "platform/services/PlatformServices.h"
 #include "platform/services/Services.h"
 
 namespace tv {
 
-class DesktopServices {
+class DesktopServices : public PlatformServices {
 public:
     struct Options {
         // A window: addresses go to the system's opener. Headless: they are only recorded.
@@ -35,13 +37,15 @@ public:
     };
 
     explicit DesktopServices(const Options& options);
-    ~DesktopServices();
+    ~DesktopServices() override;
     DesktopServices(const DesktopServices&) = delete;
     DesktopServices& operator=(const DesktopServices&) = delete;
 
     // Fills every slot of Services::Current() with these services; from then on the
     // destructor empties the registry.
-    void Install();
+    void Install() override;
+    ToastLog& ShownToasts() override { return toasts; }
+    void SetHapticsOutput(HapticsOutput output) override { haptics.SetOutput(std::move(output)); }
     // The registry as Install() fills it.
     Services AsServices();
 

@@ -23,8 +23,4 @@ void DesktopToasts::Unsubscribe(int id) {
     listeners_.erase(id);
 }
 
-const char* DesktopToasts::DurationName(Duration duration) {
-    return duration == Duration::Long ? "long" : "short";
-}
-
 }  // namespace tv

@@ -7,6 +7,7 @@
 #include "engine/automation/ObjectQuery.h"
 #include "engine/core/Screens.h"
 #include "platform/ImageCodec.h"
+#include "platform/desktop/DesktopBackend.h"
 
 namespace tv::test {
 
@@ -28,9 +29,12 @@ TestApp::TestApp(const Options& options) {
     // Every frame is drawn and compared, so a change the engine was not told about fails the
     // test instead of freezing the screen.
     config.checkRedraw = options.checkRedraw;
+    config.services = DesktopBackend::Factory();
     auto engine = Engine::Create(config);
     if (!engine) throw std::runtime_error("TestApp: engine did not start: " + engine.error());
     engine_ = std::move(engine.value());
+    desktop_ = dynamic_cast<DesktopServices*>(&engine_->Platform());
+    if (!desktop_) throw std::runtime_error("TestApp: the engine runs without desktop services");
     drive_ = std::make_unique<Automation>(*engine_);
 }
 

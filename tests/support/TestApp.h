@@ -90,7 +90,7 @@ public:
 
     // --- the engine itself
     Engine& GetEngine() { return *engine_; }
-    DesktopServices& Desktop() { return engine_->Desktop(); }
+    DesktopServices& Desktop() { return *desktop_; }
     const std::string& GalleryDir() const { return gallery_.Path(); }
     World& GetWorld() { return engine_->GetWorld(); }
     Automation& Drive() { return *drive_; }
@@ -104,6 +104,7 @@ private:
     // fetch, so no test depends on the bundled content unless it points the store there.
     ScratchDir bucket_;
     std::unique_ptr<Engine> engine_;
+    DesktopServices* desktop_ = nullptr;  // the engine's platform services
     std::unique_ptr<Automation> drive_;
 };
 

@@ -5,7 +5,7 @@
 // libjpeg reports errors through its error manager; ours longjmps back. Every function below that
 // calls setjmp keeps only plain data in its frame; the structs that own libjpeg's state and the
 // pixel buffer live in the callers.
-#include "platform/desktop/JpegCodec.h"
+#include "platform/JpegCodec.h"
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <cstddef>

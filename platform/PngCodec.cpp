@@ -5,7 +5,7 @@
 // libpng reports errors by longjmp. Every function below that calls setjmp keeps only plain data
 // in its frame, and no C++ object with a destructor lives in the frames libpng jumps across; the
 // objects that own the pixel buffer and the libpng structs live in the callers.
-#include "platform/desktop/PngCodec.h"
+#include "platform/PngCodec.h"
 
 #include <png.h>
 

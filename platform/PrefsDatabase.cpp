@@ -1,4 +1,4 @@
-#include "platform/desktop/PrefsDatabase.h"
+#include "platform/PrefsDatabase.h"
 
 #include <sqlite3.h>
 #include <unistd.h>
