@@ -1,6 +1,21 @@
 #pragma once
-// The application controller: level flow, completion, panels, haptics and the fader. Later
-// features (library, power-ups, shapes, settings) add their fields and handlers here.
+// The application controller: the front that the layout and the automation talk to. It owns
+// one object per feature and keeps the names the product gives (the btn* handlers, the fields
+// the layout fills) as one-line forwards to them; a field here is a reference into its
+// feature. What is the controller's own is the shell's: start-up, the frame step, the settings
+// switches, music, the how-to-play pages, the permission's answers.
+//   board/PlayState.h       the level on the board, as board code reads it
+//   board/PlayControls.h    the controls around a played board
+//   board/PowerUps.h        the power-ups, their help panel, the hint, the power drawer
+//   board/ShapeControls.h   the four cell shapes, their markers, the shapes drawer
+//   common/ScreenFader.h    the fader
+//   library/MenuTabs.h      the menu: bottom bar, My Work, the page tabs
+//   library/CategoryPages.h the category tiles and pages
+//   library/LevelFlow.h     opening, restarting, completing and leaving a level
+//   creation/EditorFront.h  the pixel editor and custom art
+//   calendar/CalendarFront.h the daily event preview
+// Features call down to the features they are given and signal up through their own
+// signals, which this controller connects; none of them includes this header.
 #include <array>
 #include <functional>
 #include <memory>
@@ -22,7 +37,6 @@ namespace tv {
 class CalendarFront;
 class CategoryPages;
 class EditorFront;
-class Game;
 class LevelFlow;
 class MenuTabs;
 class PlayControls;
@@ -35,7 +49,6 @@ class InputField;
 class Pixel;
 class Toggle;
 class PagedScrollView;
-class CanvasGroup;
 class ScrollRect;
 class Text;
 struct Sprite;
@@ -54,11 +67,6 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<CalendarFront> calendar_;
 
 public:
-    static constexpr float kIconAlphaAfterPlay = 0.66f;
-    static constexpr float kButtonPictureSide = 300;
-    static constexpr int kEmptyPictureSide = 50;
-    static constexpr float kCaptureHold = 0.1f;
-
     GameManager();
     GameManager(const GameManager& other);
     ~GameManager() override;
