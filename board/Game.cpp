@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "board/ColorSwatch.h"
 #include "board/PanZoom.h"
@@ -89,9 +90,12 @@ std::vector<int> Game::NumberPixels() {
     std::vector<int> numbers(size_t(width) * size_t(height), 0);
     int lastNumber = 0;
     uint32_t lastColor = 0;
+    // Read through the const view: the picture's pixels are shared with the button it came from.
+    const std::uint8_t* pixels = std::as_const(Texture).Data();
+    const size_t stride = Texture.Stride();
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            const std::uint8_t* px = Texture.Data() + Texture.Stride() * (height - 1 - y) + x * 4;
+            const std::uint8_t* px = pixels + stride * size_t(height - 1 - y) + size_t(x) * 4;
             if (px[3] == 0) continue;
             const uint32_t rgba = Pack(px);
             // Runs of one colour are common in pixel art: skip the hash for them.

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/BoardLimits.h"
 #include "platform/Bitmap.h"
 #include "platform/Result.h"
 
@@ -19,7 +20,7 @@ struct BoardPicture {
 class BoardSource {
 public:
     // Boards beyond this side are refused: they would not fit a phone's memory and frame time.
-    static constexpr int kMaxSide = 512;
+    static constexpr int kMaxSide = kMaxBoardSide;
     // Files are read whole before decoding; nothing this large is a pixel picture.
     static constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
 

@@ -1,10 +1,8 @@
 #include "library/LevelButtonView.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <span>
-#include <thread>
 
 #include "common/FillPercentage.h"
 #include "engine/assets/Assets.h"
@@ -18,32 +16,22 @@
 #include "library/ThumbnailImage.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
+#include "platform/ParallelFor.h"
 
 namespace tv {
 
 namespace {
 
-constexpr unsigned kMaxDecodeThreads = 8;
 constexpr size_t kDecodeChunk = 32;
 
 // Reads and decodes `count` data-directory pictures through the thumbnail reader (scaled down
-// for a tile) on up to kMaxDecodeThreads threads. Touches no game object.
+// for a tile) on several threads. Touches no game object.
 std::vector<Result<Bitmap>> DecodeTogether(const std::string* fileNames, size_t count) {
     std::vector<Result<Bitmap>> pictures(count, Status::Fail("not read"));
-    std::atomic<size_t> next{0};
-    auto work = [&] {
-        for (size_t i; (i = next++) < count;) {
-            const std::string path = DataDir::Path(fileNames[i]);
-            if (!path.empty() && DataDir::FileExists(path))
-                pictures[i] = ThumbnailImage::Load(path);
-        }
-    };
-    const size_t threads = std::min<size_t>(
-        count, std::clamp(std::thread::hardware_concurrency(), 1u, kMaxDecodeThreads));
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < threads; ++t) helpers.emplace_back(work);
-    work();
-    for (std::thread& helper : helpers) helper.join();
+    ParallelFor(count, [&](size_t i) {
+        const std::string path = DataDir::Path(fileNames[i]);
+        if (!path.empty() && DataDir::FileExists(path)) pictures[i] = ThumbnailImage::Load(path);
+    });
     return pictures;
 }
 

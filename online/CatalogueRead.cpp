@@ -34,18 +34,20 @@ Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
     // A copy: a read started meanwhile (a reload) may replace ServerData.
     const std::vector<LevelsData> entries = ServerData.levelsData;
     batchingButtons_ = true;
-    for (const LevelsData& entry : entries) HandleEntry(entry);
+    // The pictures already here are read and decoded together on several threads, the slow
+    // part of a read of many levels; their buttons come in catalogue order, then the downloads
+    // of the others start.
+    std::vector<const LevelsData*> present, missing;
+    for (const LevelsData& entry : entries)
+        (DataDir::FileExists(DataDir::Path(LevelKeys::PictureFile(entry.Level))) ? present
+                                                                                 : missing)
+            .push_back(&entry);
+    HandPresentEntries(present);
+    if (Reachable())
+        for (const LevelsData* entry : missing) DownloadPicture(*entry);
     batchingButtons_ = false;
     if (listComplete) listComplete();
     loaded = true;
-}
-
-void FirebaseLevels::HandleEntry(const LevelsData& entry) {
-    if (DataDir::FileExists(DataDir::Path(LevelKeys::PictureFile(entry.Level)))) {
-        getServerDownloadedImages(entry.Level, entry.Category);
-        return;
-    }
-    if (Reachable()) DownloadPicture(entry);
 }
 
 void FirebaseLevels::DownloadPicture(const LevelsData& entry) {

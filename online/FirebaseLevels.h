@@ -80,11 +80,23 @@ private:
     // the end instead of after every button (which grows with the square of the list).
     bool batchingButtons_ = false;
     void CatalogueFetched(const TaskResult& result);
-    void HandleEntry(const LevelsData& entry);
     void DownloadPicture(const LevelsData& entry);
-    // The level's picture decoded from the data directory. A file that does not decode is
-    // removed, so the next read downloads it again.
-    Result<Bitmap> LevelPicture(const std::string& levelName);
+    // A level's picture read and decoded from the data directory, or the reason it cannot be
+    // played: missing, larger than a board (refused from its header, before decoding), or not
+    // decodable (then the file should go, so the next read downloads it again). Touches no
+    // game object, so reads of many levels run on several threads.
+    struct PictureRead {
+        Result<Bitmap> picture = Status::Fail("not read");
+        bool removeFile = false;
+    };
+    static PictureRead ReadLevelPicture(const std::string& levelName);
+    // A read settled on the main thread: an undecodable file is removed, with a log line.
+    static Result<Bitmap> Settle(const std::string& levelName, PictureRead read);
+    Result<Bitmap> LevelPicture(const std::string& levelName) {
+        return Settle(levelName, ReadLevelPicture(levelName));
+    }
+    // The entries whose pictures are here: read together, then handed over in their order.
+    void HandPresentEntries(const std::vector<const LevelsData*>& present);
     void HandOver(const std::string& levelName, const std::string& category, Bitmap picture);
     // Levels whose picture download is under way, so a read after a reload does not ask twice.
     std::set<std::string> downloading_;

@@ -12,10 +12,12 @@
 #include <thread>
 #include <vector>
 
+#include "common/BoardLimits.h"
 #include "common/LevelKeys.h"
 #include "common/MainScreen.h"
 #include "library/CategoryPages.h"
 #include "library/MenuScreen.h"
+#include "library/OpenLevel.h"
 #include "online/FirebaseLevels.h"
 #include "online/LevelsList.h"
 #include "platform/ImageCodec.h"
@@ -253,6 +255,34 @@ TEST_F(CatalogueTest, APictureThatDoesNotDecodeIsAFailedDownloadAndRemoved) {
     EXPECT_EQ(Button("Server2"), nullptr);
     EXPECT_FALSE(fs::exists(app.DataFile("Server2.png")));
     EXPECT_TRUE(log.Contains("Download Failed_the picture does not decode"));
+}
+
+// A picture larger than a board is refused from its header, downloaded or already here,
+// and kept, so it is not fetched again at every start; the copies of a level's button share
+// one decoded picture.
+TEST_F(CatalogueTest, PicturesLargerThanABoardGetNoButtonAndCopiesShareOnePicture) {
+    Publish(Catalogue({{"Server1", "Birds"}, {"ServerHuge", "Birds"}}), {"Server1"});
+    test::ScratchDir::Write(bucket.File("Levels/ServerHuge.png"), Png(kMaxBoardSide + 1, 9));
+    LogCapture log;
+    Launch([&] { return log.Contains("Download Failed_") && Button("Server1"); });
+    EXPECT_EQ(Button("ServerHuge"), nullptr);
+    EXPECT_TRUE(fs::exists(app.DataFile("ServerHuge.png")));
+    EXPECT_TRUE(
+        log.Contains("Download Failed_the picture is 513 x 513 pixels; a board takes "
+                     "at most 512 a side"));
+
+    // The next start finds it here: no button, no second download, a log line.
+    MainScreen::Reload();
+    app.Frames(2);
+    Until([&] { return Button("Server1") != nullptr; });
+    EXPECT_EQ(Button("ServerHuge"), nullptr);
+    EXPECT_TRUE(log.Contains("No button for ServerHuge: the picture is 513 x 513 pixels"));
+    EXPECT_EQ(Requests("Levels/ServerHuge.png"), 1u);
+
+    const OpenLevel* all = Button("Server1")->GetComponent<OpenLevel>();
+    GameObject* fresh = gm().NewLevelsContainer->FindChild("Server1");
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_TRUE(fresh->GetComponent<OpenLevel>()->tex.SharesPixelsWith(all->tex));
 }
 
 TEST_F(CatalogueTest, AReloadRebuildsTheButtonsWithoutFetching) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace tv {
 namespace {
 
@@ -22,6 +24,34 @@ TEST(Bitmap, TopAndBottomViewsAddressTheSameBytes) {
     EXPECT_EQ(image.PixelFromBottom(1, 1), (Rgba8{10, 20, 30, 40}));
     EXPECT_EQ(image.GetPixel(2, 1), (Rgba8{50, 60, 70, 80}));
     EXPECT_EQ(image.GetPixel(0, 0), (Rgba8{0, 0, 0, 0}));
+}
+
+// A level's picture is held by every copy of its buttons, the level on its way to the board
+// and the board; copies share one set of pixels, and a write must never show in another copy.
+TEST(Bitmap, CopiesSharePixelsUntilOneOfThemWrites) {
+    Bitmap original(2, 2);
+    original.SetPixel(0, 0, {1, 2, 3, 4});
+    Bitmap copy = original;
+    const Bitmap reader = original;
+    EXPECT_TRUE(copy.SharesPixelsWith(original));
+    EXPECT_EQ(std::as_const(copy).Data(), original.Bytes().data()) << "reading copies nothing";
+
+    copy.SetPixel(1, 1, {9, 9, 9, 9});
+    EXPECT_FALSE(copy.SharesPixelsWith(original));
+    EXPECT_EQ(original.GetPixel(1, 1), (Rgba8{0, 0, 0, 0})) << "the write stays in its copy";
+    EXPECT_EQ(reader.GetPixel(1, 1), (Rgba8{0, 0, 0, 0}));
+    EXPECT_EQ(copy.GetPixel(0, 0), (Rgba8{1, 2, 3, 4}));
+    EXPECT_TRUE(reader.SharesPixelsWith(original));
+
+    // Writing through Data() detaches as SetPixel does; equality compares pixels, not sharing.
+    Bitmap other = reader;
+    other.Data()[0] = 1;
+    EXPECT_EQ(other, reader);
+    other.Data()[1] = 7;
+    EXPECT_NE(other, reader);
+    EXPECT_EQ(reader.GetPixel(0, 0), (Rgba8{1, 2, 3, 4}));
+    EXPECT_EQ(Bitmap(), Bitmap());
+    EXPECT_TRUE(Bitmap().Bytes().empty());
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+// The largest picture the board takes, a side in cells. Level sources, pictures opened with
+// --image and downloaded level pictures are all held to it.
+namespace tv {
+
+inline constexpr int kMaxBoardSide = 512;
+
+}  // namespace tv
