@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "layout/screens/GameScreen.h"
+#include "library/LevelFlow.h"
 #include "platform/Bitmap.h"
 #include "shell/GameManager.h"
 
@@ -42,7 +43,7 @@ public:
         GameScreen::Register();
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
         hooks_ = HandDrivenHooks(*engine_);
-        GameManager::Instance->Texture = Bitmap(1, 1);
+        GameManager::Instance->Flow().Hold({"", Bitmap(1, 1)});
         if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
         Frames(3);
     }

@@ -37,6 +37,7 @@
 #include "engine/world/DynamicPicture.h"
 #include "engine/world/WorldRenderer.h"
 #include "layout/screens/GameScreen.h"
+#include "library/LevelFlow.h"
 #include "platform/Log.h"
 #include "shell/GameManager.h"
 
@@ -74,7 +75,7 @@ public:
         });
         // The screen's opener would open its launch board after its waits: hold a picture so it
         // leaves the board to us. The menu goes, as it does when the level flow opens a board.
-        GameManager::Instance->Texture = Bitmap(1, 1);
+        GameManager::Instance->Flow().Hold({"", Bitmap(1, 1)});
         if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
         Frames(3);
     }
@@ -84,8 +85,8 @@ public:
         for (int i = 0; i < n; ++i) Frame();
     }
     void Open(const Bitmap& picture, const std::string& level) {
+        GameManager::Instance->Flow().Hold({level, picture});
         GameManager::Instance->imgName = level;
-        GameManager::Instance->Texture = picture;
         Game::Instance->Texture = picture;
         Game::Instance->GenPixels();
         PanZoom::Instance->GenDefaultPos();

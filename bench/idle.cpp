@@ -20,6 +20,7 @@
 #include "engine/core/Screens.h"
 #include "engine/world/ScreenCapture.h"
 #include "layout/screens/GameScreen.h"
+#include "library/LevelFlow.h"
 #include "platform/Bitmap.h"
 #include "shell/GameManager.h"
 
@@ -45,7 +46,7 @@ public:
             // the board is built from the picture.
             GameManager& gm = *GameManager::Instance;
             const Bitmap picture = bench::BlockPicture(64);
-            gm.Texture = picture;
+            gm.Flow().Hold({"", picture});
             if (GameObject* menu = gm.MainMenu.Get()) menu->SetActive(false);
             Frames(3);
             gm.imgName = "Level1001";
