@@ -34,7 +34,7 @@ void Click() {
     if (SoundFX::Instance) SoundFX::Instance->playButtonClick();
 }
 
-void HideUnpainted() {
+void HideUnpainted(const GameManager& gm) {
     DrawManager* dm = DrawManager::Instance;
     GameObject* grid = dm ? dm->currentGrid.Get() : nullptr;
     if (!grid) return;
@@ -43,6 +43,9 @@ void HideUnpainted() {
             child->SetActive(false);
     // The grid's lines are a drawing aid, not part of the picture.
     if (auto* lines = grid->GetComponent<SpriteRenderer>()) lines->SetEnabled(false);
+    // Nor is the burst of a cell painted just before the save, still flying.
+    for (GameObject* fx : grid->GetWorld().FindAllWithTag("ColorBlast"))
+        if (fx != gm.ColorBlastFXSquare.Get()) fx->SetActive(false);
 }
 
 }  // namespace
@@ -61,7 +64,7 @@ void GameManager::ShowLastSavedImage() {
 void GameManager::btnSaveCustomImage() {
     FirebaseLevels::ForgetCategories();
     Click();
-    HideUnpainted();
+    HideUnpainted(*this);
     Prefs::SetString(LevelKeys::Completed(imgName), LevelKeys::kYes);
     Prefs::SetInt(LevelKeys::kCustomID, Prefs::GetInt(LevelKeys::kCustomID, 0) + 1);
     SetShown(SaveCustomImagePopUp, false);
