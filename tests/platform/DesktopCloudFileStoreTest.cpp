@@ -71,6 +71,14 @@ protected:
         return answer.value_or(TaskResult{TaskResult::State::Faulted, "no answer"});
     }
 
+    // Waits, as long as Await does, until the server has been asked `count` times.
+    bool AwaitAsked(size_t count) {
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (server.Asked().size() < count && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return server.Asked().size() >= count;
+    }
+
     TaskResult Download(const std::string& objectPath, std::int64_t maxBytes = 0) {
         std::optional<TaskResult> answer;
         store->Fetch({objectPath, local, maxBytes}, [&](const TaskResult& r) {
@@ -242,7 +250,7 @@ TEST_F(CloudStoreTest, CancellingEndsARunningOrQueuedDownloadWithoutAFile) {
                                          [&](const TaskResult& r) { queued = r; });
     store->Cancel(waiting);
     EXPECT_TRUE(Await(queued).Cancelled());
-    while (server.Asked().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(AwaitAsked(1)) << "the slow download never reached the server";
     const auto start = Clock::now();
     store->Cancel(slow);
     EXPECT_TRUE(Await(running).Cancelled());
@@ -264,7 +272,7 @@ TEST_F(CloudStoreTest, QuittingStopsDownloadsInFlightPromptlyAndDropsTheirAnswer
     for (int i = 0; i < 6; ++i)
         store->Download(kPicture, data.File("Server" + std::to_string(i) + ".png"),
                         [&](const TaskResult&) { ++answers; });
-    while (server.Asked().size() < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(AwaitAsked(4)) << "four workers never all asked the server";
     const auto start = Clock::now();
     store.reset();
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5)) << "quitting waited for downloads";
