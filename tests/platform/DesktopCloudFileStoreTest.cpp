@@ -13,6 +13,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ScratchDir.h"
+#include "platform/desktop/CurlTransfer.h"
 #include "platform/desktop/DesktopCloudFileStore.h"
 #include "platform/desktop/DesktopReachability.h"
 #include "platform/desktop/DesktopServices.h"
@@ -140,6 +141,52 @@ TEST_F(CloudStoreTest, EveryServerFaultLeavesThePreviousCopyAndNoPartialFile) {
         }
         EXPECT_EQ(FilesIn(data.Path()), std::vector<std::string>{"Server3.png"});
     }
+}
+
+// A web bucket may move its objects, but only to web addresses, and an https bucket only to
+// https: a redirect must not downgrade the connection or reach the local file system.
+TEST_F(CloudStoreTest, ARedirectIsFollowedOnlyToTheSchemesTheBucketAllows) {
+    test::ScratchDir::Write(bucket.File("Levels/Moved.png"), body);
+    test::ScratchDir::Write(data.File("secret"), "local file");
+    struct Case {
+        const char* what;
+        std::string location;
+        const char* error;  // empty: completes with the moved object
+    };
+    const std::vector<Case> cases = {
+        {"to another object", server.Url() + "/Levels/Moved.png", ""},
+        {"to a local file", "file://" + data.File("secret"), "redirected to a scheme"},
+        {"to another scheme", "ftp://127.0.0.1/x", "redirected to a scheme"},
+    };
+    Store(server.Url());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScratchDir::Write(local, kOldCopy);
+        server.InjectRedirect(kPicture, c.location);
+        const TaskResult result = Download(kPicture);
+        if (*c.error) {
+            EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+            EXPECT_EQ(test::ScratchDir::Read(local), kOldCopy);
+        } else {
+            EXPECT_TRUE(result.Completed()) << result.error;
+            EXPECT_EQ(test::ScratchDir::Read(local), body);
+        }
+    }
+    // An http bucket may move to https: this server speaks no TLS, so that fails, but not for
+    // its scheme.
+    server.InjectRedirect(kPicture, "https" + server.Url().substr(4) + "/Levels/Moved.png");
+    const TaskResult secure = Download(kPicture);
+    EXPECT_TRUE(secure.Faulted());
+    EXPECT_EQ(secure.error.find("redirected to a scheme"), std::string::npos) << secure.error;
+    server.Inject(kPicture, Fault::None);
+
+    // What each kind of bucket lets a redirect reach (no https server runs in the tests).
+    EXPECT_STREQ(CurlTransfer::RedirectSchemesFor("https://cdn.example.com/b/Levels/A.png"),
+                 "https");
+    EXPECT_STREQ(CurlTransfer::RedirectSchemesFor("http://127.0.0.1:8000/b/Levels/A.png"),
+                 "http,https");
+    EXPECT_EQ(CurlTransfer::RedirectSchemesFor("file:///srv/bucket/Levels/A.png"), nullptr)
+        << "a folder follows no redirect";
 }
 
 TEST_F(CloudStoreTest, APathFromOutsideThatIsNotPlainAndRelativeIsRefusedBeforeAnyRequest) {
