@@ -213,6 +213,28 @@ TEST_F(CatalogueTest, HostileNamesAreSkippedWithALogLine) {
               (std::vector<std::string>{"_LevelsData.json", "Levels/Server1.png"}));
 }
 
+// ServerLevel1's thumbnail is ServerLevel1_Edit.png, the very file a level named
+// ServerLevel1_Edit keeps its picture in: leaving one level would overwrite the other's.
+TEST_F(CatalogueTest, ANameEndingLikeAThumbnailIsSkippedWithALogLine) {
+    Publish(Catalogue({{"ServerLevel1", "Birds"},
+                       {"ServerLevel1_Edit", "Birds"},
+                       {"Server2_Edit_Edit", "Birds"},
+                       {"Server_Edit3", "Birds"}}),
+            {"ServerLevel1", "ServerLevel1_Edit", "Server2_Edit_Edit", "Server_Edit3"});
+    LogCapture log;
+    Launch([&] { return Button("ServerLevel1") && Button("Server_Edit3"); });
+    EXPECT_EQ(Button("ServerLevel1_Edit"), nullptr);
+    EXPECT_EQ(Button("Server2_Edit_Edit"), nullptr);
+    EXPECT_TRUE(
+        log.Contains("Catalogue entry 1 skipped: level name \"ServerLevel1_Edit\" ends in"));
+    EXPECT_TRUE(
+        log.Contains("Catalogue entry 2 skipped: level name \"Server2_Edit_Edit\" ends in"));
+    EXPECT_EQ(app.Desktop().cloudFileStore.Requests(),
+              (std::vector<std::string>{"_LevelsData.json", "Levels/ServerLevel1.png",
+                                        "Levels/Server_Edit3.png"}));
+    EXPECT_FALSE(fs::exists(app.DataFile("ServerLevel1_Edit.png")));
+}
+
 TEST(CatalogueNames, OnlyPlainServerNamesPass) {
     struct Case {
         std::string name;
