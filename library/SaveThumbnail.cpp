@@ -8,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/ScreenCapture.h"
+#include "library/CategoryPanel.h"
 #include "library/LevelKeys.h"
 #include "library/LevelKind.h"
 #include "library/OpenLevel.h"
@@ -222,7 +223,7 @@ void SaveThumbnail::UpdateCategoryEntries(GameManager& gm) {
     // The page of the category the level was opened from, cloned under the menu and named
     // after the category; its level buttons sit in its "Container".
     GameObject* menu = gm.MainMenu.Get();
-    GameObject* page = menu ? menu->FindChild(gm.tmpCatName) : nullptr;
+    GameObject* page = menu ? menu->FindChild(CategoryPanel::ObjectName(gm.tmpCatName)) : nullptr;
     GameObject* container = FindDescendant(page, "Container");
     if (!container) return;
     for (GameObject* entry : container->Children())
