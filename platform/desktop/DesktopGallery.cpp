@@ -75,9 +75,10 @@ int OpenFolderIn(int parent, const std::string& name, bool followLink) {
     return fd;
 }
 
-// The album folder, opened one folder at a time from the root so that no path is looked up
-// twice. The gallery folder's own parts are the player's (a linked Pictures folder is
-// fine); the album must be a real folder inside it, or a save could land anywhere.
+// The album folder, opened one folder at a time from the root, each through the one above,
+// so nothing can swap a folder on the way between a check and its use. The gallery folder's
+// own parts are the player's (a linked Pictures folder is fine); the album must be a real
+// folder inside it, or a save could land anywhere.
 int OpenAlbum(const std::string& gallery, const std::string& album, int& error) {
     Descriptor at{open(gallery[0] == '/' ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     for (size_t start = 0; at.fd >= 0 && start < gallery.size();) {
@@ -136,8 +137,8 @@ Result<std::string> DesktopGallery::Save(const std::string& filePath, const std:
     // not followed, and only a PNG is a picture.
     Result<std::string> bytes =
         RegularFile::Read(filePath, kMaxPictureBytes, RegularFile::Links::Refuse);
-    if (!bytes) return Status::Fail("cannot copy " + filePath + ": " + bytes.error());
-    if (!IsPng(*bytes)) return Status::Fail("cannot copy " + filePath + ": not a PNG picture");
+    if (!bytes) return Status::Fail(bytes.error());
+    if (!IsPng(*bytes)) return Status::Fail("not a PNG picture");
 
     const fs::path albumDir = fs::path(folder_) / album;
     int error = 0;
