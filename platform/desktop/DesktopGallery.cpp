@@ -91,6 +91,11 @@ int OpenAlbum(const std::string& gallery, const std::string& album, int& error) 
     }
     const int fd = at.fd < 0 ? -1 : OpenFolderIn(at.fd, album, false);
     error = errno;
+    // O_DIRECTORY may answer a link with ENOTDIR: say what is in the album's place.
+    struct stat there {};
+    if (fd < 0 && at.fd >= 0 && fstatat(at.fd, album.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(there.st_mode))
+        error = ELOOP;
     return fd;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ScratchDir.h"
 #include "platform/desktop/DesktopGallery.h"
@@ -119,6 +120,7 @@ TEST_F(DesktopGalleryTest, RefusesNamesThatLeaveTheAlbumAndSourcesThatAreNoPictu
 TEST_F(DesktopGalleryTest, AnAlbumThatIsALinkIsRefusedAndNothingLandsWhereItPoints) {
     ScratchDir::Write(source.File("art.png"), Png("picture"));
     ScratchDir elsewhere;
+    LogCapture log;
     fs::create_directories(pictures.File("Pictures"));
     fs::create_symlink(elsewhere.Path(), pictures.File("Pictures/Tilvane"));
     fs::create_symlink(elsewhere.File("made"), pictures.File("Pictures/Dangling"));
@@ -127,6 +129,7 @@ TEST_F(DesktopGalleryTest, AnAlbumThatIsALinkIsRefusedAndNothingLandsWhereItPoin
         EXPECT_FALSE(out.saved) << album;
         EXPECT_EQ(out.answers, 1) << album;
     }
+    EXPECT_TRUE(log.Contains("Tilvane: a symbolic link, not a folder"));
     EXPECT_TRUE(fs::is_empty(elsewhere.Path())) << "the copy left its album";
 
     ScratchDir home;
