@@ -44,7 +44,8 @@ bool LevelKeys::IsDone(std::string_view key) {
 }
 
 std::string LevelKeys::ThumbnailFile(std::string_view level) {
-    return Join(level, LevelKind(level).ThumbnailIsEditCopy() ? "_Edit.png" : ".png");
+    if (!LevelKind(level).ThumbnailIsEditCopy()) return Join(level, ".png");
+    return Join(level, kEditCopySuffix) + ".png";
 }
 
 std::string LevelKeys::PictureFile(std::string_view level) {

@@ -64,6 +64,9 @@ public:
     // The capture of a level's board: <level>_Edit.png for downloaded and event pictures, else
     // <level>.png.
     static std::string ThumbnailFile(std::string_view level);
+    // The one ending the files above add to a level name besides ".png": a level named
+    // <other>_Edit would keep its picture in <other>'s thumbnail.
+    static constexpr std::string_view kEditCopySuffix = "_Edit";
     // The picture file a downloaded level or event is stored as: <level>.png.
     static std::string PictureFile(std::string_view level);
     static std::string CustomArtName(int index);              // CustomArt_<n>, also its level name

@@ -23,6 +23,7 @@
 
 #include "board/PlayControls.h"
 #include "board/PlayState.h"
+#include "board/ShapeControls.h"
 #include "common/MainScreen.h"
 #include "common/Messages.h"
 #include "library/LevelFlow.h"
@@ -41,6 +42,11 @@ void HideUnpainted() {
             child->SetActive(false);
     // The grid's lines are a drawing aid, not part of the picture.
     if (auto* lines = grid->GetComponent<SpriteRenderer>()) lines->SetEnabled(false);
+    // Nor is the burst of a cell painted just before the save, still flying.
+    for (GameObject* fx : grid->GetWorld().FindAllWithTag("ColorBlast"))
+        if (const ShapeControls* shapes = ShapeControls::Current();
+            !shapes || fx != shapes->ColorBlastFXSquare.Get())
+            fx->SetActive(false);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 CategoryManager* Tile(const ObjRef& tiles, const std::string& category) {
     GameObject* list = tiles.Get();
-    GameObject* tile = list ? list->FindChild(category) : nullptr;
+    GameObject* tile = list ? list->FindChild(tv::CategoryPanel::ObjectName(category)) : nullptr;
     return tile ? tile->GetComponent<CategoryManager>() : nullptr;
 }
 

@@ -4,6 +4,7 @@
 // all-levels buttons, one per level). Pages are cloned from the template GameManager holds
 // (GameManager::CategoryPanel) and start hidden; a tap on the category's tile shows the page,
 // a second tap or the close button hides it.
+#include <string>
 #include <string_view>
 
 #include "engine/core/Behaviour.h"
@@ -24,6 +25,9 @@ public:
     // counts, so a category that happens to share a name with another part of the menu does
     // not take that part for its page.
     static CategoryPanel* Find(GameObject* menu, std::string_view category);
+    // The name a category's page and tile go by: the category with "%" and "/" written as
+    // %25 and %2F, since categories are downloaded text and object lookups read "/" as a path.
+    static std::string ObjectName(std::string_view category);
 
     void Awake() override { SetReceivesUpdate(false); }
 };

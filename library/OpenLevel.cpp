@@ -63,7 +63,7 @@ void OpenLevel::InitData() {
     View::CloneInto(gameObject(), list);
 
     GameObject* tiles = categories->CategoriesContainer.Get();
-    GameObject* tile = tiles ? tiles->FindChild(Category) : nullptr;
+    GameObject* tile = tiles ? tiles->FindChild(CategoryPanel::ObjectName(Category)) : nullptr;
     if (auto* counts = tile ? tile->GetComponent<CategoryManager>() : nullptr) {
         ++counts->TotalImages;
         if (LevelKeys::IsCompleted(name)) ++counts->CompleteImages;
@@ -78,9 +78,13 @@ void OpenLevel::MakeCategory(const CategoryPages& categories, GameObject* menu) 
     if (tileTemplate && tiles) {
         GameObject* tile = world.Instantiate(tileTemplate, tiles);
         tile->SetLocalScale({1, 1, 1});
-        tile->SetName(Category);
+        tile->SetName(CategoryPanel::ObjectName(Category));
         if (auto* manager = tile->GetComponent<CategoryManager>()) {
-            if (Text* label = manager->CateroryName.Get()) label->text = Category;
+            // Categories can be downloaded text: shown as written, never read for tags.
+            if (Text* label = manager->CateroryName.Get()) {
+                label->text = Category;
+                label->richText = false;
+            }
             // The first level registered gives the category its picture, in colour.
             if (Image* picture = manager->CategoryImage.Get())
                 if (const Sprite* own = View::OwnPicture(gameObject()->Name(), tex))
@@ -92,9 +96,12 @@ void OpenLevel::MakeCategory(const CategoryPages& categories, GameObject* menu) 
     GameObject* page = world.Instantiate(pageTemplate, menu);
     page->SetLocalScale({1, 1, 1});
     if (auto* panel = page->GetComponent<CategoryPanel>())
-        if (Text* title = panel->Title.Get()) title->text = Category;
+        if (Text* title = panel->Title.Get()) {
+            title->text = Category;
+            title->richText = false;
+        }
     if (auto* rt = page->GetComponent<RectTransform>()) Ui::Stretch(rt);
-    page->SetName(Category);
+    page->SetName(CategoryPanel::ObjectName(Category));
 }
 
 // --- showing and hiding

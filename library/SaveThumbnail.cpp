@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/world/ScreenCapture.h"
 #include "library/CategoryPages.h"
+#include "library/CategoryPanel.h"
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
 #include "library/OpenLevel.h"
@@ -242,7 +243,8 @@ void SaveThumbnail::UpdateCategoryEntries(FlowParts& gm) {
     // The page of the category the level was opened from, cloned under the menu and named
     // after the category; its level buttons sit in its "Container".
     GameObject* menu = gm.tabs.MainMenu.Get();
-    GameObject* page = menu ? menu->FindChild(gm.categories.tmpCatName) : nullptr;
+    GameObject* page =
+        menu ? menu->FindChild(CategoryPanel::ObjectName(gm.categories.tmpCatName)) : nullptr;
     GameObject* container = FindDescendant(page, "Container");
     if (!container) return;
     for (GameObject* entry : container->Children())

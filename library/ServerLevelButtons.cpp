@@ -22,11 +22,15 @@ namespace {
 
 using View = LevelButtonView;
 
-// Downloaded levels have no title of their own; the tile's footer names their category.
+// Downloaded levels have no title of their own; the tile's footer names their category, as
+// written: downloaded text is never read for tags.
 void ShowTitle(GameObject* button, const std::string& category) {
     GameObject* footer = button->FindChild("Footer");
     GameObject* title = footer ? footer->FindChild("Title") : nullptr;
-    if (Text* label = title ? title->GetComponent<Text>() : nullptr) label->text = category;
+    if (Text* label = title ? title->GetComponent<Text>() : nullptr) {
+        label->text = category;
+        label->richText = false;
+    }
 }
 
 void ShowInProgress(GameObject* button, GameObject* copy, const std::string& level) {

@@ -1,5 +1,6 @@
 #include "online/LevelsList.h"
 
+#include "common/LevelKeys.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
@@ -48,6 +49,12 @@ Result<LevelsList> LevelsList::Parse(std::string_view text, bool report) {
         const std::string& name = level->get_ref<const std::string&>();
         if (!IsSafeLevelName(name)) {
             if (report) Log::Info(at + " skipped: unsafe level name \"" + Shown(name) + "\"");
+            continue;
+        }
+        if (name.ends_with(LevelKeys::kEditCopySuffix)) {
+            if (report)
+                Log::Info(at + " skipped: level name \"" + name +
+                          "\" ends in \"_Edit\", which names another level's thumbnail");
             continue;
         }
         auto category = entry.find("Category");

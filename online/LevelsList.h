@@ -5,7 +5,8 @@
 // The text comes from the network, so the parse is strict about the shape and forgiving about
 // single entries: a document that is not JSON, or has no "levelsData" array, is refused as a
 // whole (the reader then makes no button); an entry that is not an object, lacks a string
-// "Level", or whose name is unsafe is skipped with a log line and the others are kept.
+// "Level", or whose name is unsafe or ends in "_Edit" (another level's thumbnail) is skipped
+// with a log line and the others are kept.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -13,6 +13,12 @@ namespace {
 
 constexpr std::string_view kTempMarker = ".tmp-";
 
+int SystemSync(int fd) {
+    return fsync(fd);
+}
+
+std::atomic<AtomicFile::Sync> currentSync{&SystemSync};
+
 std::string ParentOf(const std::string& path) {
     const size_t slash = path.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -50,6 +56,10 @@ Status Failed(std::string_view what, const std::string& path, int error) {
 
 }  // namespace
 
+AtomicFile::Sync AtomicFile::ReplaceSync(Sync replacement) {
+    return currentSync.exchange(replacement ? replacement : &SystemSync);
+}
+
 std::string AtomicFile::TemporaryPathFor(const std::string& path) {
     static std::atomic<unsigned> counter{0};
     return ParentOf(path) + "/." + NameOf(path) + std::string(kTempMarker) +
@@ -65,7 +75,7 @@ Status AtomicFile::Commit(const std::string& temp, const std::string& path) {
     // The rename is only durable once the folder's entry itself is on disk.
     const int dirFd = open(ParentOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
-        fsync(dirFd);
+        currentSync.load()(dirFd);
         close(dirFd);
     }
     return Status::Ok();
@@ -80,7 +90,7 @@ Status AtomicFile::Write(const std::string& path, std::string_view bytes) {
     if (fd < 0) return Failed("cannot write", path, errno);
     bool ok = WriteFully(fd, bytes.data(), bytes.size());
     int error = ok ? 0 : errno;
-    if (ok && fsync(fd) != 0) {
+    if (ok && currentSync.load()(fd) != 0) {
         error = errno;
         ok = false;
     }

@@ -28,6 +28,11 @@ public:
     // Renames a complete, closed (and synced) `temp` over `path` and syncs the folder. On
     // failure `temp` is removed and the old file is untouched.
     static Status Commit(const std::string& temp, const std::string& path);
+
+    // How the written file and then its folder are made durable: fsync. A test puts in one of
+    // its own to see what is synced when; returns the one it replaces. Safe from any thread.
+    using Sync = int (*)(int fd);
+    static Sync ReplaceSync(Sync sync);
 };
 
 }  // namespace tv

@@ -109,14 +109,15 @@ std::string DataDirectory::Path(std::string_view fileName) const {
     return directory_ + "/" + std::string(fileName);
 }
 
+// lstat, not stat: a link under a file's name is not that file.
 bool DataDirectory::FileExists(const std::string& path) const {
     struct stat st {};
-    return !path.empty() && stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    return !path.empty() && lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 DataDirectory::Stamp DataDirectory::StampOf(const std::string& path) const {
     struct stat st {};
-    if (path.empty() || stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
+    if (path.empty() || lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     return {true, std::int64_t(st.st_size),
             std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
             std::uint64_t(st.st_ino)};
@@ -126,10 +127,11 @@ Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path
     using R = Result<std::vector<uint8_t>>;
     if (path.empty()) return R::Fail("empty path");
     // O_NONBLOCK: a FIFO planted under a thumbnail's name must not stop the game; the file
-    // check below then refuses it.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    // check below then refuses it. O_NOFOLLOW: nor may a link there read another file.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
-        std::string reason = "cannot read " + path + ": " + ErrnoText(errno);
+        std::string reason = "cannot read " + path + ": " +
+                             (errno == ELOOP ? "a symbolic link, not a file" : ErrnoText(errno));
         Log::Warning("DataDirectory: " + reason);
         return R::Fail(std::move(reason));
     }

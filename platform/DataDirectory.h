@@ -4,6 +4,8 @@
 // whole; a write replaces the old file atomically (temporary file, fsync, rename, fsync of the
 // directory), so a reader, or the next launch after a crash, sees either the old file or the new
 // one, never a torn one. Failures come back as Status/Result and are logged; nothing throws.
+// No operation follows a symbolic link under a file's name: to them it is no file (a write
+// replaces the link itself, a delete removes it).
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -34,7 +36,7 @@ public:
     static bool IsSafeFileName(std::string_view fileName);
 
     // The operations take full paths (usually made by Path()).
-    bool FileExists(const std::string& path) const;  // a regular file (not a directory)
+    bool FileExists(const std::string& path) const;  // a regular file (not a folder or link)
     // What tells one version of a file from another: any write (atomic writes replace the
     // file) changes it. `present` is false when no regular file is there.
     struct Stamp {

@@ -24,8 +24,11 @@ struct Descriptor {
     }
 };
 
+constexpr const char* kLink = "a symbolic link, not a regular file";
+
 Status CheckKind(mode_t mode) {
     if (S_ISREG(mode)) return Status::Ok();
+    if (S_ISLNK(mode)) return Status::Fail(kLink);
     if (S_ISDIR(mode)) return Status::Fail("a directory, not a file");
     if (S_ISFIFO(mode)) return Status::Fail("a named pipe, not a regular file");
     if (S_ISCHR(mode) || S_ISBLK(mode)) return Status::Fail("a device, not a regular file");
@@ -35,16 +38,20 @@ Status CheckKind(mode_t mode) {
 
 }  // namespace
 
-Result<std::string> RegularFile::Read(const std::string& path, std::size_t maxBytes) {
+Result<std::string> RegularFile::Read(const std::string& path, std::size_t maxBytes, Links links) {
     using R = Result<std::string>;
+    const bool follow = links == Links::Follow;
     // Looking first means a device or pipe is never even opened (opening some has effects).
     struct stat before {};
-    if (stat(path.c_str(), &before) != 0) return R::Fail(std::strerror(errno));
+    if ((follow ? stat(path.c_str(), &before) : lstat(path.c_str(), &before)) != 0)
+        return R::Fail(std::strerror(errno));
     if (Status kind = CheckKind(before.st_mode); !kind) return R::Fail(kind.error());
     // Non-blocking, and looked at again once open: if the name was swapped for a pipe in
-    // between, the open returns at once and the second look refuses it.
-    Descriptor file{open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
-    if (file.fd < 0) return R::Fail(std::strerror(errno));
+    // between, the open returns at once and the second look refuses it (and a link swapped in
+    // is refused by the open itself).
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW);
+    Descriptor file{open(path.c_str(), flags)};
+    if (file.fd < 0) return R::Fail(!follow && errno == ELOOP ? kLink : std::strerror(errno));
     struct stat opened {};
     if (fstat(file.fd, &opened) != 0) return R::Fail(std::strerror(errno));
     if (Status kind = CheckKind(opened.st_mode); !kind) return R::Fail(kind.error());

@@ -12,7 +12,12 @@ namespace tv {
 
 class RegularFile {
 public:
-    static Result<std::string> Read(const std::string& path, std::size_t maxBytes);
+    // Links::Refuse also refuses a symbolic link in the file's place ("a symbolic link, not a
+    // regular file") instead of reading what it points to: for a file the program made itself
+    // in a folder someone else may write to. Links in the folders above it are followed.
+    enum class Links { Follow, Refuse };
+    static Result<std::string> Read(const std::string& path, std::size_t maxBytes,
+                                    Links links = Links::Follow);
 };
 
 }  // namespace tv

@@ -91,6 +91,9 @@ std::string Describe(CURLcode code, const char* detail, const Sink& sink,
         case CURLE_FILESIZE_EXCEEDED:
             text = "object larger than the cap of " + std::to_string(sink.maxBytes) + " bytes";
             break;
+        case CURLE_UNSUPPORTED_PROTOCOL:  // the first address is always of an allowed scheme
+            text = "redirected to a scheme the bucket does not allow";
+            break;
         case CURLE_TOO_MANY_REDIRECTS:
             text = "too many redirects (more than " + std::to_string(limits.maxRedirects) + ")";
             break;
@@ -130,9 +133,11 @@ void Configure(CURL* easy, const CurlTransfer::Job& job, const CurlTransfer::Lim
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "file,http,https");
     // A web bucket may move objects around, but never into the local file system.
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    if (const char* schemes = CurlTransfer::RedirectSchemesFor(job.url)) {
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, schemes);
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits.maxRedirects);
+    }
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS,
@@ -152,6 +157,14 @@ void Configure(CURL* easy, const CurlTransfer::Job& job, const CurlTransfer::Lim
 }
 
 }  // namespace
+
+const char* CurlTransfer::RedirectSchemesFor(const std::string& url) {
+    // An https bucket's objects stay on https: plain http would let anyone on the way swap
+    // the catalogue or a picture. A folder has no redirects to follow.
+    if (url.rfind("https://", 0) == 0) return "https";
+    if (url.rfind("http://", 0) == 0) return "http,https";
+    return nullptr;
+}
 
 void CurlTransfer::GlobalInit() {
     static std::once_flag once;

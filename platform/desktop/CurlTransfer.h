@@ -2,7 +2,8 @@
 // One worker's libcurl session: fetches one object at a time into a temporary file beside the
 // target and renames it over the target only when the whole object arrived with a success
 // (HTTP 200, or a readable file for a folder bucket). Anything else removes the temporary
-// file and leaves the target as it was. The wait inside a transfer can be broken at once from
+// file and leaves the target as it was. A web bucket's redirects are followed to web addresses
+// only, and an https bucket's to https only. The wait inside a transfer can be broken at once from
 // another thread (Wake), which is how cancelling and quitting end a download without waiting
 // for a timeout. One thread runs Run; Wake is safe from any thread.
 #include <atomic>
@@ -44,6 +45,9 @@ public:
 
     // Once per process, before the first transfer, from one thread.
     static void GlobalInit();
+
+    // The schemes a redirect of `url` may lead to, as libcurl takes them; null: none followed.
+    static const char* RedirectSchemesFor(const std::string& url);
 
 private:
     void* multi_ = nullptr;  // CURLM*, kept out of this header so game code never sees curl

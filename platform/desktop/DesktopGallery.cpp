@@ -1,18 +1,19 @@
 #include "platform/desktop/DesktopGallery.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 #include <utility>
 
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
+#include "platform/RegularFile.h"
 
 namespace tv {
 namespace {
@@ -21,8 +22,8 @@ namespace fs = std::filesystem;
 
 constexpr int kMaxNumbered = 1000;
 
-std::string ErrnoText() {
-    return std::error_code(errno, std::system_category()).message();
+std::string ErrnoText(int error = errno) {
+    return std::error_code(error, std::system_category()).message();
 }
 
 // "name.png", then "name (2).png", "name (3).png", ...
@@ -33,6 +34,14 @@ std::string Numbered(const std::string& fileName, int number) {
     const std::string stem = hasExtension ? fileName.substr(0, dot) : fileName;
     const std::string extension = hasExtension ? fileName.substr(dot) : "";
     return stem + " (" + std::to_string(number) + ")" + extension;
+}
+
+// A picture is larger than anything the game saves long before this.
+constexpr std::size_t kMaxPictureBytes = 64u << 20;
+
+bool IsPng(const std::string& bytes) {
+    static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
+    return bytes.compare(0, sizeof kSignature - 1, kSignature) == 0;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -46,12 +55,57 @@ bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
+// Closes the descriptor however the save ends.
+struct Descriptor {
+    int fd = -1;
+    ~Descriptor() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+// Opens the folder `name` inside `parent`, making it first when missing. With
+// `followLink` false a link in its place is refused (ELOOP), not followed.
+int OpenFolderIn(int parent, const std::string& name, bool followLink) {
+    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
+    int fd = openat(parent, name.c_str(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        if (mkdirat(parent, name.c_str(), 0777) != 0 && errno != EEXIST) return -1;
+        fd = openat(parent, name.c_str(), flags);
+    }
+    return fd;
+}
+
+// The album folder, opened one folder at a time from the root, each through the one above,
+// so nothing can swap a folder on the way between a check and its use. The gallery folder's
+// own parts are the player's (a linked Pictures folder is fine); the album must be a real
+// folder inside it, or a save could land anywhere.
+int OpenAlbum(const std::string& gallery, const std::string& album, int& error) {
+    Descriptor at{open(gallery[0] == '/' ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    for (size_t start = 0; at.fd >= 0 && start < gallery.size();) {
+        const size_t slash = std::min(gallery.find('/', start), gallery.size());
+        const std::string part = gallery.substr(start, slash - start);
+        start = slash + 1;
+        if (part.empty() || part == ".") continue;
+        Descriptor next{OpenFolderIn(at.fd, part, true)};
+        std::swap(at.fd, next.fd);
+    }
+    const int fd = at.fd < 0 ? -1 : OpenFolderIn(at.fd, album, false);
+    error = errno;
+    // O_DIRECTORY may answer a link with ENOTDIR: say what is in the album's place.
+    struct stat there {};
+    if (fd < 0 && at.fd >= 0 && fstatat(at.fd, album.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(there.st_mode))
+        error = ELOOP;
+    return fd;
+}
+
 enum class Made { Created, Taken, Failed };
 
-// Creates `path` only when nothing is there (O_EXCL), so a file that appeared meanwhile is
-// kept and the caller tries the next name.
-Made CreateWith(const std::string& path, const std::string& bytes, std::string& error) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+// Creates `name` in the album only when nothing is there (O_EXCL, which also takes a link as
+// there), so a file that appeared meanwhile is kept and the caller tries the next name.
+Made CreateWith(int album, const std::string& name, const std::string& bytes, std::string& error) {
+    const int fd =
+        openat(album, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         if (errno == EEXIST) return Made::Taken;
         error = ErrnoText();
@@ -62,7 +116,7 @@ Made CreateWith(const std::string& path, const std::string& bytes, std::string& 
     const bool closed = close(fd) == 0;
     if (written && closed) return Made::Created;
     if (written) error = "cannot close the copy";
-    unlink(path.c_str());  // a copy cut short is no picture
+    unlinkat(album, name.c_str(), 0);  // a copy cut short is no picture
     return Made::Failed;
 }
 
@@ -84,20 +138,24 @@ Result<std::string> DesktopGallery::Save(const std::string& filePath, const std:
     if (folder_.empty()) return Status::Fail("no gallery folder");
     if (!DataDirectory::IsSafeFileName(album) || !DataDirectory::IsSafeFileName(fileName))
         return Status::Fail("album and file name must each be one plain name");
-    std::error_code error;
-    if (!fs::is_regular_file(filePath, error)) return Status::Fail("no file " + filePath);
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return Status::Fail("cannot read " + filePath);
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return Status::Fail("cannot read " + filePath);
+    // The source is the game's own file in a folder others may write to: a link there is
+    // not followed, and only a PNG is a picture.
+    Result<std::string> bytes =
+        RegularFile::Read(filePath, kMaxPictureBytes, RegularFile::Links::Refuse);
+    if (!bytes) return Status::Fail(bytes.error());
+    if (!IsPng(*bytes)) return Status::Fail("not a PNG picture");
 
     const fs::path albumDir = fs::path(folder_) / album;
-    fs::create_directories(albumDir, error);
-    if (error) return Status::Fail("cannot make " + albumDir.string() + ": " + error.message());
+    int error = 0;
+    Descriptor albumFd{OpenAlbum(folder_, album, error)};
+    if (albumFd.fd < 0)
+        return Status::Fail("cannot open the album " + albumDir.string() + ": " +
+                            (error == ELOOP ? "a symbolic link, not a folder" : ErrnoText(error)));
     for (int number = 1; number <= kMaxNumbered; ++number) {
-        const std::string target = (albumDir / Numbered(fileName, number)).string();
+        const std::string name = Numbered(fileName, number);
+        const std::string target = (albumDir / name).string();
         std::string why;
-        const Made made = CreateWith(target, bytes, why);
+        const Made made = CreateWith(albumFd.fd, name, *bytes, why);
         if (made == Made::Created) return target;
         if (made == Made::Failed) return Status::Fail(target + ": " + why);
     }

@@ -3,8 +3,11 @@
 // saved picture a copy of the file in it. The program uses the user's Pictures folder, where a
 // player looks for saved pictures (tests give a folder of their own). An existing file is never
 // overwritten: a taken name gets " (2)", " (3)", ... before its extension. Album and file
-// names must be plain names (no "/", not "." or ".."), so a save cannot leave its album.
-// Answers arrive on the main thread. Main thread only.
+// names must be plain names (no "/", not "." or ".."), and neither the album folder nor the
+// copy may be a symbolic link (the gallery folder above them may), so a save cannot leave its
+// album. Only a PNG that is a regular file is copied: a link in the source's place is not
+// followed, since the source lies in a folder others may write to. Answers arrive on the main
+// thread. Main thread only.
 #include <string>
 #include <vector>
 

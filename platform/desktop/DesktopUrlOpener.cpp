@@ -17,6 +17,39 @@ bool IsAsciiDigit(unsigned char c) {
     return c >= '0' && c <= '9';
 }
 
+std::string Lowered(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c | 0x20);
+    return lower;
+}
+
+// "subject=..." or "body=...", the value escaped (no raw "=", "?" or "#" in it).
+bool IsSubjectOrBody(std::string_view field) {
+    const size_t equals = field.find('=');
+    if (equals == std::string_view::npos) return false;
+    const std::string name = Lowered(field.substr(0, equals));
+    return (name == "subject" || name == "body") &&
+           field.find_first_of("=?#", equals + 1) == std::string_view::npos;
+}
+
+// mailto:<address>[?<field>&<field>...] with only the fields the feedback mail writes: a mail
+// program takes others too, and some attach a file named in one ("attach=/path") or add
+// recipients ("cc=", "bcc=").
+bool IsPlainMail(std::string_view url) {
+    const std::string_view rest = url.substr(url.find(':') + 1);
+    const size_t query = rest.find('?');
+    if (rest.substr(0, query).find_first_of("&=#") != std::string_view::npos) return false;
+    if (query == std::string_view::npos) return true;
+    std::string_view fields = rest.substr(query + 1);
+    for (;;) {
+        const size_t amp = fields.find('&');
+        if (!IsSubjectOrBody(fields.substr(0, amp))) return false;
+        if (amp == std::string_view::npos) return true;
+        fields.remove_prefix(amp + 1);
+    }
+}
+
 }  // namespace
 
 std::string DesktopUrlOpener::SchemeOf(std::string_view url) {
@@ -40,7 +73,8 @@ bool DesktopUrlOpener::IsAllowed(std::string_view url) {
     });
     if (control) return false;
     const std::string scheme = SchemeOf(url);
-    return scheme == "http" || scheme == "https" || scheme == "mailto";
+    if (scheme == "mailto") return IsPlainMail(url);
+    return scheme == "http" || scheme == "https";
 }
 
 std::string_view DesktopUrlOpener::ForLog(std::string_view url) {
@@ -50,9 +84,15 @@ std::string_view DesktopUrlOpener::ForLog(std::string_view url) {
 void DesktopUrlOpener::Open(const std::string& url) {
     if (!IsAllowed(url)) {
         const std::string scheme = SchemeOf(url);
-        Log::Warning("Open address: refused an address with " +
-                     (scheme.empty() ? std::string("no scheme") : "the scheme '" + scheme + "'") +
-                     " (only http, https and mailto open, without control characters)");
+        if (scheme == "mailto")
+            Log::Warning(
+                "Open address: refused a mail address (only an address with a subject "
+                "and a body opens, without control characters)");
+        else
+            Log::Warning(
+                "Open address: refused an address with " +
+                (scheme.empty() ? std::string("no scheme") : "the scheme '" + scheme + "'") +
+                " (only http, https and mailto open, without control characters)");
         requests_.push_back({url, false});
         return;
     }

@@ -1,7 +1,9 @@
 #pragma once
 // Opens addresses on the desktop. Only http, https and mailto addresses are handed on, and
-// only ones free of control characters; anything else is refused with a log line, since an
-// address can come from downloaded data and another scheme could start a local program. With
+// only ones free of control characters; a mailto address only with the fields the game writes
+// (subject and body), since a mail program honours others (an attached file, more
+// recipients). Anything else is refused with a log line, since an address can come from
+// downloaded data and another scheme could start a local program. With
 // a window the address goes to SDL_OpenURL, which passes it to the system's opener as data;
 // headless runs and tests only record and log it. Main thread only.
 #include <string>

@@ -242,6 +242,10 @@ TEST_P(FillBurst, FliesClearOfTheCellInTheCellsColourAndIsGoneAtHalfASecond) {
     Pixel* cell = Game::Instance->Pixels[0].Get();
     for (const Ref<Pixel>& ref : Game::Instance->Pixels)
         if (ref) cell = ref.Get();
+    // One fixed draw: unseeded, the pieces' paces follow from every burst this process played
+    // before, and an unlucky draw sends no piece out at full pace by 0.3 s.
+    const int shape = GameManager::ShapeIndex(Stored("Level1"));
+    gm().ColorBlastTemplate(shape)->GetComponent<ParticleBurst>()->seed = 12345;
     cell->ShowFX();
     app.Frames(1);
     GameObject* fx = app.GetWorld().FindWithTag("ColorBlast");

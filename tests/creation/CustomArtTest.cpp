@@ -75,10 +75,15 @@ TEST(CustomArtTest, TheFirstSaveWritesTheArtAndPreviewsItAfterTheReload) {
     ASSERT_EQ(art.Width(), 450);
     ASSERT_EQ(art.Height(), 450);
     const auto inArt = [](float screen, float middle) { return int(screen - (middle - 225)); };
-    const Rgba8 painted = art.GetPixel(inArt(px, 270), inArt(py, 480));
-    EXPECT_EQ(painted.r, 255);
-    EXPECT_EQ(painted.g, 0);
-    EXPECT_EQ(painted.a, 255);
+    // The whole cell, not only its middle: the fill burst of the tap, still flying when the
+    // save came, is no part of the picture.
+    int notRed = 0;
+    for (int dy = -9; dy <= 9; ++dy)
+        for (int dx = -9; dx <= 9; ++dx) {
+            const Rgba8 painted = art.GetPixel(inArt(px, 270) + dx, inArt(py, 480) + dy);
+            notRed += painted.r != 255 || painted.g != 0 || painted.b != 0 || painted.a != 255;
+        }
+    EXPECT_EQ(notRed, 0) << "pixels of the painted cell that are not its colour";
     // An unpainted cell's middle and the line along its left edge: backdrop alone.
     for (float dx : {0.0f, -11.5f}) {
         const Rgba8 empty = art.GetPixel(inArt(ex + dx, 270), inArt(ey, 480));
@@ -100,7 +105,9 @@ TEST(CustomArtTest, NothingToSaveOrDiscardingWritesNothingAndTheNumberIsReused) 
             editor.gm().ShowLastSavedImage();
         app.Frames(2);
         EXPECT_TRUE(EditorScreen::Reloaded());
-        if (!discard) EXPECT_EQ(LastToast(app), "Cannot save empty project");
+        if (!discard) {
+            EXPECT_EQ(LastToast(app), "Cannot save empty project");
+        }
         EXPECT_TRUE(app.Analytics().Contains("Custom_Level_Not_Saved", "Level_Complete"));
         EXPECT_FALSE(app.Prefs().HasKey("CustomID"));
         EXPECT_FALSE(std::filesystem::exists(app.DataFile("CustomArt_0.png")));

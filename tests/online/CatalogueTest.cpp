@@ -15,7 +15,11 @@
 #include "common/BoardLimits.h"
 #include "common/LevelKeys.h"
 #include "common/MainScreen.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "library/CategoryManager.h"
 #include "library/CategoryPages.h"
+#include "library/CategoryPanel.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"
 #include "online/FirebaseLevels.h"
@@ -214,6 +218,65 @@ TEST_F(CatalogueTest, HostileNamesAreSkippedWithALogLine) {
     // Nothing but the catalogue and the one good picture was asked for.
     EXPECT_EQ(app.Desktop().cloudFileStore.Requests(),
               (std::vector<std::string>{"_LevelsData.json", "Levels/Server1.png"}));
+}
+
+// Catalogue text is the bucket's, not the game's: a category shows as the characters it is,
+// tags and all, and names its tile and page without passing for a path ("click" takes paths).
+TEST_F(CatalogueTest, ACategoryShowsAsPlainTextAndNamesNoPath) {
+    const std::string tags = "<size=400><color=red>FREE COINS</color></size>";
+    Publish(Catalogue({{"Server1", tags}, {"Server2", "Sea/Rocks"}, {"Server3", "Sea%2FRocks"}}),
+            {"Server1", "Server2", "Server3"});
+    Launch([&] { return Button("Server1") && Button("Server2") && Button("Server3"); });
+    std::vector<std::string> names;
+    for (const std::string& category :
+         {tags, std::string("Sea/Rocks"), std::string("Sea%2FRocks")}) {
+        SCOPED_TRACE(category);
+        CategoryPanel* page = CategoryPanel::Find(gm().MainMenu.Get(), category);
+        ASSERT_NE(page, nullptr);
+        CategoryManager* tile = nullptr;
+        for (GameObject* t : gm().CategoriesContainer->Children())
+            if (auto* m = t->GetComponent<CategoryManager>(); m && m->Name() == category) tile = m;
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->gameObject()->Name(), page->gameObject()->Name());
+        EXPECT_EQ(page->gameObject()->Name().find('/'), std::string::npos);
+        names.push_back(page->gameObject()->Name());
+        for (const Text* label : {page->Title.Get(), tile->CateroryName.Get()}) {
+            EXPECT_EQ(label->text, category);
+            EXPECT_FALSE(label->richText) << "tags in downloaded text are shown, not obeyed";
+        }
+        EXPECT_EQ(tile->ImagesCount->text, "0/1") << "the tile counts its own level";
+        tile->btnSelectCategory();
+        EXPECT_TRUE(page->gameObject()->ActiveInHierarchy()) << "the tile opens its own page";
+        tile->btnSelectCategory();
+    }
+    EXPECT_NE(names[1], names[2]) << "two categories, two names";
+    GameObject* footer = Button("Server1")->FindChild("Footer");
+    const Text* title = footer ? footer->FindChild("Title")->GetComponent<Text>() : nullptr;
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->text, tags);
+    EXPECT_FALSE(title->richText);
+}
+
+// ServerLevel1's thumbnail is ServerLevel1_Edit.png, the very file a level named
+// ServerLevel1_Edit keeps its picture in: leaving one level would overwrite the other's.
+TEST_F(CatalogueTest, ANameEndingLikeAThumbnailIsSkippedWithALogLine) {
+    Publish(Catalogue({{"ServerLevel1", "Birds"},
+                       {"ServerLevel1_Edit", "Birds"},
+                       {"Server2_Edit_Edit", "Birds"},
+                       {"Server_Edit3", "Birds"}}),
+            {"ServerLevel1", "ServerLevel1_Edit", "Server2_Edit_Edit", "Server_Edit3"});
+    LogCapture log;
+    Launch([&] { return Button("ServerLevel1") && Button("Server_Edit3"); });
+    EXPECT_EQ(Button("ServerLevel1_Edit"), nullptr);
+    EXPECT_EQ(Button("Server2_Edit_Edit"), nullptr);
+    EXPECT_TRUE(
+        log.Contains("Catalogue entry 1 skipped: level name \"ServerLevel1_Edit\" ends in"));
+    EXPECT_TRUE(
+        log.Contains("Catalogue entry 2 skipped: level name \"Server2_Edit_Edit\" ends in"));
+    EXPECT_EQ(app.Desktop().cloudFileStore.Requests(),
+              (std::vector<std::string>{"_LevelsData.json", "Levels/ServerLevel1.png",
+                                        "Levels/Server_Edit3.png"}));
+    EXPECT_FALSE(fs::exists(app.DataFile("ServerLevel1_Edit.png")));
 }
 
 TEST(CatalogueNames, OnlyPlainServerNamesPass) {

@@ -215,6 +215,31 @@ TEST_F(DataDirectoryTest, AFifoUnderAFileNameIsRefusedWithoutBlocking) {
     EXPECT_NE(bytes.error().find("not a regular file"), std::string::npos) << bytes.error();
 }
 
+// Names in the directory come from downloads and level names, and a stranger may put a link
+// under one: no operation reaches what a link points to.
+TEST_F(DataDirectoryTest, ALinkUnderAFileNameIsNeitherReadNorWrittenThrough) {
+    ScratchDir::Write(scratch_.File("secret.txt"), "private notes");
+    const std::string secret = scratch_.File("secret.txt");
+    const std::string path = dir_->Path("CustomArt_0.png");
+    fs::create_symlink(secret, path);
+    fs::create_symlink(scratch_.Path(), dir_->Path("Level2.png"));  // a link to a folder
+    LogCapture log;
+    for (const std::string& link : {path, dir_->Path("Level2.png")}) {
+        EXPECT_FALSE(dir_->FileExists(link)) << link;
+        EXPECT_FALSE(dir_->StampOf(link).present) << link;
+        auto bytes = dir_->ReadAllBytes(link);
+        ASSERT_FALSE(bytes.ok()) << link;
+        EXPECT_NE(bytes.error().find("symbolic link"), std::string::npos) << bytes.error();
+    }
+
+    ASSERT_TRUE(dir_->WriteAllBytes(path, Bytes("new art")).ok());
+    EXPECT_EQ(ScratchDir::Read(secret), "private notes") << "written through the link";
+    EXPECT_FALSE(fs::is_symlink(path));
+    EXPECT_EQ(dir_->ReadAllBytes(path).value(), Bytes("new art"));
+    ASSERT_TRUE(dir_->Delete(dir_->Path("Level2.png")).ok());
+    EXPECT_TRUE(fs::is_directory(scratch_.Path())) << "deleted what the link points to";
+}
+
 TEST(DataDirectoryOpenTest, CreatesMissingFoldersAndRefusesAFile) {
     ScratchDir scratch;
     auto nested = DataDirectory::Open(scratch.File("a/b/c/"));

@@ -13,6 +13,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/MainThreadQueue.h"
 #include "platform/ScratchDir.h"
+#include "platform/desktop/CurlTransfer.h"
 #include "platform/desktop/DesktopCloudFileStore.h"
 #include "platform/desktop/DesktopReachability.h"
 #include "platform/desktop/DesktopServices.h"
@@ -69,6 +70,14 @@ protected:
         }
         if (!answer) ADD_FAILURE() << "no answer";
         return answer.value_or(TaskResult{TaskResult::State::Faulted, "no answer"});
+    }
+
+    // Waits, as long as Await does, until the server has been asked `count` times.
+    bool AwaitAsked(size_t count) {
+        const auto deadline = Clock::now() + std::chrono::seconds(30);
+        while (server.Asked().size() < count && Clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return server.Asked().size() >= count;
     }
 
     TaskResult Download(const std::string& objectPath, std::int64_t maxBytes = 0) {
@@ -132,6 +141,52 @@ TEST_F(CloudStoreTest, EveryServerFaultLeavesThePreviousCopyAndNoPartialFile) {
         }
         EXPECT_EQ(FilesIn(data.Path()), std::vector<std::string>{"Server3.png"});
     }
+}
+
+// A web bucket may move its objects, but only to web addresses, and an https bucket only to
+// https: a redirect must not downgrade the connection or reach the local file system.
+TEST_F(CloudStoreTest, ARedirectIsFollowedOnlyToTheSchemesTheBucketAllows) {
+    test::ScratchDir::Write(bucket.File("Levels/Moved.png"), body);
+    test::ScratchDir::Write(data.File("secret"), "local file");
+    struct Case {
+        const char* what;
+        std::string location;
+        const char* error;  // empty: completes with the moved object
+    };
+    const std::vector<Case> cases = {
+        {"to another object", server.Url() + "/Levels/Moved.png", ""},
+        {"to a local file", "file://" + data.File("secret"), "redirected to a scheme"},
+        {"to another scheme", "ftp://127.0.0.1/x", "redirected to a scheme"},
+    };
+    Store(server.Url());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::ScratchDir::Write(local, kOldCopy);
+        server.InjectRedirect(kPicture, c.location);
+        const TaskResult result = Download(kPicture);
+        if (*c.error) {
+            EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+            EXPECT_EQ(test::ScratchDir::Read(local), kOldCopy);
+        } else {
+            EXPECT_TRUE(result.Completed()) << result.error;
+            EXPECT_EQ(test::ScratchDir::Read(local), body);
+        }
+    }
+    // An http bucket may move to https: this server speaks no TLS, so that fails, but not for
+    // its scheme.
+    server.InjectRedirect(kPicture, "https" + server.Url().substr(4) + "/Levels/Moved.png");
+    const TaskResult secure = Download(kPicture);
+    EXPECT_TRUE(secure.Faulted());
+    EXPECT_EQ(secure.error.find("redirected to a scheme"), std::string::npos) << secure.error;
+    server.Inject(kPicture, Fault::None);
+
+    // What each kind of bucket lets a redirect reach (no https server runs in the tests).
+    EXPECT_STREQ(CurlTransfer::RedirectSchemesFor("https://cdn.example.com/b/Levels/A.png"),
+                 "https");
+    EXPECT_STREQ(CurlTransfer::RedirectSchemesFor("http://127.0.0.1:8000/b/Levels/A.png"),
+                 "http,https");
+    EXPECT_EQ(CurlTransfer::RedirectSchemesFor("file:///srv/bucket/Levels/A.png"), nullptr)
+        << "a folder follows no redirect";
 }
 
 TEST_F(CloudStoreTest, APathFromOutsideThatIsNotPlainAndRelativeIsRefusedBeforeAnyRequest) {
@@ -242,7 +297,7 @@ TEST_F(CloudStoreTest, CancellingEndsARunningOrQueuedDownloadWithoutAFile) {
                                          [&](const TaskResult& r) { queued = r; });
     store->Cancel(waiting);
     EXPECT_TRUE(Await(queued).Cancelled());
-    while (server.Asked().empty()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(AwaitAsked(1)) << "the slow download never reached the server";
     const auto start = Clock::now();
     store->Cancel(slow);
     EXPECT_TRUE(Await(running).Cancelled());
@@ -264,7 +319,7 @@ TEST_F(CloudStoreTest, QuittingStopsDownloadsInFlightPromptlyAndDropsTheirAnswer
     for (int i = 0; i < 6; ++i)
         store->Download(kPicture, data.File("Server" + std::to_string(i) + ".png"),
                         [&](const TaskResult&) { ++answers; });
-    while (server.Asked().size() < 4) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_TRUE(AwaitAsked(4)) << "four workers never all asked the server";
     const auto start = Clock::now();
     store.reset();
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(5)) << "quitting waited for downloads";

@@ -18,7 +18,8 @@ TEST(DesktopDeviceInfo, DescribesTheHostAndTheBuildsVersion) {
     EXPECT_FALSE(info.DeviceModel().empty());
     EXPECT_EQ(info.OperatingSystem().rfind(std::string(host.sysname) + " " + host.release, 0), 0u)
         << info.OperatingSystem();
-    EXPECT_EQ(info.AppVersion(), TILVANE_VERSION);
+    // Not the definition the code itself returns: that comparison could never fail.
+    EXPECT_EQ(info.AppVersion(), TILVANE_PROJECT_VERSION);
 }
 
 TEST(DesktopDeviceInfo, ModelIsVendorAndProductFromDmiTrimmedOrDesktop) {

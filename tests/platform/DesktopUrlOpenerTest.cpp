@@ -41,6 +41,25 @@ TEST(DesktopUrlOpener, HandsOnOnlyWebAndMailAddresses) {
         {"http://example.com", true},
         {"HTTPS://Example.com", true},
         {"mailto:help@example.com?subject=Tilvane%201.0", true},
+        // The feedback mail: an address, a subject and a body, every value escaped.
+        {"mailto:help@example.com?subject=Tilvane%20Feedback&body=%0A%0A%0ASent%20From%2C%0AHost",
+         true},
+        {"MAILTO:help@example.com?Body=hi&SUBJECT=x", true},
+        {"mailto:help@example.com", true},
+        {"mailto:help@example.com?subject=", true},
+        // Any other field reaches the mail program too (some attach a file named in one).
+        {"mailto:help@example.com?attach=/home/player/.ssh/id_rsa", false},
+        {"mailto:help@example.com?subject=Hi&attachment=file:///etc/passwd", false},
+        {"mailto:help@example.com?cc=someone@example.com", false},
+        {"mailto:help@example.com?bcc=someone@example.com&body=x", false},
+        {"mailto:help@example.com?to=someone@example.com", false},
+        {"mailto:help@example.com?%61ttach=/etc/passwd", false},  // "attach", escaped
+        {"mailto:help@example.com&attach=/etc/passwd", false},
+        {"mailto:help@example.com?subject=a&&body=b", false},
+        {"mailto:help@example.com?subject", false},
+        {"mailto:help@example.com?subject=a?attach=/etc/passwd", false},
+        {"mailto:help@example.com?body=a=b", false},
+        {"mailto:help@example.com#attach=/etc/passwd", false},
         {"market://details?id=com.example", false},
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
@@ -72,6 +91,12 @@ TEST(DesktopUrlOpener, HeadlessRecordsEveryAddressAndLogsRefusalsWithoutTheirQue
     EXPECT_FALSE(log.Contains("secret")) << "a query may carry a token: it stays out of the log";
     EXPECT_TRUE(log.Contains("refused an address with the scheme 'file'"));
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+
+    opener.Open("mailto:help@example.com?attach=/home/player/.ssh/id_rsa");
+    ASSERT_EQ(opener.Requests().size(), 3u);
+    EXPECT_FALSE(opener.Requests()[2].accepted);
+    EXPECT_TRUE(log.Contains("refused a mail address (only an address with a subject and a body"));
+    EXPECT_FALSE(log.Contains("id_rsa"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <string>
 
@@ -55,6 +56,26 @@ TEST(RegularFile, WhatIsNotARegularFileIsRefusedForWhatItIs) {
         ASSERT_FALSE(read) << c.path;
         EXPECT_EQ(read.error(), c.reason) << c.path;
     }
+}
+
+TEST(RegularFile, ALinkInTheFilesPlaceIsFollowedUnlessRefused) {
+    ScratchDir dir;
+    ScratchDir::Write(dir.File("art.png"), "picture");
+    std::filesystem::create_symlink(dir.File("art.png"), dir.File("link.png"));
+    std::filesystem::create_symlink(dir.File("gone.png"), dir.File("dangling.png"));
+    std::filesystem::create_directory(dir.File("sub"));
+    ScratchDir::Write(dir.File("sub/in.png"), "inside");
+    std::filesystem::create_symlink(dir.File("sub"), dir.File("linkedSub"));
+    using Links = RegularFile::Links;
+
+    EXPECT_EQ(RegularFile::Read(dir.File("link.png"), 100).value(), "picture");
+    for (const char* name : {"link.png", "dangling.png"}) {
+        Result<std::string> read = RegularFile::Read(dir.File(name), 100, Links::Refuse);
+        ASSERT_FALSE(read) << name;
+        EXPECT_EQ(read.error(), "a symbolic link, not a regular file") << name;
+    }
+    EXPECT_EQ(RegularFile::Read(dir.File("linkedSub/in.png"), 100, Links::Refuse).value(), "inside")
+        << "only the file's own place is checked";
 }
 
 TEST(RegularFile, ANamedPipeIsRefusedWithoutWaitingForAWriter) {

@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -62,9 +64,32 @@ TEST(SerialWorkerTest, WaitUntilAllIdleSeesEveryWorkersJobsAndGivesUpAtItsLimit)
     EXPECT_TRUE(SerialWorker::WaitUntilAllIdle(0ms));  // nothing posted: at once
 }
 
+// Most owners never post a job: their worker must end without waiting on a thread that never
+// started, and an empty job must be dropped rather than run (it would throw when called).
 TEST(SerialWorkerTest, AWorkerNeverGivenAJobEndsAtOnce) {
-    SerialWorker worker;
-    worker.Post({});  // an empty job is ignored, and starts no thread
+    using namespace std::chrono_literals;
+    LogCapture log;
+    auto ended = std::make_shared<std::promise<bool>>();
+    std::future<bool> endedInTime = ended->get_future();
+    std::thread owner([ended] {
+        bool idle = false;
+        {
+            SerialWorker worker;
+            worker.Post({});
+            // A job of another test's worker may still be finishing; an empty job counted but
+            // never run would keep this false for ever.
+            idle = SerialWorker::WaitUntilAllIdle(5s);
+        }
+        ended->set_value(idle);
+    });
+    // Far beyond what ending an idle worker takes; a hang fails here instead of stalling.
+    if (endedInTime.wait_for(20s) != std::future_status::ready) {
+        owner.detach();
+        FAIL() << "the worker did not end";
+    }
+    owner.join();
+    EXPECT_TRUE(endedInTime.get()) << "the empty job was counted as waiting to run";
+    EXPECT_FALSE(log.Contains("Worker job failed")) << "the empty job was run";
 }
 
 }  // namespace

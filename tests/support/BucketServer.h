@@ -31,6 +31,7 @@ public:
         DropHalfway,   // announces the whole length, sends half, closes the connection
         Slow,          // sends the status line and then nothing
         RedirectLoop,  // 302 to itself, for ever
+        Redirect,      // 302 to the address given with InjectRedirect
         Unsized,       // the body in chunks, without a length announced first
     };
 
@@ -56,6 +57,12 @@ public:
         std::lock_guard lock(mutex_);
         faults_[objectPath] = fault;
     }
+    // Answers `objectPath` with a 302 to `location`, which may be any address at all.
+    void InjectRedirect(const std::string& objectPath, const std::string& location) {
+        std::lock_guard lock(mutex_);
+        faults_[objectPath] = Fault::Redirect;
+        redirects_[objectPath] = location;
+    }
     // The object paths asked for, in arrival order.
     std::vector<std::string> Asked() const {
         std::lock_guard lock(mutex_);
@@ -74,6 +81,11 @@ private:
         const Fault fault = FaultFor(objectPath);
         if (fault == Fault::RedirectLoop) {
             response.set_redirect("/bucket/" + objectPath);
+            return;
+        }
+        if (fault == Fault::Redirect) {
+            std::lock_guard lock(mutex_);
+            response.set_redirect(redirects_[objectPath]);
             return;
         }
         if (fault == Fault::ServerError) {
@@ -132,6 +144,7 @@ private:
     std::atomic<bool> stopping_{false};
     mutable std::mutex mutex_;
     std::map<std::string, Fault> faults_;
+    std::map<std::string, std::string> redirects_;
     std::vector<std::string> asked_;
 };
 
