@@ -22,16 +22,19 @@ namespace {
 
 using View = LevelButtonView;
 
-// Downloaded levels have no title of their own; the tile's footer names their category, as
-// written: downloaded text is never read for tags.
-void ShowTitle(GameObject* button, const std::string& category) {
+// The tile's footer shows the entry's title, or its category when it has none, as written:
+// downloaded text is never read for tags.
+void ShowTitle(GameObject* button, const LevelsData& entry) {
     GameObject* footer = button->FindChild("Footer");
     GameObject* title = footer ? footer->FindChild("Title") : nullptr;
     if (Text* label = title ? title->GetComponent<Text>() : nullptr) {
-        label->text = category;
+        label->text = entry.Title.empty() ? entry.Category : entry.Title;
         label->richText = false;
     }
 }
+
+// Downloads that finished since the list was last laid out.
+bool layoutPending = false;
 
 void ShowInProgress(GameObject* button, GameObject* copy, const std::string& level) {
     if (const Sprite* thumbnail = View::DataPicture(LevelKeys::ThumbnailFile(level))) {
@@ -51,8 +54,9 @@ void ShowInProgress(GameObject* button, GameObject* copy, const std::string& lev
 
 }  // namespace
 
-void ServerLevelButtons::Make(const std::string& levelName, const std::string& category,
-                              Bitmap picture, bool layOut) {
+void ServerLevelButtons::Make(const LevelsData& entry, Bitmap picture, bool layOut) {
+    const std::string& levelName = entry.Level;
+    const std::string& category = entry.Category;
     const MenuTabs* tabs = MenuTabs::Current();
     GameObject* prefab = tabs ? tabs->ServerLevelPrefab.Get() : nullptr;
     GameObject* list = tabs ? tabs->LevelButtonContainer.Get() : nullptr;
@@ -63,7 +67,7 @@ void ServerLevelButtons::Make(const std::string& levelName, const std::string& c
     button->SetLocalScale({1, 1, 1});
     button->SetName(levelName);
     button->SetActive(true);
-    ShowTitle(button, category);
+    ShowTitle(button, entry);
     auto* open = button->GetComponent<OpenLevel>();
     if (open) {
         open->tex = std::move(picture);
@@ -95,7 +99,13 @@ void ServerLevelButtons::Make(const std::string& levelName, const std::string& c
             View::ShowPart(copy, View::kNewTag, false);
         }
     }
-    if (layOut) LayOutTheList();
+    if (layOut) layoutPending = true;
+}
+
+void ServerLevelButtons::LayOutIfPending() {
+    if (!layoutPending) return;
+    layoutPending = false;
+    LayOutTheList();
 }
 
 void ServerLevelButtons::LayOutTheList() {

@@ -7,6 +7,7 @@
 // that lives now.
 #include <string>
 
+#include "online/LevelsData.h"
 #include "platform/Bitmap.h"
 
 namespace tv {
@@ -14,10 +15,12 @@ namespace tv {
 class ServerLevelButtons {
 public:
     // One button and its copies; nothing without a menu, or when the level has one already
-    // (a download that ends after a reload's read). `layOut`: lay the list out at once, rather
-    // than once after a batch.
-    static void Make(const std::string& levelName, const std::string& category, Bitmap picture,
-                     bool layOut);
+    // (a download that ends after a reload's read). `layOut`: the list is to be laid out again
+    // (at most once a frame, by LayOutIfPending), rather than once after a batch.
+    static void Make(const LevelsData& entry, Bitmap picture, bool layOut);
+    // Lays the all-levels list out once if buttons came since: a catalogue of thousands whose
+    // downloads finish one by one would otherwise lay out the whole list after each.
+    static void LayOutIfPending();
     static void LayOutTheList();
 };
 

@@ -69,7 +69,7 @@ void FirebaseLevels::DownloadPicture(const LevelsData& entry) {
                               return;
                           }
                           Log::Info("New Image Downloaded");
-                          self->HandOver(entry.Level, entry.Category, std::move(picture.value()));
+                          self->HandOver(entry, std::move(picture.value()));
                       });
 }
 

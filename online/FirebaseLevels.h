@@ -54,9 +54,7 @@ public:
     // A level's picture is ready (read or downloaded): the menu makes its buttons. `layOut`
     // is false while a read hands over many levels, which it follows with listComplete. The
     // main screen connects both at every build, with functions that outlive it.
-    std::function<void(const std::string& level, const std::string& category, Bitmap picture,
-                       bool layOut)>
-        levelArrived;
+    std::function<void(const LevelsData& entry, Bitmap picture, bool layOut)> levelArrived;
     std::function<void()> listComplete;
 
     // Fetches the catalogue, then reads it (or, when the fetch fails, the local copy).
@@ -64,7 +62,7 @@ public:
     // Parses the catalogue at `path` and handles every entry; the caller runs it as a sequence.
     Task ReadDataFromJsonFile(std::string path);
     // Makes the button and its copies for a level whose picture file is present.
-    void getServerDownloadedImages(const std::string& levelName, const std::string& category);
+    void getServerDownloadedImages(const LevelsData& entry);
 
     // The catalogue step of start-up and of the permission's granted answer: fetch when not
     // loaded yet and the network is there, else read the local copy as a sequence of `host`.
@@ -97,7 +95,7 @@ private:
     }
     // The entries whose pictures are here: read together, then handed over in their order.
     void HandPresentEntries(const std::vector<const LevelsData*>& present);
-    void HandOver(const std::string& levelName, const std::string& category, Bitmap picture);
+    void HandOver(const LevelsData& entry, Bitmap picture);
     // Levels whose picture download is under way, so a read after a reload does not ask twice.
     std::set<std::string> downloading_;
 };

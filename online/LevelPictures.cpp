@@ -57,24 +57,22 @@ void FirebaseLevels::HandPresentEntries(const std::vector<const LevelsData*>& pr
                 Log::Info("No button for " + entry.Level + ": " + picture.error());
                 continue;
             }
-            HandOver(entry.Level, entry.Category, std::move(picture.value()));
+            HandOver(entry, std::move(picture.value()));
         }
     }
 }
 
-void FirebaseLevels::getServerDownloadedImages(const std::string& levelName,
-                                               const std::string& category) {
-    Result<Bitmap> picture = LevelPicture(levelName);
+void FirebaseLevels::getServerDownloadedImages(const LevelsData& entry) {
+    Result<Bitmap> picture = LevelPicture(entry.Level);
     if (!picture) {
-        Log::Info("No button for " + levelName + ": " + picture.error());
+        Log::Info("No button for " + entry.Level + ": " + picture.error());
         return;
     }
-    HandOver(levelName, category, std::move(picture.value()));
+    HandOver(entry, std::move(picture.value()));
 }
 
-void FirebaseLevels::HandOver(const std::string& levelName, const std::string& category,
-                              Bitmap picture) {
-    if (levelArrived) levelArrived(levelName, category, std::move(picture), !batchingButtons_);
+void FirebaseLevels::HandOver(const LevelsData& entry, Bitmap picture) {
+    if (levelArrived) levelArrived(entry, std::move(picture), !batchingButtons_);
 }
 
 }  // namespace tv

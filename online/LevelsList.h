@@ -20,6 +20,11 @@ struct LevelsList {
     // A name longer than this is no level name of ours; it would also make file names and
     // preference keys the file system or the store may refuse.
     static constexpr std::size_t kMaxLevelNameLength = 64;
+    // A category or title is a short line on a tile and a page header.
+    static constexpr std::size_t kMaxTextLength = 64;
+    // The menu lays out every downloaded level's tile; beyond this many, a catalogue would make
+    // the menu slow for every player, so the rest are skipped with one log line.
+    static constexpr std::size_t kMaxEntries = 2000;
 
     std::vector<LevelsData> levelsData;
 
@@ -29,6 +34,9 @@ struct LevelsList {
     // Letters, digits and "_" only, "Server" inside, at most kMaxLevelNameLength characters:
     // such a name can never leave the data directory or pass for another kind of level.
     static bool IsSafeLevelName(std::string_view name);
+    // At most kMaxTextLength bytes of UTF-8 text without control characters: it is shown as
+    // plain text and never names a file.
+    static bool IsSafeText(std::string_view text);
 };
 
 }  // namespace tv

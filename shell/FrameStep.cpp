@@ -6,6 +6,8 @@
 //   5 the timer fill             one cell every 0.1 s while the timer power runs
 //   6 the help camera move       the camera glides in on the cell the help power picked
 //   7 the back key               back from the board, or out of the app from the menu
+//   8 downloaded levels          the all-levels list laid out once for the buttons of the
+//                                downloads that finished this frame
 #include <algorithm>
 
 #include "board/PanZoom.h"
@@ -18,6 +20,7 @@
 
 #include "board/PowerUps.h"
 #include "common/ScreenFader.h"
+#include "library/ServerLevelButtons.h"
 
 namespace tv {
 
@@ -29,6 +32,7 @@ void GameManager::Update() {
     powers_->TimerFillStep();
     powers_->HelpMoveStep();
     BackKeyStep();
+    ServerLevelButtons::LayOutIfPending();
 }
 
 void GameManager::NewLevelsBadgeStep() {

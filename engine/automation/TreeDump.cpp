@@ -28,6 +28,24 @@ std::string TypeName(const Component& c) {
     return name;
 }
 
+// Control bytes written out, so a dump stays one line an object and readable text even when
+// an object's name or label came from outside (a downloaded category): "\n", "\t", "\x00".
+void AppendEscaped(std::string& out, std::string_view text) {
+    for (unsigned char c : text) {
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c < 0x20 || c == 0x7f) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X", unsigned(c));
+            out += hex;
+        } else {
+            out += char(c);
+        }
+    }
+}
+
 // "(a, b, c)", built by appending (GCC 12 warns falsely about "(" + std::string).
 std::string Tuple(std::initializer_list<double> values) {
     std::string out = "(";
@@ -52,14 +70,12 @@ void TreeDump::Fields::Raw(std::string_view key, std::string_view value) {
 
 void TreeDump::Fields::Add(std::string_view key, std::string_view text) {
     std::string quoted = "\"";
+    std::string plain;
     for (char c : text) {
-        if (c == '"' || c == '\\') quoted += '\\';
-        if (c == '\n') {
-            quoted += "\\n";
-            continue;
-        }
-        quoted += c;
+        if (c == '"' || c == '\\') plain += '\\';
+        plain += c;
     }
+    AppendEscaped(quoted, plain);
     quoted += '"';
     Raw(key, quoted);
 }
@@ -130,7 +146,8 @@ std::string TreeDump::Format(Color c) {
 
 void TreeDump::Write(const GameObject& obj, int depth, std::string& out) {
     std::string indent(size_t(depth) * 2, ' ');
-    out += indent + obj.Name();
+    out += indent;
+    AppendEscaped(out, obj.Name());
     out +=
         obj.ActiveInHierarchy() ? " [shown]" : (obj.ActiveSelf() ? " [hidden]" : " [hidden, off]");
     if (obj.HasTag()) out += " tag=" + obj.Tag();

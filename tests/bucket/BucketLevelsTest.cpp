@@ -86,6 +86,7 @@ TEST(BucketLevels, CatalogueListsEveryLevelWithItsPicture) {
         const std::string name = entry["Level"];
         EXPECT_EQ(name, levels[i].name) << "catalogue order is level order";
         EXPECT_EQ(entry["Category"], levels[i].theme);
+        EXPECT_EQ(entry["Title"], levels[i].title) << "the tile shows the level's own title";
         EXPECT_TRUE(SafeName(name)) << name;
         // "Server" marks a downloaded level; "Level" is what gets it a thumbnail when left.
         EXPECT_NE(name.find("Server"), std::string::npos) << name;

@@ -177,6 +177,19 @@ TEST_F(AutomationRunTest, TreeDumpShowsStateTextsAndColours) {
     EXPECT_EQ(app.DumpTree().rfind("# selected: Canvas/Menu/Play\n", 0), 0u);
 }
 
+// Names and texts can come from outside (a downloaded category): control bytes are written
+// out, so every object stays on a line of its own and the file holds no raw NUL.
+TEST_F(AutomationRunTest, TreeDumpWritesControlBytesOut) {
+    GameObject* odd = app.GetWorld().Create(std::string("Sea\0Rocks\nDeep", 14));
+    auto* label = odd->AddComponent<Text>();
+    label->text = std::string("a\tb\x1b\"c\"", 7);
+    const std::string tree = app.DumpTree();
+    EXPECT_NE(tree.find("Sea\\x00Rocks\\nDeep [shown]"), std::string::npos) << tree;
+    EXPECT_NE(tree.find("text=\"a\\tb\\x1B\\\"c\\\"\""), std::string::npos) << tree;
+    EXPECT_EQ(tree.find('\0'), std::string::npos);
+    EXPECT_EQ(tree.find('\t'), std::string::npos);
+}
+
 TEST_F(AutomationRunTest, RegisteredDescribersRefineTheBuiltIns) {
     TreeDump::Describe<Text>("TestLabel",
                              [](const Text& t, TreeDump::Fields& f) { f.Add("says", t.text); });

@@ -310,6 +310,67 @@ TEST(CatalogueNames, EntriesWithoutAStringNameAreSkippedTheRestKept) {
         EXPECT_FALSE(LevelsList::Parse(bad).ok()) << bad;
 }
 
+// Categories and titles are short lines of text; a level listed twice is kept once; a title
+// is optional and one that is no short line is left out while its level stays; each skip is
+// told.
+TEST(CatalogueNames, CategoriesTitlesAndRepeatsFollowTheTextRule) {
+    LogCapture log;
+    const std::string longText(LevelsList::kMaxTextLength + 1, 'x');
+    const std::string text = R"({"levelsData": [
+        {"Level": "Server1", "Category": "Sea", "Title": "Blue Whale"},
+        {"Level": "Server2", "Category": ")" +
+                             longText + R"("},
+        {"Level": "Server3", "Category": "Bad\u0000Name"},
+        {"Level": "Server1", "Category": "Birds"},
+        {"Level": "Server4", "Category": "Sea", "Title": "Tab\there"},
+        {"Level": "Server5", "Category": "Ünïcode ok"}]})";
+    Result<LevelsList> list = LevelsList::Parse(text);
+    ASSERT_TRUE(list.ok());
+    ASSERT_EQ(list->levelsData.size(), 3u);
+    EXPECT_EQ(list->levelsData[0].Title, "Blue Whale");
+    EXPECT_EQ(list->levelsData[0].Category, "Sea") << "the first listing of Server1 holds";
+    EXPECT_EQ(list->levelsData[1].Level, "Server4");
+    EXPECT_EQ(list->levelsData[1].Title, "") << "a bad title is left out, the level stays";
+    EXPECT_EQ(list->levelsData[2].Category, "Ünïcode ok");
+    EXPECT_TRUE(log.Contains("Catalogue entry 1 skipped: the category"));
+    EXPECT_TRUE(log.Contains("Catalogue entry 2 skipped: the category \"Bad\\x00Name\""));
+    EXPECT_TRUE(log.Contains("Catalogue entry 3 skipped: level \"Server1\" is listed before"));
+    EXPECT_TRUE(log.Contains("Catalogue entry 4: title \"Tab\\there\" left out"));
+}
+
+// A catalogue of thousands stops at the cap with one line for all that is left.
+TEST(CatalogueNames, EntriesBeyondTheCapAreSkippedWithOneLine) {
+    LogCapture log;
+    std::string text = R"({"levelsData": [)";
+    const std::size_t total = LevelsList::kMaxEntries + 5;
+    for (std::size_t i = 0; i < total; ++i)
+        text += (i ? "," : "") + std::string(R"({"Level": "Server)") + std::to_string(i) +
+                R"(", "Category": "Sea"})";
+    text += "]}";
+    Result<LevelsList> list = LevelsList::Parse(text);
+    ASSERT_TRUE(list.ok());
+    EXPECT_EQ(list->levelsData.size(), LevelsList::kMaxEntries);
+    EXPECT_EQ(list->levelsData.back().Level,
+              "Server" + std::to_string(LevelsList::kMaxEntries - 1));
+    EXPECT_TRUE(log.Contains("Catalogue entries " + std::to_string(LevelsList::kMaxEntries) +
+                             " to " + std::to_string(total - 1) +
+                             " skipped: a catalogue lists at most " +
+                             std::to_string(LevelsList::kMaxEntries) + " levels"));
+}
+
+// The tile names the level by its title, or by its category without one.
+TEST_F(CatalogueTest, ATileShowsTheEntrysTitleElseItsCategory) {
+    Publish(R"({"levelsData": [{"Level": "Server1", "Category": "Sea", "Title": "Blue Whale"},
+                               {"Level": "Server2", "Category": "Sea"}]})",
+            {"Server1", "Server2"});
+    Launch([&] { return Button("Server1") && Button("Server2"); });
+    auto title = [&](const char* level) {
+        return Button(level)->FindChild("Footer")->FindChild("Title")->GetComponent<Text>()->text;
+    };
+    EXPECT_EQ(title("Server1"), "Blue Whale");
+    EXPECT_EQ(title("Server2"), "Sea");
+}
+
 TEST_F(CatalogueTest, APictureThatDoesNotDecodeIsAFailedDownloadAndRemoved) {
     Publish(Catalogue({{"Server1", "Birds"}, {"Server2", "Birds"}}), {"Server1"});
     test::ScratchDir::Write(bucket.File("Levels/Server2.png"), "\x89PNG\r\n\x1a\n broken");

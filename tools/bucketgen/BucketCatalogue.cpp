@@ -25,13 +25,17 @@ Status BucketCatalogue::Add(const LevelSource& level) {
                                      [](const Entry& e, int n) { return e.number < n; });
     if (at != entries_.end() && at->number == *number)
         return Status::Fail(level.name + ": listed twice");
-    entries_.insert(at, Entry{*number, level.name, level.theme});
+    entries_.insert(at, Entry{*number, level.name, level.theme, level.title});
     return Status::Ok();
 }
 
 std::string BucketCatalogue::ToJson() const {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const Entry& e : entries_) list.push_back({{"Level", e.name}, {"Category", e.category}});
+    for (const Entry& e : entries_) {
+        nlohmann::ordered_json entry = {{"Level", e.name}, {"Category", e.category}};
+        if (!e.title.empty()) entry["Title"] = e.title;
+        list.push_back(std::move(entry));
+    }
     nlohmann::ordered_json root;
     root["levelsData"] = std::move(list);
     return root.dump(2) + "\n";

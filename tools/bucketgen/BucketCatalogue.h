@@ -29,7 +29,7 @@ public:
 private:
     struct Entry {
         int number = 0;
-        std::string name, category;
+        std::string name, category, title;
     };
     std::vector<Entry> entries_;  // kept sorted by number
 };
