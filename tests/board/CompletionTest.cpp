@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "library/LevelFlow.h"
 #include "board/BoardTestScreen.h"
 #include "common/LevelKind.h"
 #include "engine/ui/Grayscale.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleBurst.h"
+#include "library/LevelFlow.h"
 
 namespace tv::test {
 namespace {

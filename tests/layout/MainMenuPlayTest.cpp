@@ -3,7 +3,6 @@
 // fingers holding every list still.
 #include <gtest/gtest.h>
 
-#include "library/LevelFlow.h"
 #include "engine/core/Screens.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PagedScrollView.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "layout/screens/GameScreen.h"
 #include "library/BoardLaunch.h"
+#include "library/LevelFlow.h"
 #include "library/MainMenuTabsManager.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"

@@ -3,10 +3,10 @@
 // and what a tap does.
 #include <gtest/gtest.h>
 
-#include "library/LevelFlow.h"
 #include "common/FillPercentage.h"
 #include "engine/core/Time.h"
 #include "library/LevelButtonView.h"
+#include "library/LevelFlow.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"
 

@@ -2,7 +2,6 @@
 // hide and store, and when.
 #include <gtest/gtest.h>
 
-#include "library/LevelFlow.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
 #include "engine/core/Screens.h"
@@ -11,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "layout/screens/GameScreen.h"
 #include "library/BoardLaunch.h"
+#include "library/LevelFlow.h"
 #include "library/OpenLevel.h"
 #include "platform/Analytics.h"
 #include "shell/GameManager.h"

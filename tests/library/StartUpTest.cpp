@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/audio/MusicPlayer.h"
-#include "engine/core/Screens.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Screens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"

@@ -6,7 +6,6 @@
 #include <cmath>
 #include <filesystem>
 
-#include "library/LevelFlow.h"
 #include "board/Game.h"
 #include "board/Pixel.h"
 #include "common/FillPercentage.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "layout/screens/GameScreen.h"
 #include "library/BoardLaunch.h"
+#include "library/LevelFlow.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"
 #include "library/SaveThumbnail.h"

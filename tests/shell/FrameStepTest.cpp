@@ -2,13 +2,13 @@
 // GameManager's timed sequences keep still while the app is away or the manager disabled.
 #include <gtest/gtest.h>
 
-#include "library/LevelFlow.h"
 #include "board/BoardTestScreen.h"
 #include "engine/automation/ScriptParser.h"
 #include "engine/automation/ScriptRunner.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
+#include "library/LevelFlow.h"
 #include "library/MenuScreen.h"
 
 namespace tv::test {
