@@ -87,7 +87,7 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     Ui::Pin(Ui::Rt(title->gameObject()), TextAnchor::UpperCenter, {0, -190}, {900, 90});
 
     Text* line =
-        Ui::Label(c, "Subtitle", "Every cell is coloured in.", Theme::BodySize, Theme::InkSoft);
+        Ui::Label(c, "Subtitle", "Every cell is colored in.", Theme::BodySize, Theme::InkSoft);
     Ui::Pin(Ui::Rt(line->gameObject()), TextAnchor::UpperCenter, {0, -285}, {900, 70});
 
     ShapeRow(c, manager);

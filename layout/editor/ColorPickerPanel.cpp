@@ -58,7 +58,7 @@ GameObject* ColorPickerPanel::Build(GameObject* canvas, DrawManager& editor) {
     Ui::Pin(Ui::Rt(c), TextAnchor::LowerCenter, {0, 60}, kCard);
     Still(c->AddComponent<Button>());
 
-    Text* title = Ui::Label(c, "Title", "Pick a colour", Theme::TitleSize * 0.85f, Theme::Ink,
+    Text* title = Ui::Label(c, "Title", "Pick a color", Theme::TitleSize * 0.85f, Theme::Ink,
                             TextAnchor::MiddleLeft);
     title->bold = true;
     Ui::Pin(Ui::Rt(title->gameObject()), TextAnchor::UpperLeft, {60, -40}, {700, 90});

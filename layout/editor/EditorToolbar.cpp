@@ -148,7 +148,7 @@ GameObject* EditorToolbar::Build(GameObject* canvas, GameObject* templates, Draw
                          &DrawManager::btnErase);
     Button* fill = Tool(tools->gameObject(), "FillToolButton", "format_color_fill", "Fill",
                         2 * step, &DrawManager::btnFill);
-    Button* picker = Tool(tools->gameObject(), "ColorPickerButton", "palette", "Colours", 0,
+    Button* picker = Tool(tools->gameObject(), "ColorPickerButton", "palette", "Colors", 0,
                           &DrawManager::btnColorPicker);
     Ui::Pin(Ui::Rt(picker->gameObject()), TextAnchor::MiddleRight, {0, 0}, {kTool, kTool});
     Button* clear = Tool(tools->gameObject(), "ClearAllButton", "delete", "Clear", 0,

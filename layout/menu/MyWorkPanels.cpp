@@ -85,7 +85,7 @@ GameObject* MyWorkPanels::Build(GameObject* menu, GameManager& manager) {
     Ui::Stretch(empty, {0, 0, MenuStyle::MyWorkListsTop, MenuStyle::BottomBarHeight});
     GameObject* note =
         PlaceholderCard::Build(empty->gameObject(), "Note", "palette", "Nothing here yet",
-                               "Pictures you colour in the library are kept here.");
+                               "Pictures you color in the library are kept here.");
     Ui::Pin(Ui::Rt(note), TextAnchor::UpperCenter, {0, -40}, {900, 620});
     empty->gameObject()->SetActive(false);
 

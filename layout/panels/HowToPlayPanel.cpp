@@ -37,7 +37,7 @@ struct Page {
 
 constexpr Page kPageTexts[HowToPlayPanel::kPages] = {
     {"PickANumber", HowToPlayPictures::PickANumber, "Pick a number",
-     "Every colour in the palette at the bottom has a number. Tap one, and the cells with that "
+     "Every color in the palette at the bottom has a number. Tap one, and the cells with that "
      "number light up."},
     {"TapOrDrag", HowToPlayPictures::TapOrDrag, "Tap or drag",
      "Tap a cell to fill it. Hold your finger still on a cell for a moment, then drag to fill "

@@ -61,7 +61,7 @@ void BuildName(GameObject* root) {
     Arrive(title, 0.25f, 0.35f);
 
     Text* tagline =
-        Ui::Label(root, "Tagline", "Colour by number", Theme::BodySize + 6, Theme::InkSoft);
+        Ui::Label(root, "Tagline", "Color by number", Theme::BodySize + 6, Theme::InkSoft);
     Ui::Rt(tagline->gameObject())->anchoredPosition = {0, kTaglineY};
     Arrive(tagline, 0.45f, 0.35f);
 }
