@@ -17,8 +17,14 @@ Result<Bitmap> FirebaseLevels::LevelPicture(const std::string& levelName) {
     if (!bytes) return Result<Bitmap>::Fail(bytes.error());
     Result<Bitmap> picture = DecodePng(*bytes);
     if (picture) return picture;
-    Log::Info("Level picture removed, it does not decode: " + LevelKeys::PictureFile(levelName));
-    DataDir::Delete(path);
+    // Removed so that the next start fetches it again; one that cannot be removed says so (and
+    // the data directory's own line says why), as it stays without a button until it can be.
+    if (DataDir::Delete(path))
+        Log::Info("Level picture removed, it does not decode: " +
+                  LevelKeys::PictureFile(levelName));
+    else
+        Log::Info("Level picture does not decode and cannot be removed: " +
+                  LevelKeys::PictureFile(levelName));
     return Result<Bitmap>::Fail("the picture does not decode: " + picture.error());
 }
 

@@ -100,7 +100,9 @@ TEST(CustomArtTest, NothingToSaveOrDiscardingWritesNothingAndTheNumberIsReused) 
             editor.gm().ShowLastSavedImage();
         app.Frames(2);
         EXPECT_TRUE(EditorScreen::Reloaded());
-        if (!discard) EXPECT_EQ(LastToast(app), "Cannot save empty project");
+        if (!discard) {
+            EXPECT_EQ(LastToast(app), "Cannot save empty project");
+        }
         EXPECT_TRUE(app.Analytics().Contains("Custom_Level_Not_Saved", "Level_Complete"));
         EXPECT_FALSE(app.Prefs().HasKey("CustomID"));
         EXPECT_FALSE(std::filesystem::exists(app.DataFile("CustomArt_0.png")));
