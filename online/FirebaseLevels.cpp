@@ -61,7 +61,8 @@ void FirebaseLevels::CatalogueFetched(const TaskResult& result) {
     const std::string fetched = DataDir::Path(kFetchedCatalogueFile);
     std::string failure = result.error;
     if (result.Completed()) {
-        Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(fetched);
+        Result<std::vector<uint8_t>> bytes =
+            DataDir::ReadAllBytes(fetched, DataDirectory::kCatalogueMaxBytes);
         Result<LevelsList> parsed =
             bytes ? LevelsList::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()},
                                       false)
