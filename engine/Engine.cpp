@@ -212,20 +212,21 @@ void Engine::PlugControllerRumble() {
 }
 
 int Engine::Run() {
-    while (!quit_) {
-        RunFrame();
-        if (config_.headless) continue;
-        if (drawn_)
-            pacer_->Throttle();
-        else
-            pacer_->Idle(&EventPump::WaitForEvent);
-    }
+    while (!quit_) RunFrame();
     store_.CommitNow();
     return exitCode_;
 }
 
 void Engine::RunFrame() {
     FrameSteps::Run(world_, pacer_->NextDelta(), hooks_);
+    // A window keeps the display's pace whoever drives the frames, the loop above or a
+    // script's actions (a scripted wait would otherwise spin a core); headless frames run as
+    // fast as they go.
+    if (config_.headless) return;
+    if (drawn_)
+        pacer_->Throttle();
+    else
+        pacer_->Idle(&EventPump::WaitForEvent);
 }
 
 float Engine::NominalFrameTime() const {

@@ -106,7 +106,8 @@ public:
 
     // Runs frames until Quit() or the window closes; returns the exit code.
     int Run();
-    // One frame. Automation and tests drive the engine with this.
+    // One frame. Automation and tests drive the engine with this. With a window it ends at the
+    // display's pace (a frame that drew nothing waits for the next refresh or an event).
     void RunFrame();
     // Ends the loop after the current frame ("quit the app"). The first code asked for wins.
     void Quit(int exitCode = 0);
