@@ -71,6 +71,7 @@ Status Engine::Start() {
     // Static state left by an earlier engine of this process (tests run many) starts afresh.
     Time::Reset();
     Input::Reset();
+    Input::SetDebugKeys(config_.debugKeys);
     Screens::Reset();
     EventSystem::Current().Reset();
     World::SetCurrent(&world_);
@@ -196,6 +197,7 @@ Engine::~Engine() {
     Clock::ClearNow();
     Time::Reset();
     Input::Reset();
+    Input::SetDebugKeys(false);
     if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (instance_ == this) instance_ = nullptr;
 }

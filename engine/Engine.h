@@ -72,6 +72,8 @@ public:
         bool checkRedraw = false;
         // The storage permissions answer denied, as on a phone whose player refused them.
         bool denyPermissions = false;
+        // Keys for scripts and tests only (F fills the whole board); off for players.
+        bool debugKeys = false;
         // Builds the platform services from the settled start-up state; empty: the backend the
         // build links (DefaultPlatformServices()).
         PlatformServices::Factory services;
