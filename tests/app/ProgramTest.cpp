@@ -229,6 +229,17 @@ TEST_F(ProgramTest, AHeadlessScriptWithoutQuitEndsTheProgram) {
     EXPECT_EQ(run.code, 0) << run.err;
 }
 
+// Headless, nothing but a script could ever end the run: without one the game starts as it
+// would in a window, says that it ends there, and ends.
+TEST_F(ProgramTest, HeadlessWithoutAScriptStopsAfterTheSplashAndSaysSo) {
+    Outcome run = Tilvane(dir, {"--headless", "--data-dir", dir.File("data")}, 60);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("--headless without --script"), std::string::npos) << run.err;
+    EXPECT_NE(ScratchDir::Read(dir.File("data/tilvane.log")).find("Preferences: loaded"),
+              std::string::npos)
+        << "the game started";
+}
+
 TEST_F(ProgramTest, ScriptMistakesAreReportedBeforeAnythingRuns) {
     Outcome run = Headless("frames 1\nwait 1\nfly 3\n");
     EXPECT_EQ(run.code, 2);
