@@ -97,6 +97,8 @@ CommandLine ProgramOptions::Table(ProgramOptions& out) {
     table.AddFlag("--deny-permissions",
                   "refuse the storage permissions: new levels and daily pictures ask for them",
                   [&config] { config.denyPermissions = true; });
+    table.AddFlag("--debug-keys", "keys for scripts and tests: F fills the whole board",
+                  [&config] { config.debugKeys = true; });
     GameOptions::AddTo(table);
     table.AddFlag("--version", "show the version", [&out] { out.version = true; });
     table.AddFlag("--help", "show this text", [&out] { out.help = true; });

@@ -24,6 +24,8 @@
 namespace {
 
 constexpr const char* kProgram = "tilvane";
+// A level's opening behind the fader, after the main screen is up.
+constexpr float kBoardOpening = 1.5f;
 
 int Fail(int code, const std::string& line) {
     std::fprintf(stderr, "%s: %s\n", kProgram, line.c_str());
@@ -48,6 +50,24 @@ int RunScript(tv::Engine& engine, const tv::Script& script) {
     // A headless run ends with its script; a window stays open for the player.
     if (outcome.quit || engine.IsHeadless()) return engine.ExitCode();
     return engine.Run();
+}
+
+// Headless, only a script could end the run: without one it would spin a core for ever. The game
+// starts as far as the main screen (past the splash, and the board of --level or --image) to
+// show that it can, says so and ends.
+int RunHeadlessStart(tv::Engine& engine) {
+    tv::Automation automation(engine);
+    constexpr int kFrameLimit = 60 * 60;  // a minute of headless frames, far past the splash
+    for (int i = 0; i < kFrameLimit && !engine.QuitRequested() &&
+                    tv::Screens::CurrentName() != tv::GameScreen::kName;
+         ++i)
+        automation.Frames(1);
+    automation.Wait(kBoardOpening);
+    std::fprintf(stderr,
+                 "%s: --headless without --script: the game started and ends here (drive it with "
+                 "--script FILE, see README)\n",
+                 kProgram);
+    return engine.ExitCode();
 }
 
 int Main(int argc, char** argv) {
@@ -92,6 +112,7 @@ int Main(int argc, char** argv) {
         return Fail(1, std::string("no screen named ") + FirstScreen());
 
     if (!options.script.empty()) return RunScript(*engine.value(), script);
+    if (engine.value()->IsHeadless()) return RunHeadlessStart(*engine.value());
     return engine.value()->Run();
 }
 

@@ -143,6 +143,7 @@ private:
     static Engine::Config Config() {
         Engine::Config config;
         config.fixedDt = kDt;
+        config.debugKeys = true;  // the fill benchmark presses F
         return config;
     }
     bool drawing_ = true;

@@ -3,8 +3,10 @@
 //   ShowLastSavedImage   the editor's save button: with paint, save and preview the art after
 //                        the reload ("PreviewImg" = 5); without, "Cannot save empty project" and
 //                        the discard path
-//   btnSaveCustomImage   unpainted cells hidden, <name>_Completed "Yes", CustomID + 1, the
-//                        editor's controls hidden, the capture with return to the menu
+//   btnSaveCustomImage   refused with a message while the store could not be read; else named
+//                        after CustomID, unpainted cells hidden, <name>_Completed "Yes",
+//                        CustomID + 1, the editor's controls hidden, the capture with return
+//                        to the menu
 //   btnCancelCustomImage nothing written; the main screen is built again
 //   btnShowCustomPreviewPanel / btnClosePreviewPanel / DeleteCustomArt   the preview panel
 #include "common/LevelKeys.h"
@@ -53,7 +55,7 @@ void HideUnpainted() {
 
 void EditorFront::ShowLastSavedImage() {
     if (p_.flow._canSaveCustom) {
-        btnSaveCustomImage();
+        if (!SaveCustomImage()) return;
         Prefs::SetInt(LevelKeys::kPreviewImg, LevelKeys::kDone);
         Analytics::Event("Custom_Level_Saved", "type", "Level_Complete");
         return;
@@ -63,7 +65,19 @@ void EditorFront::ShowLastSavedImage() {
 }
 
 void EditorFront::btnSaveCustomImage() {
+    (void)SaveCustomImage();
+}
+
+bool EditorFront::SaveCustomImage() {
     SoundFX::Click();
+    // The drawing's file is named after the stored counter. While another program keeps the
+    // store from being read, the counter reads 0 and the name can be a saved drawing's.
+    if (!Prefs::IsLoaded()) {
+        Messages::Show("Your progress cannot be read yet. Try again in a moment.");
+        return false;
+    }
+    // Named now, not when the editor opened: the store may have been read since.
+    p_.play.imgName = LevelKeys::CustomArtName(Prefs::GetInt(LevelKeys::kCustomID, 0));
     HideUnpainted();
     Prefs::SetString(LevelKeys::Completed(p_.play.imgName), LevelKeys::kYes);
     Prefs::SetInt(LevelKeys::kCustomID, Prefs::GetInt(LevelKeys::kCustomID, 0) + 1);
@@ -80,6 +94,7 @@ void EditorFront::btnSaveCustomImage() {
         p_.flow.saveThumbnailNow(true);
     else
         MainScreen::Reload();
+    return true;
 }
 
 void EditorFront::btnCancelCustomImage() {

@@ -49,6 +49,8 @@ public:
 
 private:
     void OpenEditor(int side);
+    // btnSaveCustomImage; false when the save was refused and the drawing stays in the editor.
+    bool SaveCustomImage();
     Parts p_;
 };
 

@@ -71,6 +71,7 @@ Status Engine::Start() {
     // Static state left by an earlier engine of this process (tests run many) starts afresh.
     Time::Reset();
     Input::Reset();
+    Input::SetDebugKeys(config_.debugKeys);
     Screens::Reset();
     EventSystem::Current().Reset();
     World::SetCurrent(&world_);
@@ -196,6 +197,7 @@ Engine::~Engine() {
     Clock::ClearNow();
     Time::Reset();
     Input::Reset();
+    Input::SetDebugKeys(false);
     if (eventsStarted_) SDL_QuitSubSystem(SDL_INIT_EVENTS);
     if (instance_ == this) instance_ = nullptr;
 }
@@ -212,20 +214,21 @@ void Engine::PlugControllerRumble() {
 }
 
 int Engine::Run() {
-    while (!quit_) {
-        RunFrame();
-        if (config_.headless) continue;
-        if (drawn_)
-            pacer_->Throttle();
-        else
-            pacer_->Idle(&EventPump::WaitForEvent);
-    }
+    while (!quit_) RunFrame();
     store_.CommitNow();
     return exitCode_;
 }
 
 void Engine::RunFrame() {
     FrameSteps::Run(world_, pacer_->NextDelta(), hooks_);
+    // A window keeps the display's pace whoever drives the frames, the loop above or a
+    // script's actions (a scripted wait would otherwise spin a core); headless frames run as
+    // fast as they go.
+    if (config_.headless) return;
+    if (drawn_)
+        pacer_->Throttle();
+    else
+        pacer_->Idle(&EventPump::WaitForEvent);
 }
 
 float Engine::NominalFrameTime() const {

@@ -72,6 +72,8 @@ public:
         bool checkRedraw = false;
         // The storage permissions answer denied, as on a phone whose player refused them.
         bool denyPermissions = false;
+        // Keys for scripts and tests only (F fills the whole board); off for players.
+        bool debugKeys = false;
         // Builds the platform services from the settled start-up state; empty: the backend the
         // build links (DefaultPlatformServices()).
         PlatformServices::Factory services;
@@ -106,7 +108,8 @@ public:
 
     // Runs frames until Quit() or the window closes; returns the exit code.
     int Run();
-    // One frame. Automation and tests drive the engine with this.
+    // One frame. Automation and tests drive the engine with this. With a window it ends at the
+    // display's pace (a frame that drew nothing waits for the next refresh or an event).
     void RunFrame();
     // Ends the loop after the current frame ("quit the app"). The first code asked for wins.
     void Quit(int exitCode = 0);

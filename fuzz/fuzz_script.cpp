@@ -1,13 +1,16 @@
 // libFuzzer target: arbitrary text into the automation script parser. The runner trusts every
 // parsed action to have the arguments its kind needs (it indexes numbers without looking and
 // casts frame counts to int), so each accepted action is checked for exactly that shape. The
-// same text with CRLF line ends, and read against a base folder, must parse the same way.
+// same text with CRLF line ends must parse the same way, and read against a base folder too,
+// but for its file names, which must then be resolved against the folder.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/automation/ScriptParser.h"
 #include "fuzz/FuzzCheck.h"
@@ -24,6 +27,17 @@ bool NumbersOk(const ScriptAction& a, std::size_t least, std::size_t most) {
     for (float n : a.numbers)
         if (!std::isfinite(n)) return false;
     return true;
+}
+
+// The runner reads an expectation's words by position.
+void CheckExpectation(const std::vector<std::string>& words) {
+    FUZZ_REQUIRE(words.size() >= 2);
+    const std::string& what = words[0];
+    if (what == "shown" || what == "hidden" || what == "screen" || what == "file" ||
+        what == "no-file")
+        FUZZ_REQUIRE(words.size() == 2 && !words[1].empty());
+    else
+        FUZZ_REQUIRE((what == "text" || what == "pref") && words.size() >= 3);
 }
 
 void CheckAction(const ScriptAction& a) {
@@ -68,15 +82,19 @@ void CheckAction(const ScriptAction& a) {
         case ActionKind::Screenshot:
             FUZZ_REQUIRE(std::string_view(a.text).ends_with(".png"));
             break;
-        case ActionKind::Expect: {
-            FUZZ_REQUIRE(a.words.size() >= 2);
-            const std::string& what = a.words[0];
-            if (what == "shown" || what == "hidden" || what == "screen")
-                FUZZ_REQUIRE(a.words.size() == 2);
-            else
-                FUZZ_REQUIRE((what == "text" || what == "pref") && a.words.size() >= 3);
+        case ActionKind::Expect:
+            FUZZ_REQUIRE(a.numbers.empty());
+            CheckExpectation(a.words);
             break;
-        }
+        case ActionKind::Await:
+            // seconds, then the expectation it waits for
+            FUZZ_REQUIRE(NumbersOk(a, 1, 1) && a.numbers[0] >= 0 && a.numbers[0] <= 3600);
+            CheckExpectation(a.words);
+            break;
+        case ActionKind::App:
+            FUZZ_REQUIRE(a.text == "focus-lost" || a.text == "focus-gained" || a.text == "pause" ||
+                         a.text == "resume");
+            break;
         case ActionKind::Reload:
         case ActionKind::Quit:
             FUZZ_REQUIRE(a.numbers.empty() && a.text.empty() && a.words.empty());
@@ -84,10 +102,28 @@ void CheckAction(const ScriptAction& a) {
     }
 }
 
-// Two parses agree when both fail with the same message or both give the same actions. The
-// actions' text is left out on request: file names differ when one parse resolves them against
-// a folder.
-bool SameOutcome(const Result<Script>& a, const Result<Script>& b, bool compareText) {
+bool IsFileExpectation(const ScriptAction& a) {
+    return (a.kind == ActionKind::Expect || a.kind == ActionKind::Await) && a.words.size() == 2 &&
+           (a.words[0] == "file" || a.words[0] == "no-file");
+}
+
+bool WritesAFile(const ScriptAction& a) {
+    return a.kind == ActionKind::Screenshot || a.kind == ActionKind::DumpTree ||
+           a.kind == ActionKind::DumpPrefs || a.kind == ActionKind::DumpAnalytics;
+}
+
+// A file name as a parse against `baseDir` must give it: relative to the folder, or as it is
+// when absolute.
+std::string Resolved(const std::string& baseDir, const std::string& file) {
+    const std::filesystem::path p(file);
+    if (baseDir.empty() || p.is_absolute()) return file;
+    return (std::filesystem::path(baseDir) / p).lexically_normal().string();
+}
+
+// Two parses agree when both fail with the same message or both give the same actions. `b` was
+// parsed against baseDir ("" for none): its file names (the files written and those an
+// expectation checks) are a's resolved against that folder, and nothing else differs.
+bool SameOutcome(const Result<Script>& a, const Result<Script>& b, const std::string& baseDir) {
     if (a.ok() != b.ok()) return false;
     if (!a.ok()) return a.error() == b.error();
     const auto& x = a->actions;
@@ -95,9 +131,16 @@ bool SameOutcome(const Result<Script>& a, const Result<Script>& b, bool compareT
     if (x.size() != y.size()) return false;
     for (std::size_t i = 0; i < x.size(); ++i) {
         if (x[i].kind != y[i].kind || x[i].line != y[i].line || x[i].numbers != y[i].numbers ||
-            x[i].words != y[i].words || x[i].key != y[i].key)
+            x[i].key != y[i].key || x[i].words.size() != y[i].words.size())
             return false;
-        if (compareText && x[i].text != y[i].text) return false;
+        const bool fileWord = IsFileExpectation(x[i]);
+        for (std::size_t w = 0; w < x[i].words.size(); ++w) {
+            const bool path = fileWord && w == 1;
+            if (y[i].words[w] != (path ? Resolved(baseDir, x[i].words[w]) : x[i].words[w]))
+                return false;
+        }
+        const bool path = WritesAFile(x[i]);
+        if (y[i].text != (path ? Resolved(baseDir, x[i].text) : x[i].text)) return false;
     }
     return true;
 }
@@ -128,11 +171,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c == '\n') crlf += '\r';
         crlf += c;
     }
-    FUZZ_REQUIRE(SameOutcome(script, tv::ScriptParser::Parse(crlf, "fuzz.txt", ""), true));
+    FUZZ_REQUIRE(SameOutcome(script, tv::ScriptParser::Parse(crlf, "fuzz.txt", ""), ""));
 
     // Resolving file names against a folder changes no verdict and no other argument.
-    const Result<Script> based = tv::ScriptParser::Parse(text, "fuzz.txt", "/scripts/base");
-    FUZZ_REQUIRE(SameOutcome(script, based, false));
+    const std::string base = "/scripts/base";
+    const Result<Script> based = tv::ScriptParser::Parse(text, "fuzz.txt", base);
+    FUZZ_REQUIRE(SameOutcome(script, based, base));
     if (based.ok())
         for (const ScriptAction& a : based->actions)
             if (a.kind == ActionKind::Screenshot)

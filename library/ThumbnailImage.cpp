@@ -8,25 +8,22 @@
 #include "engine/assets/Assets.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
+#include "platform/NearestFit.h"
 
 namespace tv {
 
 Bitmap ThumbnailImage::Downscale(const Bitmap& image, int maxSide) {
-    const int w = image.Width(), h = image.Height();
-    const int longest = std::max(w, h);
-    if (maxSide <= 0 || longest <= maxSide) return image;
-    // 64-bit products: a side of 4096 times a side of 4096 still fits easily.
-    const int outW = std::max(1, int(std::int64_t(w) * maxSide / longest));
-    const int outH = std::max(1, int(std::int64_t(h) * maxSide / longest));
+    const NearestFit fit(image.Width(), image.Height(), maxSide);
+    if (!fit.Shrinks()) return image;
+    const int outW = fit.Width(), outH = fit.Height();
     std::vector<std::uint8_t> rgba(std::size_t(outW) * std::size_t(outH) * Bitmap::kChannels);
     const std::uint8_t* src = image.Data();
     std::uint8_t* out = rgba.data();
     for (int y = 0; y < outH; ++y) {
-        const int sy = int((2 * std::int64_t(y) + 1) * h / (2 * std::int64_t(outH)));
-        const std::uint8_t* row = src + std::size_t(sy) * image.Stride();
+        const std::uint8_t* row = src + std::size_t(fit.SourceY(y)) * image.Stride();
         for (int x = 0; x < outW; ++x) {
-            const int sx = int((2 * std::int64_t(x) + 1) * w / (2 * std::int64_t(outW)));
-            std::memcpy(out, row + std::size_t(sx) * Bitmap::kChannels, Bitmap::kChannels);
+            std::memcpy(out, row + std::size_t(fit.SourceX(x)) * Bitmap::kChannels,
+                        Bitmap::kChannels);
             out += Bitmap::kChannels;
         }
     }
@@ -36,9 +33,10 @@ Bitmap ThumbnailImage::Downscale(const Bitmap& image, int maxSide) {
 Result<Bitmap> ThumbnailImage::Load(const std::string& path) {
     Result<std::vector<std::uint8_t>> bytes = DataDir::ReadAllBytes(path);
     if (!bytes) return Status::Fail(bytes.error());
-    Result<Bitmap> image = DecodePng(*bytes);
+    // Scaled while it is decoded: a big capture never exists whole in memory.
+    Result<Bitmap> image = DecodePngFitting(*bytes, kMaxSide);
     if (!image) return Status::Fail(image.error());
-    return Downscale(*image);
+    return std::move(*image);
 }
 
 namespace {

@@ -20,7 +20,8 @@ bool Reachable() {
 }  // namespace
 
 Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
-    Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(path);
+    Result<std::vector<uint8_t>> bytes =
+        DataDir::ReadAllBytes(path, DataDirectory::kCatalogueMaxBytes);
     Result<LevelsList> parsed =
         bytes ? LevelsList::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()})
               : Result<LevelsList>::Fail(bytes.error());

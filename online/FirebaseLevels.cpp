@@ -61,19 +61,21 @@ void FirebaseLevels::CatalogueFetched(const TaskResult& result) {
     const std::string fetched = DataDir::Path(kFetchedCatalogueFile);
     std::string failure = result.error;
     if (result.Completed()) {
-        Result<std::vector<uint8_t>> bytes = DataDir::ReadAllBytes(fetched);
+        Result<std::vector<uint8_t>> bytes =
+            DataDir::ReadAllBytes(fetched, DataDirectory::kCatalogueMaxBytes);
         Result<LevelsList> parsed =
             bytes ? LevelsList::Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()},
                                       false)
                   : Result<LevelsList>::Fail(bytes.error());
         if (parsed && DataDir::WriteAllBytes(local, *bytes)) {
-            DataDir::Delete(fetched);
+            // A copy that cannot be removed logs why; the next fetch replaces it anyway.
+            (void)DataDir::Delete(fetched);
             StartCoroutine(ReadDataFromJsonFile(local));
             return;
         }
         failure = "the fetched catalogue does not parse: " +
                   (parsed ? std::string("it could not be stored") : parsed.error());
-        DataDir::Delete(fetched);
+        (void)DataDir::Delete(fetched);
     }
     Log::Info("Json Failed_" + failure);
     if (DataDir::FileExists(local)) StartCoroutine(ReadDataFromJsonFile(local));

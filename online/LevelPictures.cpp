@@ -34,10 +34,14 @@ FirebaseLevels::PictureRead FirebaseLevels::ReadLevelPicture(const std::string& 
 
 Result<Bitmap> FirebaseLevels::Settle(const std::string& levelName, PictureRead read) {
     if (read.removeFile) {
+        // Removed so that the next start fetches it again; one that cannot be removed says so
+        // (and the data directory's own line says why), as it stays without a button until it
+        // can be.
         const std::string file = LevelKeys::PictureFile(levelName);
-        Log::Info("Level picture removed, it does not decode: " + file);
-        if (Status removed = DataDir::Delete(DataDir::Path(file)); !removed)
-            Log::Warning("Level picture " + file + " could not be removed: " + removed.error());
+        if (DataDir::Delete(DataDir::Path(file)))
+            Log::Info("Level picture removed, it does not decode: " + file);
+        else
+            Log::Info("Level picture does not decode and cannot be removed: " + file);
     }
     return std::move(read.picture);
 }

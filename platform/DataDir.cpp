@@ -45,10 +45,10 @@ DataDirectory::Stamp DataDir::StampOf(const std::string& path) {
     return dir ? dir->StampOf(path) : DataDirectory::Stamp{};
 }
 
-Result<std::vector<uint8_t>> DataDir::ReadAllBytes(const std::string& path) {
+Result<std::vector<uint8_t>> DataDir::ReadAllBytes(const std::string& path, std::int64_t maxBytes) {
     const DataDirectory* dir = Get();
     if (!dir) return Result<std::vector<uint8_t>>::Fail("no data directory bound");
-    return dir->ReadAllBytes(path);
+    return dir->ReadAllBytes(path, maxBytes);
 }
 
 Status DataDir::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {

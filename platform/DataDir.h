@@ -24,7 +24,9 @@ public:
     static std::string Path(std::string_view fileName);
     static bool FileExists(const std::string& path);
     static DataDirectory::Stamp StampOf(const std::string& path);
-    static Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path);
+    // Refused (and logged) over maxBytes; see DataDirectory::ReadAllBytes.
+    static Result<std::vector<uint8_t>> ReadAllBytes(
+        const std::string& path, std::int64_t maxBytes = DataDirectory::kPictureMaxBytes);
     static Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     static Status Delete(const std::string& path);
 };

@@ -123,7 +123,8 @@ DataDirectory::Stamp DataDirectory::StampOf(const std::string& path) const {
             std::uint64_t(st.st_ino)};
 }
 
-Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path) const {
+Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path,
+                                                         std::int64_t maxBytes) const {
     using R = Result<std::vector<uint8_t>>;
     if (path.empty()) return R::Fail("empty path");
     // O_NONBLOCK: a FIFO planted under a thumbnail's name must not stop the game; the file
@@ -142,11 +143,22 @@ Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path
         Log::Warning("DataDirectory: not a file: " + path);
         return R::Fail("not a regular file: " + path);
     }
+    const auto overCap = [&](std::int64_t size) {
+        close(fd);
+        std::string reason = path + " is over the cap of " + std::to_string(maxBytes) +
+                             " bytes for its kind (" + std::to_string(size) + " bytes)";
+        Log::Warning("DataDirectory: not read: " + reason);
+        return R::Fail(std::move(reason));
+    };
+    if (st.st_size > maxBytes) return overCap(st.st_size);
     bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t chunk[65536];
     for (;;) {
         const ssize_t n = read(fd, chunk, sizeof chunk);
         if (n == 0) break;
+        // A file that grows while it is read is held to the same cap.
+        if (n > 0 && std::int64_t(bytes.size()) + n > maxBytes)
+            return overCap(std::int64_t(bytes.size()) + n);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int error = errno;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Result.h"
+#include "platform/services/CloudFileStore.h"
 
 namespace tv {
 
@@ -46,7 +47,16 @@ public:
         bool operator==(const Stamp&) const = default;
     };
     Stamp StampOf(const std::string& path) const;
-    Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path) const;
+
+    // The most a read brings, by the file's kind: what a download of that kind may bring, since
+    // every file here either came from one or is a capture of the game's own, smaller than a
+    // downloaded picture may be.
+    static constexpr std::int64_t kCatalogueMaxBytes = CloudFileStore::kCatalogueMaxBytes;
+    static constexpr std::int64_t kPictureMaxBytes = CloudFileStore::kPictureMaxBytes;
+    // The whole file, or a refusal (logged) when it is over maxBytes: a planted or damaged file
+    // of any size then costs nothing, where reading it whole would end the program.
+    Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path,
+                                              std::int64_t maxBytes = kPictureMaxBytes) const;
     Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) const;
     Status WriteAllBytes(const std::string& path, std::string_view bytes) const;
     // Deleting a file that is not there succeeds: the file is gone either way.

@@ -29,12 +29,12 @@ Status CheckEncodable(const Bitmap& image) {
     return Status::Ok();
 }
 
-Result<Bitmap> UnloggedPng(std::span<const std::uint8_t> bytes) {
+Result<Bitmap> UnloggedPng(std::span<const std::uint8_t> bytes, int maxSide = 0) {
     if (bytes.empty()) return Result<Bitmap>::Fail("PNG: the file is empty");
     // libpng would only say "Not a PNG file"; this mix-up is common enough to name.
     if (JpegCodec::HasSignature(bytes))
         return Result<Bitmap>::Fail("PNG: the bytes are a JPEG file, not a PNG");
-    return PngCodec::Decode(bytes);
+    return PngCodec::Decode(bytes, maxSide);
 }
 
 Result<Bitmap> UnloggedJpeg(std::span<const std::uint8_t> bytes) {
@@ -53,6 +53,10 @@ Result<Bitmap> UnloggedAny(std::span<const std::uint8_t> bytes) {
 
 Result<Bitmap> DecodePng(std::span<const std::uint8_t> bytes) {
     return LogIfFailed(UnloggedPng(bytes));
+}
+
+Result<Bitmap> DecodePngFitting(std::span<const std::uint8_t> bytes, int maxSide) {
+    return LogIfFailed(UnloggedPng(bytes, maxSide));
 }
 
 Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes) {

@@ -29,6 +29,11 @@ using ImageBytes = std::vector<std::uint8_t>;
 // Every PNG colour type and bit depth; palette transparency becomes alpha, 16-bit channels are
 // rounded to 8 bits, interlaced files give the same pixels as their plain twins.
 Result<Bitmap> DecodePng(std::span<const std::uint8_t> bytes);
+// A PNG scaled down while it is decoded so that neither side is over maxSide (the aspect kept,
+// each pixel the source pixel under its centre, as NearestFit says): a thumbnail of a big
+// screen then needs maxSide of its rows in memory, never the whole picture. A picture that
+// fits comes back whole, as DecodePng gives it.
+Result<Bitmap> DecodePngFitting(std::span<const std::uint8_t> bytes, int maxSide);
 // Baseline and progressive JPEG, colour or gray; alpha is 255. Corrupt data is refused, not
 // patched over.
 Result<Bitmap> DecodeJpeg(std::span<const std::uint8_t> bytes);

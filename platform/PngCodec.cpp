@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/ImageCodec.h"
+#include "platform/NearestFit.h"
 
 namespace tv {
 namespace {
@@ -135,6 +136,22 @@ bool ReadRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
+// The rows of every pass (seven for an interlaced file, which fills each row a little per
+// pass); a row the fit keeps goes into its own buffer, which must last across the passes, and
+// every other row into one scratch row that is thrown away.
+bool ReadFittingRows(png_structp png, png_infop info, png_uint_32 height, int passes,
+                     const int* keptIndex, std::uint8_t* kept, std::size_t rowBytes,
+                     std::uint8_t* scratch) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y) {
+            const int k = keptIndex[y];
+            png_read_row(png, k >= 0 ? kept + std::size_t(k) * rowBytes : scratch, nullptr);
+        }
+    png_read_end(png, info);
+    return true;
+}
+
 bool WriteImage(png_structp png, png_infop info, PngOutput& out, const Bitmap& image) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_set_write_fn(png, &out, WriteToMemory, FlushNothing);
@@ -171,6 +188,29 @@ std::string PngReason(const char* text) {
     return std::string("PNG: ") + text;
 }
 
+// The header is read; the rows the fit picks are read into memory and sampled across.
+Result<Bitmap> DecodeFitting(png_structp png, png_infop info, const NearestFit& fit,
+                             png_uint_32 width, png_uint_32 height, const char* error) {
+    std::vector<int> keptIndex(height, -1);
+    for (int y = 0; y < fit.Height(); ++y) keptIndex[std::size_t(fit.SourceY(y))] = y;
+    const std::size_t rowBytes = std::size_t{width} * Bitmap::kChannels;
+    std::vector<std::uint8_t> kept(rowBytes * std::size_t(fit.Height()));
+    std::vector<std::uint8_t> scratch(rowBytes);
+    const int passes = png_get_interlace_type(png, info) == PNG_INTERLACE_ADAM7 ? 7 : 1;
+    if (!ReadFittingRows(png, info, height, passes, keptIndex.data(), kept.data(), rowBytes,
+                         scratch.data()))
+        return Result<Bitmap>::Fail(PngReason(error));
+    Bitmap out(fit.Width(), fit.Height());
+    std::uint8_t* to = out.Data();
+    for (int y = 0; y < fit.Height(); ++y) {
+        const std::uint8_t* row = kept.data() + std::size_t(y) * rowBytes;
+        for (int x = 0; x < fit.Width(); ++x, to += Bitmap::kChannels)
+            std::memcpy(to, row + std::size_t(fit.SourceX(x)) * Bitmap::kChannels,
+                        Bitmap::kChannels);
+    }
+    return out;
+}
+
 }  // namespace
 
 bool PngCodec::HasSignature(std::span<const std::uint8_t> bytes) {
@@ -178,7 +218,7 @@ bool PngCodec::HasSignature(std::span<const std::uint8_t> bytes) {
            std::memcmp(bytes.data(), kSignature, sizeof kSignature) == 0;
 }
 
-Result<Bitmap> PngCodec::Decode(std::span<const std::uint8_t> bytes) {
+Result<Bitmap> PngCodec::Decode(std::span<const std::uint8_t> bytes, int maxSide) {
     if (HasSignature(bytes)) {
         if (Status size = CheckDeclaredSize(bytes); !size) return size;
     }
@@ -194,6 +234,8 @@ Result<Bitmap> PngCodec::Decode(std::span<const std::uint8_t> bytes) {
     if (!ReadHeader(s.png, s.info, in, width, height))
         return Result<Bitmap>::Fail(PngReason(error));
 
+    const NearestFit fit(int(width), int(height), maxSide);
+    if (fit.Shrinks()) return DecodeFitting(s.png, s.info, fit, width, height, error);
     std::vector<std::uint8_t> pixels(std::size_t{width} * height * Bitmap::kChannels);
     std::vector<png_bytep> rows(height);
     for (png_uint_32 y = 0; y < height; ++y) rows[y] = pixels.data() + std::size_t{y} * width * 4;

@@ -74,6 +74,7 @@ Status PreferenceStore::Open(const std::string& path) {
     db_.reset();
     path_ = path;
     failures_ = 0;
+    loaded_ = true;
     const StoreFiles before = StoreFiles::At(path);
     auto db = std::make_unique<PrefsDatabase>(path);
     // Rows land in a side table first, so rows read before damage is found never mix with a
@@ -85,6 +86,7 @@ Status PreferenceStore::Open(const std::string& path) {
     Status status = inTheWay ? Status::Fail("something other than a file is in its place")
                              : db->OpenAndLoad(onRow);
     bool salvaged = false;
+    std::string unreadReason;
     if (inTheWay || (!status && db->LastProblem() == PrefsDatabase::Problem::Damaged)) {
         Log::Error("Preferences: cannot use " + path + " (" + status.error() + ")");
         salvaged = !inTheWay && db->Salvageable();
@@ -105,7 +107,12 @@ Status PreferenceStore::Open(const std::string& path) {
         before.RemoveWhatAFailedOpenMade(path);
         loaded = PrefsTable();
         PrefsDatabase reader(path);
-        if (!reader.OpenAndLoad(onRow, PrefsDatabase::Mode::ReadOnly)) loaded = PrefsTable();
+        if (Status read = reader.OpenAndLoad(onRow, PrefsDatabase::Mode::ReadOnly); !read) {
+            loaded = PrefsTable();
+            // No file, nothing to read; a file that is there holds progress not in memory.
+            loaded_ = !before.main;
+            if (!loaded_) unreadReason = read.error();
+        }
     }
     const size_t loadedCount = loaded.Size();
     MergeLoaded(loaded);
@@ -114,7 +121,10 @@ Status PreferenceStore::Open(const std::string& path) {
     if (!status) {
         Log::Error("Preferences: progress cannot be saved: " + status.error() +
                    "; playing on in memory with " + std::to_string(loadedCount) +
-                   " key(s) read from " + path);
+                   " key(s) read from " + path +
+                   (loaded_ ? std::string()
+                            : "; the file cannot be read yet (" + unreadReason +
+                                  "), so no drawing is saved until it can be"));
         failures_ = 1;
         retryAt_ = now_() + std::chrono::seconds(1);
         return status;
@@ -140,15 +150,53 @@ void PreferenceStore::MergeLoaded(PrefsTable& loaded) {
         [this, &loaded](PrefsTable::Ref ref) { table_.Add(loaded.Key(ref), loaded.Value(ref)); });
 }
 
+void PreferenceStore::MergeReread(PrefsTable& reread) {
+    // The file is as new as memory or newer for every key not queued: another program may have
+    // written it meanwhile. Queued keys are this run's changes and stay queued; keys only
+    // memory holds stay as they are.
+    for (const PrefsTable::Ref ref : table_.Pending())
+        reread.Set(table_.Key(ref), table_.Value(ref));
+    table_.ForEach(
+        [this, &reread](PrefsTable::Ref ref) { reread.Add(table_.Key(ref), table_.Value(ref)); });
+    table_.Swap(reread);
+}
+
+void PreferenceStore::TakeInOtherWrites() {
+    if (!db_->ChangedElsewhere()) return;
+    PrefsTable reread;
+    auto onRow = [&reread](const PrefsDatabase::Row& row) { reread.Add(row.key, row.value); };
+    // Unreadable now: this run's changes are written all the same, the rest waits.
+    if (db_->LoadAll(onRow)) MergeReread(reread);
+}
+
 bool PreferenceStore::Reconnect() {
     const StoreFiles before = StoreFiles::At(path_);
     auto db = std::make_unique<PrefsDatabase>(path_);
-    // Nothing is loaded again: memory holds what was readable at start and every write since.
-    if (Status status = db->OpenAndLoad({}); !status) {
+    PrefsTable reread;
+    auto onRow = [&reread](const PrefsDatabase::Row& row) { reread.Add(row.key, row.value); };
+    // Short waits: this runs between frames.
+    if (Status status =
+            db->OpenAndLoad(onRow, PrefsDatabase::Mode::ReadWrite, PrefsDatabase::kRetryWait);
+        !status) {
         before.RemoveWhatAFailedOpenMade(path_);
         lastError_ = status.error();
+        // Reading may work where writing still does not (a read-only folder, say).
+        reread = PrefsTable();
+        PrefsDatabase reader(path_);
+        if (!loaded_ &&
+            reader.OpenAndLoad(onRow, PrefsDatabase::Mode::ReadOnly, PrefsDatabase::kRetryWait)) {
+            MergeReread(reread);
+            loaded_ = true;
+            Log::Info("Preferences: read " + std::to_string(table_.Size()) + " key(s) from " +
+                      path_ + " now that it can be read");
+        }
         return false;
     }
+    MergeReread(reread);
+    if (!loaded_)
+        Log::Info("Preferences: read " + std::to_string(table_.Size()) + " key(s) from " + path_ +
+                  " now that it can be read");
+    loaded_ = true;
     db_ = std::move(db);
     return true;
 }
@@ -248,8 +296,10 @@ std::string PreferenceStore::DumpJson() const {
 }
 
 bool PreferenceStore::Commit(bool force) {
+    // A reference to the queue itself, which stays the queue when a reread swaps the table.
     const std::vector<PrefsTable::Ref>& pending = table_.Pending();
-    if (pending.empty()) return true;
+    // A file not read yet is tried again even with nothing to write.
+    if (pending.empty() && loaded_) return true;
     if (path_.empty()) {
         // Memory only by design: nothing to write to, so the queue would only grow.
         table_.ClearPending();
@@ -261,6 +311,11 @@ bool PreferenceStore::Commit(bool force) {
     if (!db_ && !Reconnect()) {
         BackOff(lastError_);
         return false;
+    }
+    TakeInOtherWrites();
+    if (pending.empty()) {
+        failures_ = 0;
+        return true;
     }
     Status status = db_->WriteAll(pending.size(), [this, &pending](size_t i) {
         return PrefsDatabase::Row{table_.Key(pending[i]), table_.Value(pending[i])};

@@ -12,6 +12,16 @@
 //   it had never been written (0, 0.0f, "", or the fallback), with no conversion: "5" is not 5.
 //   HasKey() still reports it. Writing a key with another type replaces its type.
 //
+// Another program may hold the file. Opening waits a moment for its lock; a file that still
+// cannot be read at all starts the game with nothing of it in memory, and IsLoaded() says so
+// until the file could be read: a counter then reads 0 although the file holds more, so nothing
+// named after one may be written meanwhile (the game refuses to save a drawing). The file is
+// tried again after the same back-off as a failed commit, with or without writes waiting.
+// Whenever the file is read again (once it opens again after a failure, or after another
+// program committed to it), what it holds is taken in for every key this run has not changed
+// since its last commit, and only this run's changes are written: what the other program wrote
+// is neither lost nor overwritten with values read before it wrote them.
+//
 // Only a damaged file (SQLite finds it malformed or not a database, or something other than a
 // file is in its place) is moved aside as <file>.corrupt-<time> and replaced by an empty one.
 // A file that cannot be opened for any other reason (a full disk, no permission, a read-only
@@ -65,6 +75,8 @@ public:
     Status Open(const std::string& path);
     // True while commits reach the file.
     bool IsPersistent() const;
+    // False while a store file is there but could not be read (see above).
+    bool IsLoaded() const { return loaded_; }
     // The clock the commit back-off is measured on; tests step it by hand.
     void SetClock(std::function<SteadyClock::time_point()> now) { now_ = std::move(now); }
 
@@ -102,6 +114,10 @@ private:
     bool Commit(bool force);
     // Loads `loaded` under the values already in memory, queueing those the file lacks.
     void MergeLoaded(PrefsTable& loaded);
+    // Takes in the file as read again: its values for every key not queued, the queue kept.
+    void MergeReread(PrefsTable& reread);
+    // Reads the file again when another connection committed to it since this one last looked.
+    void TakeInOtherWrites();
     // Opens the file for writing again after a failure; false while it still cannot be.
     bool Reconnect();
     // Records a failed attempt to save and when to try again.
@@ -113,6 +129,7 @@ private:
     std::string lastError_;  // why the last Reconnect() failed
     std::string path_;       // the file Open() was given; "" while in memory only by design
     int failures_ = 0;       // failed attempts in a row
+    bool loaded_ = true;     // false while the file is there but could not be read
     SteadyClock::time_point retryAt_{};
     std::function<SteadyClock::time_point()> now_ = [] { return SteadyClock::now(); };
 };

@@ -93,7 +93,8 @@ PrefsDatabase::~PrefsDatabase() {
 }
 
 void PrefsDatabase::Close() {
-    for (sqlite3_stmt** stmt : {&upsert_, &upsertBatch_, &begin_, &commit_, &rollback_}) {
+    for (sqlite3_stmt** stmt :
+         {&upsert_, &upsertBatch_, &begin_, &commit_, &rollback_, &dataVersion_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -178,13 +179,13 @@ Status PrefsDatabase::StepDone(sqlite3_stmt* stmt, std::string_view doing) {
     return rc == SQLITE_DONE ? Status::Ok() : Fail(rc, doing);
 }
 
-Status PrefsDatabase::OpenFile(Mode mode) {
+Status PrefsDatabase::OpenFile(Mode mode, std::chrono::milliseconds lockWait) {
     const bool readOnly = mode == Mode::ReadOnly;
     const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     int rc = sqlite3_open_v2(path_.c_str(), &db_, access | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db_, 1);
-        sqlite3_busy_timeout(db_, 2000);
+        sqlite3_busy_timeout(db_, static_cast<int>(lockWait.count()));
         if (readOnly) {
             // A write-ahead journal needs its shared-memory file next to the store; in a folder
             // where that cannot be made, reading the file as immutable is the one way in.
@@ -216,14 +217,31 @@ Status PrefsDatabase::PrepareWrites() {
     if (status) status = Prepare("BEGIN IMMEDIATE", &begin_, doing);
     if (status) status = Prepare("COMMIT", &commit_, doing);
     if (status) status = Prepare("ROLLBACK", &rollback_, doing);
+    if (status) status = Prepare("PRAGMA data_version", &dataVersion_, doing);
+    if (status && !ReadDataVersion(lastDataVersion_)) status = Fail(sqlite3_errcode(db_), doing);
     return status;
 }
 
-Status PrefsDatabase::OpenAndLoad(const RowFn& onRow, Mode mode) {
+bool PrefsDatabase::ReadDataVersion(std::int64_t& version) {
+    const int rc = sqlite3_step(dataVersion_);
+    if (rc == SQLITE_ROW) version = sqlite3_column_int64(dataVersion_, 0);
+    sqlite3_reset(dataVersion_);
+    return rc == SQLITE_ROW;
+}
+
+bool PrefsDatabase::ChangedElsewhere() {
+    std::int64_t version = 0;
+    if (!dataVersion_ || !ReadDataVersion(version) || version == lastDataVersion_) return false;
+    lastDataVersion_ = version;
+    return true;
+}
+
+Status PrefsDatabase::OpenAndLoad(const RowFn& onRow, Mode mode,
+                                  std::chrono::milliseconds lockWait) {
     Close();
     problem_ = Problem::None;
     salvageable_ = false;
-    Status status = OpenFile(mode);
+    Status status = OpenFile(mode, lockWait);
     if (status) status = CheckTable();
     if (status && onRow) status = Load(onRow);
     // Writing into a file whose pages are already inconsistent can lose what it holds (a row
@@ -242,6 +260,8 @@ Status PrefsDatabase::OpenAndLoad(const RowFn& onRow, Mode mode) {
         }
     }
     if (!status) Close();
+    // Once open, a save waits for a lock as long as it always has, whatever the open waited.
+    if (status) sqlite3_busy_timeout(db_, static_cast<int>(kStartWait.count()));
     return status;
 }
 

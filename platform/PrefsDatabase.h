@@ -1,7 +1,9 @@
 #pragma once
 // The SQLite file behind PreferenceStore: one table of (key, value), WAL journal. Every
 // statement is prepared once when the file is opened and only ever bound with parameters.
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -33,6 +35,11 @@ public:
     // problem is the disk's or the folder's, and the file must be left as it is.
     enum class Problem { None, Busy, Damaged, Unavailable };
 
+    // How long an open waits for another program's lock on the file: long at start, where a
+    // moment's wait saves reading nothing; short when a later attempt would stop a frame.
+    static constexpr std::chrono::milliseconds kStartWait{2000};
+    static constexpr std::chrono::milliseconds kRetryWait{100};
+
     explicit PrefsDatabase(std::string path);
     ~PrefsDatabase();
     PrefsDatabase(const PrefsDatabase&) = delete;
@@ -41,7 +48,13 @@ public:
     // Opens the file (ReadWrite creates it when absent) and hands every stored row to onRow,
     // unless onRow is empty. On failure the database is closed and LastProblem() says why; the
     // reason is a sentence naming the error, never the SQL text.
-    Status OpenAndLoad(const RowFn& onRow, Mode mode = Mode::ReadWrite);
+    Status OpenAndLoad(const RowFn& onRow, Mode mode = Mode::ReadWrite,
+                       std::chrono::milliseconds lockWait = kStartWait);
+    // Every stored row again, through the open file.
+    Status LoadAll(const RowFn& onRow) { return Load(onRow); }
+    // True when another connection committed to the file since the open or the last call (a
+    // ReadWrite open only); a failed check counts as no change.
+    bool ChangedElsewhere();
     Problem LastProblem() const { return problem_; }
     // After a Damaged failure: every row was read and handed out before the damage was found,
     // so those rows can be saved into a fresh store.
@@ -64,7 +77,8 @@ private:
     Status Prepare(const char* sql, sqlite3_stmt** stmt, std::string_view doing);
     Status StepDone(sqlite3_stmt* stmt, std::string_view doing);
     Status Fail(int rc, std::string_view doing);
-    Status OpenFile(Mode mode);
+    Status OpenFile(Mode mode, std::chrono::milliseconds lockWait);
+    bool ReadDataVersion(std::int64_t& version);
     Status PrepareWrites();
     Status CheckTable();
     Status CheckIntegrity();
@@ -81,6 +95,8 @@ private:
     sqlite3_stmt* begin_ = nullptr;
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* dataVersion_ = nullptr;
+    std::int64_t lastDataVersion_ = 0;
     Problem problem_ = Problem::None;
     bool salvageable_ = false;
 };

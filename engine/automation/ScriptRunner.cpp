@@ -9,6 +9,7 @@
 
 #include "engine/automation/ObjectQuery.h"
 #include "engine/core/Screens.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "platform/AtomicFile.h"
 #include "platform/Printable.h"
@@ -96,6 +97,9 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
                 au.Wheel(a.numbers[0]);
             break;
         case ActionKind::Key:
+            // Said rather than ignored, so a script that relies on it does not fail later on.
+            if (Input::IsDebugKey(a.key) && !Input::DebugKeys())
+                return Status::Fail("key f (the whole board fills itself) needs --debug-keys");
             au.PressKey(a.key);
             break;
         case ActionKind::Click:
@@ -110,6 +114,7 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
             au.Frames(int(a.numbers[0]));
             break;
         case ActionKind::Screenshot:
+            if (Status folder = MakeFolderFor(a.text); !folder) return folder;
             return au.Screenshot(a.text);
         case ActionKind::DumpTree:
             return WriteFile(a.text, au.DumpTree());
@@ -233,7 +238,19 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
     return Status::Ok();
 }
 
+Status ScriptRunner::MakeFolderFor(const std::string& path) {
+    // A script names its output files as it likes ("shots/after.png"): a missing folder is made.
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code error;
+    if (folder.empty() || std::filesystem::is_directory(folder, error)) return Status::Ok();
+    std::filesystem::create_directories(folder, error);
+    if (!error) return Status::Ok();
+    return Status::Fail(Printable(
+        "cannot make the folder " + folder.string() + ": " + error.message(), 2 * kPrintableLimit));
+}
+
 Status ScriptRunner::WriteFile(const std::string& path, const std::string& text) {
+    if (Status folder = MakeFolderFor(path); !folder) return folder;
     Status written = AtomicFile::Write(path, text);
     if (written) return written;
     // The path comes from the script: shown escaped, and cut if it is long.

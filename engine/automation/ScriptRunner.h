@@ -26,6 +26,9 @@ private:
     Status RunAction(const ScriptAction& action);
     Status Expect(const ScriptAction& action);
     Status Await(const ScriptAction& action);
+    // The folder a script's output file goes into, made when missing.
+    static Status MakeFolderFor(const std::string& path);
+    // Written whole (atomically) into its folder, made when missing.
     static Status WriteFile(const std::string& path, const std::string& text);
 
     Automation& automation_;

@@ -131,6 +131,7 @@ void Input::Wheel(float notches) {
     S().wheelPending += notches;
 }
 void Input::KeyDown(Key k) {
+    if (IsDebugKey(k) && !DebugKeys()) return;
     if (!S().held[size_t(k)]) S().downPending[size_t(k)] = true;
     S().held[size_t(k)] = true;
 }
@@ -190,6 +191,18 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
     S() = InputState{};
+}
+
+namespace {
+bool debugKeys = false;
+}  // namespace
+
+void Input::SetDebugKeys(bool on) {
+    debugKeys = on;
+}
+
+bool Input::DebugKeys() {
+    return debugKeys;
 }
 
 void Input::SetTextInputHandler(TextInputHandler handler) {

@@ -22,7 +22,9 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-// Keys the game asks for. Escape is the phone's back key.
+// Keys the game asks for. Escape is the phone's back key. F (the whole board fills itself) is a
+// debug key: pressed only while debug keys are on (scripts and tests), never by a player who
+// hits it by accident.
 enum class Key { Escape, F, A, I, Enter, Backspace, Left, Right, Up, Down, Space, Count };
 
 class Input {
@@ -50,14 +52,21 @@ public:
     static void FingerMove(int id, Vec2 pos);
     static void FingerUp(int id, Vec2 pos);
     static void Wheel(float notches);
+    // A debug key while debug keys are off is ignored.
     static void KeyDown(Key key);
     static void KeyUp(Key key);
     static void Type(std::string_view utf8);
 
     // Turns the events fed since the last call into this frame's state.
     static void BeginFrame();
-    // Clears the fed and frame state; the text-input request and its handler stay.
+    // Clears the fed and frame state; the text-input request and its handler stay, and so does
+    // the debug keys' setting.
     static void Reset();
+
+    // --- debug keys (see Key); off unless whoever starts the engine turns them on.
+    static void SetDebugKeys(bool on);
+    static bool DebugKeys();
+    static bool IsDebugKey(Key key) { return key == Key::F; }
 
     // --- text entry. An input field asks for typed text while it has focus; whoever owns the
     // platform connects the handler that switches the platform's text input on and off (and

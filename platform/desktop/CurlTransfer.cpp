@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -156,6 +157,57 @@ void Configure(CURL* easy, const CurlTransfer::Job& job, const CurlTransfer::Lim
     curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &sink);
 }
 
+// One try of a job: its own easy handle on the session's connections.
+struct Attempt {
+    Sink sink;
+    CURLcode code = CURLE_ABORTED_BY_CALLBACK;
+    long status = 0;
+    bool reused = false;    // it ran on a connection an earlier transfer had opened
+    bool leftover = false;  // its connection holds bytes past the answer
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+
+    // A kept connection that broke before any byte of this answer's body: what was wrong was
+    // the connection (an earlier answer's leftovers, a server that closed it), so one more
+    // try on a new connection is due.
+    bool StaleConnection() const {
+        const bool broken = code == CURLE_UNSUPPORTED_PROTOCOL ||
+                            code == CURLE_WEIRD_SERVER_REPLY || code == CURLE_GOT_NOTHING ||
+                            code == CURLE_RECV_ERROR || code == CURLE_SEND_ERROR;
+        return reused && broken && sink.written == 0 && sink.badStatus == 0 && !sink.stop->load();
+    }
+};
+
+// Bytes waiting on an idle connection are not the start of a next answer: the last answer ran
+// past the length it announced.
+bool HasLeftovers(CURL* easy) {
+    curl_socket_t socket = CURL_SOCKET_BAD;
+    if (curl_easy_getinfo(easy, CURLINFO_ACTIVESOCKET, &socket) != CURLE_OK ||
+        socket == CURL_SOCKET_BAD)
+        return false;
+    pollfd waiting{socket, POLLIN, 0};
+    return poll(&waiting, 1, 0) > 0;
+}
+
+void Perform(CURLM* multi, CURL* easy, const std::atomic<bool>& stop, Attempt& attempt) {
+    curl_multi_add_handle(multi, easy);
+    int running = 1;
+    while (running && !stop.load()) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
+        if (running) curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+            attempt.code = message->data.result;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &attempt.status);
+    long connects = 0;
+    curl_easy_getinfo(easy, CURLINFO_NUM_CONNECTS, &connects);
+    attempt.reused = connects == 0;
+    // Asked while the handle is still in the session, which keeps the connection.
+    attempt.leftover = attempt.code == CURLE_OK && HasLeftovers(easy);
+    curl_multi_remove_handle(multi, easy);
+}
+
 }  // namespace
 
 const char* CurlTransfer::RedirectSchemesFor(const std::string& url) {
@@ -178,7 +230,15 @@ CurlTransfer::~CurlTransfer() {
 }
 
 void CurlTransfer::Wake() {
+    std::lock_guard lock(multiMutex_);
     if (multi_) curl_multi_wakeup(static_cast<CURLM*>(multi_));
+}
+
+void CurlTransfer::DropConnections() {
+    // The session owns the kept connections; a new one starts with none.
+    std::lock_guard lock(multiMutex_);
+    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = curl_multi_init();
 }
 
 TaskResult CurlTransfer::Run(const Job& job, const Limits& limits, const std::atomic<bool>& stop) {
@@ -186,41 +246,36 @@ TaskResult CurlTransfer::Run(const Job& job, const Limits& limits, const std::at
     if (!job.sourceFile.empty() &&
         (stat(job.sourceFile.c_str(), &source) != 0 || !S_ISREG(source.st_mode)))
         return Fault("no such object");
-    CURLM* multi = static_cast<CURLM*>(multi_);
-    CURL* easy = multi ? curl_easy_init() : nullptr;
-    if (!easy) return Fault("the download library could not start");
+    if (!multi_) return Fault("the download library could not start");
     const std::string temp = AtomicFile::TemporaryPathFor(job.localPath);
-    Sink sink;
-    sink.easy = easy;
-    sink.maxBytes = job.maxBytes;
-    sink.stop = &stop;
-    sink.fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (sink.fd < 0) {
-        const int error = errno;
+    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return Fault("cannot write " + job.localPath + ": " + std::strerror(errno));
+
+    Attempt attempt;
+    bool started = false;
+    for (int tries = 0; tries < 2; ++tries) {
+        CURL* easy = multi_ ? curl_easy_init() : nullptr;
+        if (!easy) break;
+        started = true;
+        attempt = Attempt();
+        Sink& sink = attempt.sink;
+        sink.easy = easy;
+        sink.fd = fd;
+        sink.maxBytes = job.maxBytes;
+        sink.stop = &stop;
+        Configure(easy, job, limits, sink, attempt.errorBuffer);
+        Perform(static_cast<CURLM*>(multi_), easy, stop, attempt);
         curl_easy_cleanup(easy);
-        return Fault("cannot write " + job.localPath + ": " + std::strerror(error));
+        // After anything but a clean answer no connection of this session is used again: the
+        // next answer on it could start with what this one left behind.
+        if (attempt.code != CURLE_OK || attempt.leftover) DropConnections();
+        if (!attempt.StaleConnection()) break;
     }
-    char errorBuffer[CURL_ERROR_SIZE] = {};
-    Configure(easy, job, limits, sink, errorBuffer);
-
-    curl_multi_add_handle(multi, easy);
-    int running = 1;
-    while (running && !stop.load()) {
-        if (curl_multi_perform(multi, &running) != CURLM_OK) break;
-        if (running) curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
-    }
-    CURLcode code = CURLE_ABORTED_BY_CALLBACK;
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi, &left))
-        if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
-            code = message->data.result;
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    curl_multi_remove_handle(multi, easy);
-    curl_easy_cleanup(easy);
-
+    const Sink& sink = attempt.sink;
     TaskResult result;
-    if (stop.load()) {
+    if (!started) {
+        result = Fault("the download library could not start");
+    } else if (stop.load()) {
         result = TaskResult{TaskResult::State::Cancelled, "cancelled"};
     } else if (sink.badStatus != 0) {
         result = Fault(StatusText(sink.badStatus));
@@ -228,13 +283,13 @@ TaskResult CurlTransfer::Run(const Job& job, const Limits& limits, const std::at
         result = Fault("object larger than the cap of " + std::to_string(sink.maxBytes) + " bytes");
     } else if (sink.writeErrno != 0) {
         result = Fault("cannot write " + job.localPath + ": " + std::strerror(sink.writeErrno));
-    } else if (code != CURLE_OK) {
-        result = Fault(Describe(code, errorBuffer, sink, limits));
-    } else if (IsHttp(job.url) && status != 200) {
-        result = Fault(StatusText(status));
+    } else if (attempt.code != CURLE_OK) {
+        result = Fault(Describe(attempt.code, attempt.errorBuffer, sink, limits));
+    } else if (IsHttp(job.url) && attempt.status != 200) {
+        result = Fault(StatusText(attempt.status));
     }
-    const bool synced = result.Completed() && fsync(sink.fd) == 0;
-    const bool closed = close(sink.fd) == 0;
+    const bool synced = result.Completed() && fsync(fd) == 0;
+    const bool closed = close(fd) == 0;
     if (result.Completed() && !(synced && closed))
         result = Fault("cannot write " + job.localPath + ": " + std::strerror(errno));
     if (!result.Completed()) {

@@ -6,9 +6,15 @@
 // only, and an https bucket's to https only. The wait inside a transfer can be broken at once from
 // another thread (Wake), which is how cancelling and quitting end a download without waiting
 // for a timeout. One thread runs Run; Wake is safe from any thread.
+//
+// Connections are kept open from one transfer to the next, but never one that may hold bytes of
+// an earlier answer: after a failed transfer, or an answer that ran past the length it
+// announced, the session starts again with none. A transfer that breaks on a kept connection
+// before any byte of its answer arrived is tried once more on a new connection.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <string>
 
 #include "platform/services/TaskResult.h"
@@ -50,7 +56,13 @@ public:
     static const char* RedirectSchemesFor(const std::string& url);
 
 private:
-    void* multi_ = nullptr;  // CURLM*, kept out of this header so game code never sees curl
+    // Closes every connection the session keeps for the next transfer.
+    void DropConnections();
+
+    // CURLM*, kept out of this header so game code never sees curl. Run replaces it (to drop
+    // its connections) under the mutex, so that Wake never reaches a closed session.
+    void* multi_ = nullptr;
+    std::mutex multiMutex_;
 };
 
 }  // namespace tv

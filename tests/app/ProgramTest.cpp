@@ -229,6 +229,17 @@ TEST_F(ProgramTest, AHeadlessScriptWithoutQuitEndsTheProgram) {
     EXPECT_EQ(run.code, 0) << run.err;
 }
 
+// Headless, nothing but a script could ever end the run: without one the game starts as it
+// would in a window, says that it ends there, and ends.
+TEST_F(ProgramTest, HeadlessWithoutAScriptStopsAfterTheSplashAndSaysSo) {
+    Outcome run = Tilvane(dir, {"--headless", "--data-dir", dir.File("data")}, 60);
+    EXPECT_EQ(run.code, 0) << run.err;
+    EXPECT_NE(run.err.find("--headless without --script"), std::string::npos) << run.err;
+    EXPECT_NE(ScratchDir::Read(dir.File("data/tilvane.log")).find("Preferences: loaded"),
+              std::string::npos)
+        << "the game started";
+}
+
 TEST_F(ProgramTest, ScriptMistakesAreReportedBeforeAnythingRuns) {
     Outcome run = Headless("frames 1\nwait 1\nfly 3\n");
     EXPECT_EQ(run.code, 2);
@@ -239,9 +250,16 @@ TEST_F(ProgramTest, ScriptMistakesAreReportedBeforeAnythingRuns) {
     run = Headless("frames 1\nclick Nowhere\n");
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("script.txt:2: no object 'Nowhere'"), std::string::npos) << run.err;
-    run = Headless("frames 1\nscreenshot missing/folder/shot.png\n");
+    // A missing folder is made; a folder that cannot be (a file is in its way) fails.
+    run = Headless("frames 1\nscreenshot script.txt/shot.png\n");
     EXPECT_EQ(run.code, 1);
     EXPECT_NE(run.err.find("script.txt:2: "), std::string::npos) << run.err;
+    // F fills the whole board: a debug key, refused with the option it needs.
+    run = Headless("frames 1\nkey f\n");
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find("script.txt:2: key f (the whole board fills itself) needs --debug-keys"),
+              std::string::npos)
+        << run.err;
 }
 
 TEST_F(ProgramTest, BadOptionsGiveOneLineAndTheUsageWithCode2) {
@@ -380,8 +398,8 @@ TEST_F(ProgramTest, SigtermEndsEveryLongActionWithTheProgressCommitted) {
         ScratchDir::Write(
             dir.File("long.txt"),
             std::string("wait 2.5\nkey f\nframes 3\ndump-prefs reached.json\n") + action + "\n");
-        Child child = Start(dir, {"--headless", "--data-dir", dir.File("data"), "--level", "Level1",
-                                  "--script", dir.File("long.txt")});
+        Child child = Start(dir, {"--headless", "--debug-keys", "--data-dir", dir.File("data"),
+                                  "--level", "Level1", "--script", dir.File("long.txt")});
         ASSERT_GT(child.pid, 0);
         ASSERT_TRUE(child.WaitForFile(dir.File("reached.json"), std::chrono::seconds(120)))
             << ScratchDir::Read(dir.File("stderr"));
@@ -396,9 +414,10 @@ TEST_F(ProgramTest, SigtermEndsEveryLongActionWithTheProgressCommitted) {
 TEST_F(ProgramTest, HelpListsEveryOption) {
     Outcome run = Tilvane(dir, {"--help"});
     EXPECT_EQ(run.code, 0);
-    for (const char* option : {"--data-dir DIR", "--size WxH", "--headless", "--fixed-dt SECONDS",
-                               "--script FILE", "--now DATE", "--bucket URL", "--offline",
-                               "--level NAME", "--image FILE.png", "--version", "--help"})
+    for (const char* option :
+         {"--data-dir DIR", "--size WxH", "--headless", "--fixed-dt SECONDS", "--script FILE",
+          "--now DATE", "--bucket URL", "--offline", "--debug-keys", "--level NAME",
+          "--image FILE.png", "--version", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

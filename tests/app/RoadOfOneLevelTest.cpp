@@ -31,12 +31,14 @@ class RoadOfOneLevel : public ::testing::Test {
 protected:
     // One launch on the same data directory, headless; the script's first line waits out the
     // splash and checks that the menu is up. Leaving with a capture waits for a worker thread,
-    // so the scripts await the menu in real time instead of counting frames.
+    // so the scripts await the menu in real time instead of counting frames. Debug keys: the
+    // last launch finishes the level with F.
     test::Outcome Launch(const std::string& script) {
         ScratchDir::Write(dir.File("road.txt"), Lines({"wait 2.5\nexpect screen Game\n", script}));
-        return test::Tilvane(
-            dir, {"--headless", "--data-dir", dir.File("data"), "--script", dir.File("road.txt")},
-            120);
+        return test::Tilvane(dir,
+                             {"--headless", "--debug-keys", "--data-dir", dir.File("data"),
+                              "--script", dir.File("road.txt")},
+                             120);
     }
     // The stored value of a key from a `dump-prefs` file, or null.
     nlohmann::json Pref(const std::string& dump, const std::string& key) {

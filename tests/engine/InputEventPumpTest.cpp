@@ -135,10 +135,27 @@ TEST_F(InputEventPumpTest, BackKeyIsEscapeAndRepeatsAreNotPresses) {
     Frame();
     EXPECT_FALSE(Input::GetKeyDown(Key::Escape));
     KeyEvent(SDL_KEYUP, SDLK_AC_BACK);
-    KeyEvent(SDL_KEYDOWN, SDLK_f);
     Frame();
     EXPECT_FALSE(Input::GetKey(Key::Escape));
-    EXPECT_TRUE(Input::GetKeyDown(Key::F));
+}
+
+// F fills the whole board: a player's keyboard never presses it, a script's or a test's
+// engine with debug keys does.
+TEST_F(InputEventPumpTest, TheDebugKeyFIsPressedOnlyWithDebugKeysOn) {
+    for (bool debugKeys : {false, true}) {
+        SCOPED_TRACE(debugKeys);
+        Input::SetDebugKeys(debugKeys);
+        KeyEvent(SDL_KEYDOWN, SDLK_f);
+        KeyEvent(SDL_KEYDOWN, SDLK_a);
+        Frame();
+        EXPECT_EQ(Input::GetKeyDown(Key::F), debugKeys);
+        EXPECT_EQ(Input::GetKey(Key::F), debugKeys);
+        EXPECT_TRUE(Input::GetKeyDown(Key::A)) << "A, the finish's replay, is a player's key";
+        KeyEvent(SDL_KEYUP, SDLK_f);
+        KeyEvent(SDL_KEYUP, SDLK_a);
+        Frame();
+    }
+    Input::SetDebugKeys(false);
 }
 
 TEST_F(InputEventPumpTest, WheelHonoursFlippedDirection) {

@@ -4,7 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
+
+#include "platform/DataDir.h"
+#include "platform/DataDirectory.h"
+#include "platform/ImageCodec.h"
+#include "platform/ScratchDir.h"
 
 namespace tv {
 namespace {
@@ -53,6 +63,53 @@ TEST(ThumbnailImage, KeepsEveryCellInItsOwnColourWithoutBlending) {
             ASSERT_TRUE(own.count(std::uint32_t(p.r) << 16 | std::uint32_t(p.g) << 8 | p.b))
                 << "pixel " << x << "," << y << " is a blend";
         }
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// Decoding to fit gives exactly the pixels of decoding whole and then scaling down, for every
+// colour type, bit depth and interlacing of the PngSuite and for limits below, at and above a
+// side; only the memory differs.
+TEST(ThumbnailImage, DecodingToFitGivesTheDownscaledPixels) {
+    const std::filesystem::path suite = std::filesystem::path(TILVANE_TESTDATA_DIR) / "pngsuite";
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(suite)) {
+        if (entry.path().extension() != ".png") continue;
+        const std::vector<std::uint8_t> bytes = ReadFile(entry.path());
+        Result<Bitmap> whole = DecodePng(bytes);
+        if (!whole) continue;  // the suite's broken files are refused alike, tested elsewhere
+        ++files;
+        for (int side : {1, 7, 16, 31, 32, 100}) {
+            SCOPED_TRACE(entry.path().filename().string() + " to " + std::to_string(side));
+            Result<Bitmap> fitted = DecodePngFitting(bytes, side);
+            ASSERT_TRUE(fitted.ok()) << fitted.error();
+            EXPECT_TRUE(*fitted == ThumbnailImage::Downscale(*whole, side));
+        }
+    }
+    EXPECT_GT(files, 50);
+}
+
+// A capture of the biggest screen the encoder writes, read for a tile: it arrives at the
+// tile's size with every cell in its own colour.
+TEST(ThumbnailImage, ABigCaptureIsReadAtTheTilesSize) {
+    test::ScratchDir scratch;
+    Result<DataDirectory> dir = DataDirectory::Open(scratch.Path());
+    ASSERT_TRUE(dir.ok());
+    DataDir::Bind(&*dir);
+    const Bitmap source = Cells(kMaxImageSide, 2731);
+    Result<ImageBytes> png = EncodePng(source);
+    ASSERT_TRUE(png.ok());
+    const std::string path = dir->Path("Level7.png");
+    ASSERT_TRUE(dir->WriteAllBytes(path, *png).ok());
+    Result<Bitmap> loaded = ThumbnailImage::Load(path);
+    DataDir::Bind(nullptr);
+    ASSERT_TRUE(loaded.ok()) << loaded.error();
+    EXPECT_EQ(loaded->Width(), ThumbnailImage::kMaxSide);
+    EXPECT_EQ(loaded->Height(), 266);
+    EXPECT_TRUE(*loaded == ThumbnailImage::Downscale(source));
 }
 
 }  // namespace

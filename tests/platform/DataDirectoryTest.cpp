@@ -115,6 +115,46 @@ TEST_F(DataDirectoryTest, ReadingWhatIsNotAFileFailsWithAReason) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
 }
 
+// Every read has a cap for its kind, checked before anything is allocated: a huge file (sparse
+// here, taking no disk) is refused with a log line at once instead of ending the program.
+TEST_F(DataDirectoryTest, AFileOverItsKindsCapIsRefusedWithoutReadingIt) {
+    constexpr std::int64_t kGiga = std::int64_t(1) << 30;
+    struct Case {
+        const char* name;
+        std::int64_t size, cap;
+        bool read;
+    };
+    const Case cases[] = {
+        {"LevelsData.json", 100 * kGiga, DataDirectory::kCatalogueMaxBytes, false},
+        {"LevelsData.json", DataDirectory::kCatalogueMaxBytes + 1,
+         DataDirectory::kCatalogueMaxBytes, false},
+        {"LevelsData.json", DataDirectory::kCatalogueMaxBytes, DataDirectory::kCatalogueMaxBytes,
+         true},
+        {"Level1.png", 100 * kGiga, DataDirectory::kPictureMaxBytes, false},
+        {"Level1.png", DataDirectory::kPictureMaxBytes, DataDirectory::kPictureMaxBytes, true},
+        {"CustomArt_0.png", 3 * kGiga, 0, false},  // 0: the default, a picture's cap
+        {"CustomArt_0.png", DataDirectory::kPictureMaxBytes, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.size));
+        const std::string path = dir_->Path(c.name);
+        ScratchDir::Write(path, "");
+        fs::resize_file(path, std::uintmax_t(c.size));
+        LogCapture log;
+        const auto bytes = c.cap > 0 ? dir_->ReadAllBytes(path, c.cap) : dir_->ReadAllBytes(path);
+        EXPECT_EQ(bytes.ok(), c.read);
+        if (c.read) {
+            EXPECT_EQ(std::int64_t(bytes->size()), c.size);
+            EXPECT_EQ(log.Lines().size(), 0u);
+        } else {
+            EXPECT_NE(bytes.error().find("over the cap"), std::string::npos) << bytes.error();
+            ASSERT_EQ(log.Count(LogLevel::Warning), 1);
+            EXPECT_TRUE(log.Contains(c.name));
+        }
+        fs::remove(path);
+    }
+}
+
 // A reader hammering the file while it is rewritten sees only the whole old or whole new file.
 TEST_F(DataDirectoryTest, ReadersNeverSeeAHalfWrittenFile) {
     const std::string path = dir_->Path("LevelsData.json");

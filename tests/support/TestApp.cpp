@@ -30,6 +30,8 @@ TestApp::TestApp(const Options& options) {
     // test instead of freezing the screen.
     config.checkRedraw = options.checkRedraw;
     config.services = DesktopBackend::Factory();
+    // Tests press F to fill a board, as scripts do with --debug-keys.
+    config.debugKeys = true;
     auto engine = Engine::Create(config);
     if (!engine) throw std::runtime_error("TestApp: engine did not start: " + engine.error());
     engine_ = std::move(engine.value());
