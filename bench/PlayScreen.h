@@ -42,7 +42,8 @@ public:
         GameScreen::Register();
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
         hooks_ = HandDrivenHooks(*engine_);
-        GameManager::Instance->Texture = Bitmap(1, 1);
+        // Without a board launched from the command line the screen opens none; the menu goes,
+        // as it does when the level flow opens a board.
         if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
         Frames(3);
     }

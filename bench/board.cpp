@@ -72,9 +72,8 @@ public:
         hooks_ = bench::HandDrivenHooks(*engine_, [this] {
             if (drawing_) Draw();
         });
-        // The screen's opener would open its launch board after its waits: hold a picture so it
-        // leaves the board to us. The menu goes, as it does when the level flow opens a board.
-        GameManager::Instance->Texture = Bitmap(1, 1);
+        // Without a board launched from the command line the screen opens none; the menu goes,
+        // as it does when the level flow opens a board.
         if (GameObject* menu = GameManager::Instance->MainMenu.Get()) menu->SetActive(false);
         Frames(3);
     }
@@ -85,7 +84,6 @@ public:
     }
     void Open(const Bitmap& picture, const std::string& level) {
         GameManager::Instance->imgName = level;
-        GameManager::Instance->Texture = picture;
         Game::Instance->Texture = picture;
         Game::Instance->GenPixels();
         PanZoom::Instance->GenDefaultPos();

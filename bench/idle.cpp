@@ -41,11 +41,9 @@ public:
         GameScreen::Register();
         Screens::LoadNow(engine_->GetWorld(), GameScreen::kName);
         if (board) {
-            // As bench_board: a held picture keeps the screen's opener off, the menu goes, and
-            // the board is built from the picture.
+            // As bench_board: the menu goes, and the board is built from the picture.
             GameManager& gm = *GameManager::Instance;
             const Bitmap picture = bench::BlockPicture(64);
-            gm.Texture = picture;
             if (GameObject* menu = gm.MainMenu.Get()) menu->SetActive(false);
             Frames(3);
             gm.imgName = "Level1001";
