@@ -16,6 +16,14 @@ constexpr int kMaxSide = 8192;
 constexpr float kMinFixedDt = 0.001f;
 constexpr float kMaxFixedDt = 1;
 
+// 'value', cut and escaped. Built by appending: GCC 12 warns falsely (-Wrestrict) about
+// "'" + std::string, which inserts in front.
+std::string Quoted(const std::string& value) {
+    std::string out(1, '\'');
+    out.append(Printable(value)).append(1, '\'');
+    return out;
+}
+
 bool ParseInt(std::string_view s, int& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
@@ -26,7 +34,7 @@ Status ParseSize(const std::string& value, Engine::Config& config) {
     int w = 0, h = 0;
     if (x == std::string::npos || !ParseInt(std::string_view(value).substr(0, x), w) ||
         !ParseInt(std::string_view(value).substr(x + 1), h))
-        return Status::Fail("'" + Printable(value) + "' is not WIDTHxHEIGHT (for example 540x960)");
+        return Status::Fail(Quoted(value) + " is not WIDTHxHEIGHT (for example 540x960)");
     if (w < kMinSide || h < kMinSide || w > kMaxSide || h > kMaxSide)
         return Status::Fail("each side must be " + std::to_string(kMinSide) + " to " +
                             std::to_string(kMaxSide) + " pixels");
@@ -39,7 +47,7 @@ Status ParseFixedDt(const std::string& value, Engine::Config& config) {
     float dt = 0;
     auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), dt);
     if (ec != std::errc() || end != value.data() + value.size() || !std::isfinite(dt))
-        return Status::Fail("'" + Printable(value) + "' is not a number of seconds");
+        return Status::Fail(Quoted(value) + " is not a number of seconds");
     // Below a millisecond a frame moves the game clock by next to nothing (1e-45 s stops it);
     // above a second animations jump.
     if (!(dt >= kMinFixedDt && dt <= kMaxFixedDt))

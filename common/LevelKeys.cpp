@@ -32,7 +32,10 @@ std::string LevelKeys::Saved(std::string_view level) {
 }
 
 std::string LevelKeys::Cell(std::string_view level, int x, int y) {
-    return Join(level, "_" + std::to_string(x) + "_" + std::to_string(y));
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "_" + std::string.
+    std::string place(1, '_');
+    place.append(std::to_string(x)).append(1, '_').append(std::to_string(y));
+    return Join(level, place);
 }
 
 bool LevelKeys::IsYes(std::string_view key) {

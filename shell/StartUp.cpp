@@ -104,7 +104,8 @@ void VersionLabelStep(GameManager& gm) {
     Text* label = gm.versionText.Get();
     if (!label) return;
     std::string version(AppVersion::Text());
-    if (gm.remoteVersionCode) version += "." + std::to_string(gm.remoteVersionCode());
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "." + std::string.
+    if (gm.remoteVersionCode) version.append(1, '.').append(std::to_string(gm.remoteVersionCode()));
     label->text = "Version " + version;
 }
 
