@@ -13,7 +13,9 @@ class Image;
 class PanZoom : public SingletonBehaviour<PanZoom> {
 public:
     static constexpr float kPinchFactor = 0.05f;
-    static constexpr float kWheelFactor = 5;
+    // A wheel notch away from the player scales the size by this (towards: by its inverse),
+    // about the point under the cursor: a share of what is in view, the same at every zoom.
+    static constexpr float kWheelNotchScale = 0.85f;
     static constexpr float kClampInset = 0.001f;
     static constexpr float kHomePull = 5;    // per second, of the distance left
     static constexpr float kGlideRate = 10;  // per second, of the size left
@@ -44,6 +46,9 @@ public:
     void ZoomMax();
     void ZoomMin();
     void zoom(float increment);
+    // Scales the size by `factor` (clamped to the zoom range), keeping the world point under
+    // `screen` (bottom-left pixels) where it is on the screen, within the pan bounds.
+    void ZoomAbout(Vec2 screen, float factor);
     void RecomputeTextOpacity();
 
     void Awake() override;
@@ -52,11 +57,13 @@ public:
 private:
     Camera* Cam() const;
     void PullHome(float dt);
-    void EditorPlacement(float size);
+    // The editor's grid of `side` cells lies about the origin; the camera pans within it.
+    void EditorPlacement(float size, int side);
     void HandleTouches(Camera& cam, float dt);
     void Glide(Camera& cam, float dt);
     void StopGlides() { _zoomMax = _zoomMin = false; }
     Vec3 PointerWorld(const Camera& cam) const;
+    Vec3 ClampToBounds(Vec3 pos) const;
     bool AboveStrip(const Camera& cam, Vec2 screen) const;
 };
 

@@ -187,5 +187,31 @@ TEST(DrawManagerTest, BackAsksToSaveUnsavedPaintAndAfterClearAllJustLeaves) {
     EXPECT_EQ(app.Prefs().GetInt("CustomID"), 0);
 }
 
+TEST(DrawManagerTest, AZoomedGridPansWithinItselfAndAPanPaintsNothing) {
+    TestApp app;
+    EditorScreen editor(app, 64);
+    Camera& cam = *Camera::Main();
+    app.Wheel(12, 270, 480);
+    ASSERT_LT(cam.orthographicSize, 20) << "zoomed in on the 64 grid";
+    const float x0 = cam.gameObject()->Position().x;
+    // A quick drag right to left moves the view right, over the grid's right half.
+    app.Drag(420, 480, 120, 480, 0.1f);
+    EXPECT_GT(cam.gameObject()->Position().x, x0 + 2);
+    // Dragged on and on, the view stops at the grid's edges, whichever way.
+    for (int i = 0; i < 8; ++i) app.Drag(480, 200, 60, 700, 0.1f);
+    const Vec3 far = cam.gameObject()->Position();
+    EXPECT_LE(far.x, 32);
+    EXPECT_LE(far.y, 32);
+    EXPECT_GT(far.x, 20);
+    EXPECT_GT(far.y, 20);
+    for (int i = 0; i < 8; ++i) app.Drag(60, 700, 480, 200, 0.1f);
+    const Vec3 back = cam.gameObject()->Position();
+    EXPECT_GE(back.x, -32);
+    EXPECT_GE(back.y, -32);
+    EXPECT_LT(back.x, -20);
+    EXPECT_LT(back.y, -20);
+    EXPECT_EQ(editor.PaintedCount(), 0) << "moving presses pan; they never paint";
+}
+
 }  // namespace
 }  // namespace tv
