@@ -11,6 +11,7 @@
 #include "board/ShapeControls.h"
 #include "common/LevelKeys.h"
 #include "common/ScreenFader.h"
+#include "common/StillPointer.h"
 #include "common/Vibration.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -471,20 +472,18 @@ void Game::HandleInput() {
     if (!startLongPress && !Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0) &&
         !Input::GetMouseButtonUp(0))
         return;
+    const Vec2 mouse = Input::MousePosition();
+    // Where the pointer was last frame, for a drag that crosses several cells in one.
+    const Vec2 dragFrom = Input::GetMouseButtonDown(0) ? mouse : dragFrom_;
+    dragFrom_ = mouse;
     if (EventSystem::IsPointerOverGameObject()) return;
     Camera* cam = camera.Get();
     if (!cam) return;
-    const Vec2 mouse = Input::MousePosition();
-    const Vec3 world =
-        cam->ScreenToWorldPoint({mouse.x, mouse.y, -cam->gameObject()->Position().z});
-    const int cx = CellIndex(world.x);
-    const int cy = CellIndex(world.y);
+    Pixel* target = CellUnder(*cam, mouse);
     const PlayState* play = PlayState::Current();
-    const float limit = PlayState::TouchLimitY();
-    if (!(cam->ScreenToViewportPoint({mouse.x, mouse.y, 0}).y > limit)) return;
+    if (!AboveStrip(*cam, mouse)) return;
     if (ModalPanel::AnyShown() || (play && play->_saveThumbnail)) return;
     if (Pixels.empty()) return;
-    Pixel* target = PixelAt(cx, cy);
     const bool open = target && !target->IsFilledIn();
 
     if (Input::GetMouseButtonDown(0)) {
@@ -494,23 +493,25 @@ void Game::HandleInput() {
             paintTimer = kLongPressSeconds;
         }
     }
+    const bool wasPainting = canPaint;
     if (startLongPress) {
         paintTimer -= Time::DeltaTime();
-        const Vec2 d = mouse - lastMousePos.xy();
-        if (paintTimer <= 0 && double(d.x) * d.x + double(d.y) * d.y < 1e-10) canPaint = true;
+        // A mouse must rest exactly where it was pressed; a finger within a small slop.
+        if (paintTimer <= 0 && StillPointer::At(lastMousePos.xy(), mouse)) canPaint = true;
     }
-    ColorSwatch* sel = SelectedColorSwatch.Get();
-    if (Input::GetMouseButton(0) && canPaint && target && !target->IsFilledIn()) {
-        if (sel && sel->ID() == target->ID())
-            RightNumberFill(target);
-        else if (sel)
-            OtherNumberAction(target);
+    if (Input::GetMouseButton(0) && canPaint) {
+        // The frame painting starts, and while the pointer rests, the cell under it; after
+        // that every cell the pointer enters.
+        if (wasPainting && mouse != dragFrom)
+            PaintAlong(*cam, dragFrom, mouse);
+        else if (target && !target->IsFilledIn())
+            PaintCell(target);
     }
     if (Input::GetMouseButtonUp(0)) {
         startLongPress = false;
         paintTimer = kLongPressSeconds;
         canPaint = false;
-        sel = SelectedColorSwatch.Get();
+        ColorSwatch* sel = SelectedColorSwatch.Get();
         if (!twoFingers_ && Vec2::Distance(mouse, lastMousePos.xy()) < kTapRadius && target &&
             !target->IsFilledIn()) {
             if (sel && sel->ID() == target->ID())
@@ -518,6 +519,41 @@ void Game::HandleInput() {
             else
                 OtherNumberAction(target);
         }
+    }
+}
+
+Pixel* Game::CellUnder(const Camera& cam, Vec2 screen) const {
+    const Vec3 world =
+        cam.ScreenToWorldPoint({screen.x, screen.y, -cam.gameObject()->Position().z});
+    return PixelAt(CellIndex(world.x), CellIndex(world.y));
+}
+
+bool Game::AboveStrip(const Camera& cam, Vec2 screen) {
+    return cam.ScreenToViewportPoint({screen.x, screen.y, 0}).y > PlayState::TouchLimitY();
+}
+
+void Game::PaintCell(Pixel* cell) {
+    ColorSwatch* sel = SelectedColorSwatch.Get();
+    if (sel && sel->ID() == cell->ID())
+        RightNumberFill(cell);
+    else if (sel)
+        OtherNumberAction(cell);
+}
+
+void Game::PaintAlong(const Camera& cam, Vec2 from, Vec2 to) {
+    // A fast drag crosses several cells between two frames: each one it enters is painted as
+    // the cell under the finger would be, in order, so a stroke has no gaps. The cell it
+    // started on was handled last frame. Steps of two pixels miss no cell of any useful size.
+    const float dist = Vec2::Distance(from, to);
+    const int steps = std::max(1, int(std::ceil(dist / 2)));
+    const Pixel* last = CellUnder(cam, from);
+    for (int i = 1; i <= steps && canPaint; ++i) {
+        const float t = float(i) / float(steps);
+        const Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        Pixel* under = CellUnder(cam, at);
+        if (under == last) continue;
+        last = under;
+        if (under && !under->IsFilledIn() && AboveStrip(cam, at)) PaintCell(under);
     }
 }
 

@@ -120,6 +120,11 @@ private:
     void HandleInput();
     void StepCells();
     void StepCellsInView(float opacity);
+    Pixel* CellUnder(const Camera& cam, Vec2 screen) const;
+    static bool AboveStrip(const Camera& cam, Vec2 screen);
+    // The selected number fills a cell of its own and marks any other (an armed power acts).
+    void PaintCell(Pixel* cell);
+    void PaintAlong(const Camera& cam, Vec2 from, Vec2 to);
     void RightNumberFill(Pixel* c);
     void OtherNumberAction(Pixel* c);
     int NumberFor(uint32_t rgba);
@@ -136,6 +141,7 @@ private:
     std::vector<int> stepScratch_;
     float lastOpacity_ = -1;
     bool twoFingers_ = false;     // the current press became a two-finger gesture
+    Vec2 dragFrom_;               // the pointer in the last frame a press was watched
     StepRange stepped_;           // the cells the last in-view step covered
     unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
     BoardView view_;

@@ -7,6 +7,7 @@
 #include "creation/EditorScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/world/Camera.h"
 #include "support/TestApp.h"
 
@@ -211,6 +212,33 @@ TEST(DrawManagerTest, AZoomedGridPansWithinItselfAndAPanPaintsNothing) {
     EXPECT_LT(back.x, -20);
     EXPECT_LT(back.y, -20);
     EXPECT_EQ(editor.PaintedCount(), 0) << "moving presses pan; they never paint";
+}
+
+TEST(DrawManagerTest, AFingerCountsAsStillWithinTheSlopAMouseOnlyWhereItWasPressed) {
+    // A press moved 3 pixels before its release, and a press held with 3 pixels of jitter.
+    for (const PointerSource source : {PointerSource::Touch, PointerSource::Mouse}) {
+        const bool touch = source == PointerSource::Touch;
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        TestApp app;
+        EditorScreen editor(app, 16);
+        auto up = [](float x, float y) { return Vec2{x, 960 - y}; };
+        Input::PointerDown(up(editor.X(2), editor.Y(2)), source);
+        app.Frames(1);
+        Input::PointerUp(up(editor.X(2) + 3, editor.Y(2)));
+        app.Frames(2);
+        EXPECT_EQ(editor.Cell(2, 2)._isFilled, touch) << "a tap";
+
+        Input::PointerDown(up(editor.X(6), editor.Y(6)), source);
+        app.Frames(1);
+        for (int frame = 0; frame < 15; ++frame) {
+            Input::PointerMove(up(editor.X(6) + 1 + float(frame % 3), editor.Y(6) - 1));
+            app.Frames(1);
+        }
+        EXPECT_EQ(editor.dm().canPaint, touch) << "a long press";
+        EXPECT_EQ(editor.Cell(6, 6)._isFilled, touch);
+        Input::PointerUp(up(editor.X(6), editor.Y(6)));
+        app.Frames(1);
+    }
 }
 
 }  // namespace
