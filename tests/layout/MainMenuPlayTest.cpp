@@ -3,7 +3,6 @@
 // fingers holding every list still.
 #include <gtest/gtest.h>
 
-#include "library/LevelFlow.h"
 #include "engine/core/Screens.h"
 #include "engine/input/Input.h"
 #include "engine/ui/PagedScrollView.h"
@@ -11,9 +10,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "layout/screens/GameScreen.h"
 #include "library/BoardLaunch.h"
+#include "library/LevelFlow.h"
 #include "library/MainMenuTabsManager.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"
+#include "support/BoardPlay.h"
 
 namespace tv {
 namespace {
@@ -42,6 +43,35 @@ TEST(MainMenuPlayTest, ALevelOpenedFromTheMenuAndLeftReturnsToTheMenu) {
     EXPECT_TRUE(gm.Flow().Picture().Empty());
     ASSERT_TRUE(app.Click("Level4")) << "another level opens from there";
     EXPECT_EQ(gm.imgName, "Level4");
+}
+
+TEST(MainMenuPlayTest, ATapAsSoonAsTheMenuIsBackOpensTheLevelTapped) {
+    // Left untouched (the menu is back at once) and left coloured (back once the thumbnail is
+    // written): the first frame the menu shows, a tap on a level is a tap on that level.
+    for (bool coloured : {false, true}) {
+        SCOPED_TRACE(coloured ? "coloured" : "untouched");
+        TestApp app;
+        MenuScreen menu(app);
+        GameManager& gm = menu.gm();
+        ASSERT_TRUE(app.Click("Level3"));
+        app.Wait(MenuScreen::kOpenSeconds);
+        if (coloured) test::FillCells(app, 4);
+        ASSERT_TRUE(app.Click("BackButton"));
+        for (int frame = 0; frame < 120 && !IsShown(gm.MainMenu); ++frame) app.Frames(1);
+        ASSERT_TRUE(IsShown(gm.MainMenu));
+        ASSERT_TRUE(app.Click("Level4"));
+        app.Wait(MenuScreen::kOpenSeconds);
+        EXPECT_EQ(gm.imgName, "Level4");
+        EXPECT_FALSE(IsShown(gm.MainMenu));
+        ASSERT_NE(Game::Instance, nullptr);
+        EXPECT_GT(Game::Instance->allSwatchID, 0) << "Level4's board was built";
+        EXPECT_EQ(gm.Flow().Picture(),
+                  gm.LevelButtonContainer->FindChild("Level4")->GetComponent<OpenLevel>()->tex);
+        app.Wait(1);
+        EXPECT_EQ(gm.imgName, "Level4") << "the first level's leaving does not end this one";
+        EXPECT_TRUE(IsShown(gm.BackButton));
+        EXPECT_GT(Game::Instance->allSwatchID, 0);
+    }
 }
 
 TEST(MainMenuPlayTest, ALevelOpenedFromMyWorkReturnsToTheLibraryTab) {
