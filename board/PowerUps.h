@@ -58,7 +58,11 @@ public:
     void btnEnableMagicFillPower();
     void btnEnableAutoFillPower();
     void EnableTimerFill();
+    // The timer fill's stop button: a click, then StopTimerFill.
     void DisableTimerFill();
+    // Ends the timer fill and hides the frames it put on the unselected entries, silently (the
+    // level's completion stops it too, and that is no button press).
+    void StopTimerFill();
     void DisarmPowers();
     // A cell was filled, right or wrong: an armed auto fill is used up.
     void ConsumeAutoFill();

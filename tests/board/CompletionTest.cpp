@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "library/LevelFlow.h"
 #include "board/BoardTestScreen.h"
 #include "common/LevelKind.h"
 #include "engine/ui/Grayscale.h"
@@ -12,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "engine/world/ParticleBurst.h"
+#include "library/LevelFlow.h"
 
 namespace tv::test {
 namespace {
@@ -35,7 +35,7 @@ TEST(Completion, FirstCompletionByTapSendsStoresAndCelebratesOnce) {
     EXPECT_TRUE(app.Analytics().Contains("Level_12_Completed", "Level_Complete"));
     EXPECT_EQ(app.Analytics().Count("Level_Completed_Level12"), 1);
     EXPECT_EQ(screen.Plays(&SoundFX::LevelCompleteAS), 1);
-    EXPECT_EQ(ButtonClicks(screen), clicks + 2) << "each entry into completion stops the timer";
+    EXPECT_EQ(ButtonClicks(screen), clicks) << "finishing is no button press: no click";
 
     for (const ObjRef* hidden : {&gm.ZoomBtns, &gm.SettingsButton, &gm.BackButton})
         EXPECT_FALSE((*hidden)->ActiveSelf()) << (*hidden)->Name();
