@@ -75,6 +75,10 @@ void ColorSwatch::addFillAmount() {
 
 void ColorSwatch::SetCompleted() {
     if (Image* b = Border.Get()) b->color = Color::White();
+    // A finished entry is selected no more: its highlight goes now, since SetSelected leaves
+    // finished entries alone and the selection moves on below.
+    Selected = false;
+    SetShown(newBorder.Get(), false);
     Completed = true;
     if (tv::Text* t = Text.Get()) t->text.clear();
     if (Image* f = Filler.Get()) SetShown(f->gameObject()->Parent(), false);
