@@ -312,7 +312,18 @@ void Game::checkSwatches() {
     if (ScreenFader* fader = ScreenFader::Current()) fader->HideFade();
 }
 
+void Game::ScrollStripToStart() {
+    ++stripScroll_;  // a glide still on its way gives up
+    ScrollRect* sr = StripScroller();
+    RectTransform* content = sr ? sr->content.Get() : nullptr;
+    if (!content) return;
+    sr->StopMovement();
+    content->anchoredPosition = {0, content->anchoredPosition.y};
+}
+
 Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
+    // Only the latest glide moves the strip: a later one, or a jump to the start, takes over.
+    const unsigned glide = ++stripScroll_;
     ScrollRect* sr = scroller.Get();
     GameObject* tgt = target.Get();
     RectTransform* content = sr ? sr->content.Get() : nullptr;
@@ -333,14 +344,15 @@ Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
     Ref<RectTransform> contentRef = content;
     while (elapsed < kScrollSeconds) {
         RectTransform* rt = contentRef.Get();
-        if (!rt) co_return;
+        if (!rt || glide != stripScroll_) co_return;
         const Vec2 cur = rt->anchoredPosition;
         rt->anchoredPosition = cur + (goal - cur) * Clamp01(elapsed);
         elapsed += Time::DeltaTime();
         if (Vec2::Distance(rt->anchoredPosition, goal) < 0.1f) break;
         co_await NextFrame();
     }
-    if (RectTransform* rt = contentRef.Get()) rt->anchoredPosition = goal;
+    if (RectTransform* rt = contentRef.Get(); rt && glide == stripScroll_)
+        rt->anchoredPosition = goal;
 }
 
 // --- what cells tell the board

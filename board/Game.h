@@ -69,6 +69,8 @@ public:
     bool CheckIfSelectedComplete() const;
     void checkSwatches();
     Task LerpToChild(Ref<ScrollRect> scroller, ObjRef target);
+    // The palette strip back at its first entry at once, as a new board shows it.
+    void ScrollStripToStart();
     // Empties the board (leaving a level): cells and entries destroyed at the end of the frame,
     // counters reset. Build the next board in a later frame.
     void ClearBoard() {
@@ -144,6 +146,7 @@ private:
     Vec2 dragFrom_;               // the pointer in the last frame a press was watched
     StepRange stepped_;           // the cells the last in-view step covered
     unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
+    unsigned stripScroll_ = 0;    // the latest strip glide (or jump)
     BoardView view_;
     std::string keyLevel_, percentKey_, progressKey_;
 };

@@ -147,6 +147,8 @@ void LevelFlow::btnRestartLevel() {
         ResetCells(*game);
         for (const Ref<ColorSwatch>& entry : game->ColorSwatches)
             if (ColorSwatch* s = entry.Get()) s->ResetSwatch();
+        // The strip starts over with the board, not where the last entry finished left it.
+        game->ScrollStripToStart();
     }
 
     p_.controls.Show(true);
