@@ -159,8 +159,10 @@ void Game::CreatePixelMap() {
         }
     }
     FillPixelsFromGrid();
-    if (shape >= 0)
-        if (ShapeControls* controls = ShapeControls::Current()) controls->ShowShapeMarkers(shape);
+    // Without a known shape word (a first opening writes "Square" only after the build) the
+    // cells keep the template's square, and the square is what the markers show.
+    if (ShapeControls* controls = ShapeControls::Current())
+        controls->ShowShapeMarkers(shape >= 0 ? shape : 0);
 }
 
 // Pixels is row by row, the cells were made column by column: copied over in square tiles,
