@@ -6,6 +6,7 @@
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
 #include "common/MainScreen.h"
+#include "engine/core/PendingWork.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -98,6 +99,8 @@ void SaveThumbnail::saveThumbnailNow(bool backtomenu) {
 // --- the sequence
 
 Task SaveThumbnail::CaptureScreen(bool backtomenu) {
+    // Until the file is written, quitting or reloading would lose it: they wait for this.
+    PendingWork::Hold pending;
     // The level is read once: the menu empties imgName while a capture may still run.
     std::string level;
     if (std::optional<FlowParts> gm = Around()) {
@@ -120,6 +123,7 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     // loop, not Until(lambda): GCC 12 destroys a capturing lambda temporary of a co_await
     // twice, which frees `written` under the sequence.)
     while (!written->done) co_await NextFrame();
+    pending.Release();
 
     const std::string file = LevelKeys::ThumbnailFile(level);
     if (!written->status) {
@@ -278,7 +282,8 @@ void SaveThumbnail::CaptureFailed(const std::string& file, const std::string& re
 }
 
 void SaveThumbnail::OnDestroy() {
-    // Waits for the writes already started, so the next screen reads whole files.
+    // Waits for the writes already started, so the next screen reads whole files. A capture
+    // not yet read back is what quitting and reloading wait for (PendingWork).
     worker_.reset();
 }
 

@@ -12,6 +12,9 @@
 //                                 finish (celebration, review, category page), and with
 //                                 backtomenu a fresh load of the main screen
 //
+// From its start until its file is written a capture is pending work (PendingWork): a quit or a
+// screen load right after Back waits for it, for at most a second.
+//
 // Files: <level>_Edit.png for downloaded and event levels, whose <level>.png is the source
 // picture; <level>.png for every other level (LevelKeys::ThumbnailFile). A capture that cannot
 // be written or read back is logged; the old file stays (writes are atomic), the buttons keep
