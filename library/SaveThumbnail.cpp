@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/ParticleBurst.h"
 #include "engine/world/ScreenCapture.h"
 #include "library/CategoryPages.h"
 #include "library/LevelFlow.h"
@@ -113,10 +114,12 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     CanvasGroup* card = CompletionCard();
     const float cardAlpha = card ? card->alpha : 1;
     if (card) card->alpha = 0;
+    const std::vector<Ref<ParticleBurst>> bursts = HideBursts();
     co_await EndOfFrame();
 
     auto written = std::make_shared<Written>();
     StartWrite(level, written);
+    ShowAgain(bursts);
     if (card = CompletionCard(); card) card->alpha = cardAlpha;
     co_await Wait(kAfterWriteSeconds);
     // A slow disk holds the menu back rather than showing a file that is not written yet. (A
@@ -134,6 +137,23 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     if (std::optional<FlowParts> gm = Around()) ShowCapture(*gm, level, *picture);
     co_await Wait(kAfterShowSeconds);
     Finish(backtomenu);
+}
+
+std::vector<Ref<ParticleBurst>> SaveThumbnail::HideBursts() {
+    std::vector<Ref<ParticleBurst>> hidden;
+    // Only bursts in flight are active: the templates sit under an inactive parent.
+    for (GameObject* fx : gameObject()->GetWorld().FindAllWithTag(kBurstTag))
+        if (auto* burst = fx->GetComponentInChildren<ParticleBurst>()) {
+            burst->SetHidden(true);
+            hidden.emplace_back(burst);
+        }
+    return hidden;
+}
+
+void SaveThumbnail::ShowAgain(const std::vector<Ref<ParticleBurst>>& bursts) {
+    // Each one still goes at the end of its own life; one that went meanwhile is skipped.
+    for (const Ref<ParticleBurst>& burst : bursts)
+        if (ParticleBurst* b = burst.Get()) b->SetHidden(false);
 }
 
 CanvasGroup* SaveThumbnail::CompletionCard() {

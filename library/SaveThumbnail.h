@@ -12,6 +12,9 @@
 //                                 finish (celebration, review, category page), and with
 //                                 backtomenu a fresh load of the main screen
 //
+// The frame read back is drawn without the fill bursts still flying (objects tagged
+// "ColorBlast"; the templates are inactive and never drawn): they fly on unseen for that frame
+// and show again right after it.
 // From its start until its file is written a capture is pending work (PendingWork): a quit or a
 // screen load right after Back waits for it, for at most a second.
 //
@@ -26,6 +29,7 @@
 // joined when the component goes, so a screen reload never cuts a write short.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -38,6 +42,7 @@ namespace tv {
 
 class Canvas;
 class CanvasGroup;
+class ParticleBurst;
 class RectTransform;
 class SerialWorker;
 struct Sprite;
@@ -48,6 +53,7 @@ public:
     static constexpr float kAfterWriteSeconds = 0.25f;
     static constexpr float kAfterShowSeconds = 0.01f;
     static constexpr const char* kMainScreen = "Game";
+    static constexpr const char* kBurstTag = "ColorBlast";
 
     ObjRef rectTransformToSH;        // the board area of the play screen
     ObjRef rectTransformToSHStory;   // the square used instead for story parts
@@ -76,6 +82,9 @@ private:
     // The completion card's group while the card shows, else null.
     static CanvasGroup* CompletionCard();
     void StartWrite(const std::string& level, const std::shared_ptr<Written>& written);
+    // Leaves the bursts flying now out of the picture and returns them, to be shown again.
+    std::vector<Ref<ParticleBurst>> HideBursts();
+    static void ShowAgain(const std::vector<Ref<ParticleBurst>>& bursts);
     void ShowCapture(FlowParts& gm, const std::string& level, const Sprite& picture);
     void AfterStoryOrEvent(FlowParts& gm, const std::string& level, bool onCompletePanel);
     void Finish(bool backtomenu);
