@@ -271,6 +271,13 @@ void LevelFlow::saveThumbnailNow(bool backtomenu) {
     if (SaveThumbnail* capture = Capture.Get()) capture->saveThumbnailNow(backtomenu);
 }
 
+void LevelFlow::CaptureThen(std::function<void(bool saved)> then) {
+    if (SaveThumbnail* capture = Capture.Get())
+        capture->CaptureThen(std::move(then));
+    else if (then)
+        then(false);
+}
+
 void LevelFlow::ReturnToMenuWithoutCapture() {
     // What the capture does when nothing is to be saved: straight back to the menu.
     SetShown(SavingText, false);

@@ -94,6 +94,9 @@ public:
     void SaveThumbnailForMenu();
     void callBackButton();
     void saveThumbnailNow(bool backtomenu);
+    // The capture of a drawing, answering `then(saved)` once its file is written or could not
+    // be; without a capture laid out the answer is no at once.
+    void CaptureThen(std::function<void(bool saved)> then);
     // A capture is laid out to take thumbnails.
     bool HasCapture() const;
     Task SaveThumbnailOnComplete();

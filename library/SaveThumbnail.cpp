@@ -97,9 +97,17 @@ void SaveThumbnail::saveThumbnailNow(bool backtomenu) {
         gm->flow.ReturnToMenuWithoutCapture();
 }
 
+void SaveThumbnail::CaptureThen(std::function<void(bool saved)> then) {
+    std::optional<FlowParts> gm = Around();
+    if (gm && (gm->play._canSave || gm->flow._canSaveCustom))
+        StartCoroutine(CaptureScreen(false, std::move(then)));
+    else if (then)
+        then(false);
+}
+
 // --- the sequence
 
-Task SaveThumbnail::CaptureScreen(bool backtomenu) {
+Task SaveThumbnail::CaptureScreen(bool backtomenu, std::function<void(bool saved)> then) {
     // Until the file is written, quitting or reloading would lose it: they wait for this.
     PendingWork::Hold pending;
     // The level is read once: the menu empties imgName while a capture may still run.
@@ -129,6 +137,13 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     pending.Release();
 
     const std::string file = LevelKeys::ThumbnailFile(level);
+    if (then) {
+        // A drawing: its keys and what the player sees next depend on this answer alone.
+        if (!written->status) Log::Warning("Thumbnail " + file + " " + written->status.error());
+        if (std::optional<FlowParts> gm = Around()) gm->play._saveThumbnail = false;
+        then(bool(written->status));
+        co_return;
+    }
     if (!written->status) {
         CaptureFailed(file, written->status.error(), backtomenu);
         co_return;

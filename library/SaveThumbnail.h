@@ -5,6 +5,9 @@
 //
 //   saveThumbnailNow(backtomenu)  captures when GameManager's _canSave or _canSaveCustom is
 //                                 set; otherwise goes back to the menu at once, without a file
+//   CaptureThen(then)             the capture of a drawing: the same read-back and write, then
+//                                 `then(saved)` once the file is safely on disk or could not be
+//                                 written, and nothing else (what follows is the caller's)
 //   CaptureScreen(backtomenu)     the timed sequence: 0.03 s; the end of the drawn frame (drawn
 //                                 without the completion card, which would cover the board); the
 //                                 read-back and the write; 0.25 s, or until the write is done
@@ -27,6 +30,7 @@
 // encoding, the atomic write and reading the file back run on this component's worker, one
 // capture after another, and the result returns through the main-thread queue. The worker is
 // joined when the component goes, so a screen reload never cuts a write short.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,7 +66,8 @@ public:
     Rect rect;                       // the last capture's area, screen pixels from the bottom left
 
     void saveThumbnailNow(bool backtomenu);
-    Task CaptureScreen(bool backtomenu);
+    void CaptureThen(std::function<void(bool saved)> then);
+    Task CaptureScreen(bool backtomenu, std::function<void(bool saved)> then = {});
 
     // The frame as drawn on the screen: centred on its screen position (its pivot is its
     // centre), its size in interface units times the canvas scale factor.
