@@ -78,6 +78,7 @@ public:
     void StopHelpMove() { helpMover = false; }
 
     void btnTogglePowerUps();
+    bool PowerDrawerOpen() const { return powerUpsController == DrawerController::Open; }
     // Closes an open drawer (the level flow's collapse of the two drawers).
     void CollapsePowerDrawer();
     // After the drawer's close: its controller goes and the shapes button shows again.
