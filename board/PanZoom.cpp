@@ -7,6 +7,7 @@
 #include "board/PlayState.h"
 #include "board/PowerUps.h"
 #include "common/SoundFX.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -54,8 +55,23 @@ void PanZoom::GenDefaultPos() {
     MinPosY = 0;
     MaxPosY = h;
     camStartPos = gameObject()->Position();
+    homeShift_ = 0;
     TextOpacity = 0;
     game->SyncView();
+}
+
+void PanZoom::KeepLeftClear(float screenX) {
+    homeShift_ = 0;
+    const Game* game = Game::Instance;
+    if (screenX <= 0 || !game || game->width <= 0 || zoomOutMax <= 0) return;
+    // Pixels a world unit at the home zoom, and the board's edges on the screen at home.
+    const float width = float(Screen::Width());
+    const float perUnit = float(Screen::Height()) / (2 * zoomOutMax);
+    const float left = width * 0.5f - camStartPos.x * perUnit;
+    const float right = width * 0.5f + (float(game->width) - camStartPos.x) * perUnit;
+    const float needed = (screenX + kClearMargin - left) / perUnit;
+    const float room = (width - kClearMargin - right) / perUnit;
+    homeShift_ = std::max(0.0f, std::min(needed, room));
 }
 
 void PanZoom::EditorPlacement(float size, int side) {
@@ -65,6 +81,7 @@ void PanZoom::EditorPlacement(float size, int side) {
     zoomOutMax = size;
     cam->orthographicSize = size;
     camStartPos = gameObject()->Position();
+    homeShift_ = 0;
     const float half = float(side) * 0.5f;
     MinPosX = MinPosY = -half;
     MaxPosX = MaxPosY = half;
@@ -135,7 +152,7 @@ void PanZoom::ZoomMin() {
 
 void PanZoom::PullHome(float dt) {
     const Vec3 pos = gameObject()->Position();
-    gameObject()->SetPosition(pos + (camStartPos - pos) * std::clamp(dt * kHomePull, 0.0f, 1.0f));
+    gameObject()->SetPosition(pos + (Home() - pos) * std::clamp(dt * kHomePull, 0.0f, 1.0f));
 }
 
 Vec3 PanZoom::PointerWorld(const Camera& cam) const {

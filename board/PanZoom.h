@@ -22,6 +22,7 @@ public:
     static constexpr float kGlideTolerance = 1e-6f;
     static constexpr float kButtonSwitchMargin = 5;
     static constexpr float kCreatedSize = 20;
+    static constexpr float kClearMargin = 8;  // pixels between a clear column and the board
 
     Vec3 touchStart;
     float zoomOutMin = 1;
@@ -43,6 +44,12 @@ public:
     void Gen16x16();
     void Gen32x32();
     void Gen64x64();
+    // While a control column covers the screen's left side (the open power drawer), the board
+    // seen whole sits right of `screenX` (bottom-left pixels), as far as the screen's width
+    // leaves room: its home moves left and the camera glides there. 0 gives the usual home.
+    void KeepLeftClear(float screenX);
+    // Where the camera rests when fully zoomed out.
+    Vec3 Home() const { return camStartPos - Vec3{homeShift_, 0, 0}; }
     void ZoomMax();
     void ZoomMin();
     void zoom(float increment);
@@ -65,6 +72,7 @@ private:
     Vec3 PointerWorld(const Camera& cam) const;
     Vec3 ClampToBounds(Vec3 pos) const;
     bool AboveStrip(const Camera& cam, Vec2 screen) const;
+    float homeShift_ = 0;  // world units the home moves left for KeepLeftClear
 };
 
 }  // namespace tv

@@ -19,6 +19,7 @@
 namespace tv {
 
 class Behaviour;
+class GameObject;
 class Pixel;
 class PlayControls;
 class PlayState;
@@ -93,6 +94,8 @@ private:
     void ArmPower(Power power, std::string_view dontShowKey, const ObjRef& page);
     void ShowArmedMarker(Power power);
     void SettleDrawerButtons();
+    // The board keeps clear of the open drawer's column; null: the drawer is shut.
+    void KeepBoardClear(GameObject* drawer);
     void HideTutorialPages();
     void HideMarkers();
 
