@@ -160,6 +160,9 @@ TEST(Palette, ARestartBringsTheStripBackToItsStart) {
     app.Wait(1.5f);
     EXPECT_EQ(content->anchoredPosition, start) << "as on a fresh opening";
     EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1));
+    // Only the selected entry is ringed in its colour; the others look unselected again.
+    for (int k = 1; k <= 30; ++k)
+        EXPECT_EQ(screen.entry(k).Border->color == Color::White(), k != 1) << k;
     EXPECT_LT(screen.entry(1).gameObject()->Position().x, float(Screen::Width()));
     EXPECT_GT(screen.entry(1).gameObject()->Position().x, 0);
 }
