@@ -169,7 +169,7 @@ TEST_F(PinnedTabsTest, TheStripStaysPinnedWhileThePagesGlideSideways) {
 }
 
 // The back key, as the phone reports it: Escape.
-TEST(MainMenuPlayTest, TheBackKeyLeavesTheBoardQuitsFromTheMenuAndMyWorkElseDoesNothing) {
+TEST(MainMenuPlayTest, TheBackKeyLeavesTheBoardOrItsCardQuitsFromTheMenuAndMyWorkElseDoesNothing) {
     struct Case {
         const char* where;
         std::function<void(TestApp&, GameManager&)> go;
@@ -190,14 +190,14 @@ TEST(MainMenuPlayTest, TheBackKeyLeavesTheBoardQuitsFromTheMenuAndMyWorkElseDoes
              app.Wait(0.6f);
          },
          false, false},
-        {"the finished board's panel",
+        {"the finished board's card: home, as its home button",
          [](TestApp& app, GameManager&) {
              app.Click("Level2");
              app.Wait(MenuScreen::kOpenSeconds);
              app.Key(Key::F);
              app.Frames(3);
          },
-         false, false},
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

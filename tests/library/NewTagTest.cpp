@@ -54,8 +54,9 @@ TEST(NewTagTest, APlayedDownloadedLevelIsNewNowhere) {
         EXPECT_FALSE(SaysNew(all)) << "all levels";
         for (const ObjRef* list : {&gm.NewLevelsContainer, &gm.MyWorkContainer_InProgress,
                                    &gm.MyWorkContainer_Completed})
-            if (GameObject* copy = (*list)->FindChild("ServerLevel9"))
+            if (GameObject* copy = (*list)->FindChild("ServerLevel9")) {
                 EXPECT_FALSE(SaysNew(copy)) << (*list)->Name();
+            }
     }
 }
 
