@@ -513,12 +513,14 @@ void Game::HandleInput() {
         // A mouse must rest exactly where it was pressed; a finger within a small slop.
         if (paintTimer <= 0 && StillPointer::At(lastMousePos.xy(), mouse)) canPaint = true;
     }
+    if (Input::GetMouseButtonDown(0)) painted_ = {};
     if (Input::GetMouseButton(0) && canPaint) {
-        // The frame painting starts, and while the pointer rests, the cell under it; after
-        // that every cell the pointer enters.
+        // The frame painting starts, the cell under the pointer; after that every cell the
+        // pointer enters, once: resting on another number's cell marks it once, not a mark,
+        // a sound and a vibration every frame.
         if (wasPainting && mouse != dragFrom)
             PaintAlong(*cam, dragFrom, mouse);
-        else if (target && !target->IsFilledIn())
+        else if (target && !target->IsFilledIn() && target != painted_.Get())
             PaintCell(target);
     }
     if (Input::GetMouseButtonUp(0)) {
@@ -547,6 +549,7 @@ bool Game::AboveStrip(const Camera& cam, Vec2 screen) {
 }
 
 void Game::PaintCell(Pixel* cell) {
+    painted_ = cell;
     ColorSwatch* sel = SelectedColorSwatch.Get();
     if (sel && sel->ID() == cell->ID())
         RightNumberFill(cell);

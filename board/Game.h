@@ -144,6 +144,7 @@ private:
     float lastOpacity_ = -1;
     bool twoFingers_ = false;     // the current press became a two-finger gesture
     Vec2 dragFrom_;               // the pointer in the last frame a press was watched
+    Ref<Pixel> painted_;          // the cell the drag painted or marked last
     StepRange stepped_;           // the cells the last in-view step covered
     unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
     unsigned stripScroll_ = 0;    // the latest strip glide (or jump)

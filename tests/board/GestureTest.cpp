@@ -210,6 +210,20 @@ TEST_F(Gestures, AShownModalPanelStopsDragPaintingAndPanning) {
     EXPECT_NE(screen.camera().gameObject()->Position(), home) << "closed, the same drag pans";
 }
 
+TEST_F(Gestures, HeldStillOverAnotherNumberWhilePaintingMarksItOnce) {
+    const Vec2 from = screen.CellOnScreen(3, 5);
+    const Vec2 wrong = screen.CellOnScreen(4, 5);
+    app.Press(from.x, from.y);
+    app.Hold(0.2f);
+    ASSERT_TRUE(screen.game().canPaint);
+    app.Move(wrong.x, wrong.y);
+    app.Hold(0.5f);  // thirty frames resting on the green cell
+    EXPECT_TRUE(Wrong(4, 5));
+    EXPECT_EQ(screen.Plays(&SoundFX::WrongFillAS), 1);
+    EXPECT_EQ(app.Desktop().haptics.Count(Haptics::Kind::HeavyImpact), 1);
+    app.Release(wrong.x, wrong.y);
+}
+
 // A finger's readings on a touch screen: a pixel or two of jitter every frame while it is
 // held still. Positions here are TestApp's top-left pixels.
 class FingerGestures : public Gestures {
