@@ -47,8 +47,12 @@ int RunScript(tv::Engine& engine, const tv::Script& script) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
     }
-    // A headless run ends with its script; a window stays open for the player.
-    if (outcome.quit || engine.IsHeadless()) return engine.ExitCode();
+    // A headless run ends with its script; a window stays open for the player. Ending here,
+    // the thumbnail of a level the script has just left is still written first.
+    if (outcome.quit || engine.IsHeadless()) {
+        engine.FinishPendingWork();
+        return engine.ExitCode();
+    }
     return engine.Run();
 }
 

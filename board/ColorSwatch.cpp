@@ -75,6 +75,10 @@ void ColorSwatch::addFillAmount() {
 
 void ColorSwatch::SetCompleted() {
     if (Image* b = Border.Get()) b->color = Color::White();
+    // A finished entry is selected no more: its highlight goes now, since SetSelected leaves
+    // finished entries alone and the selection moves on below.
+    Selected = false;
+    SetShown(newBorder.Get(), false);
     Completed = true;
     if (tv::Text* t = Text.Get()) t->text.clear();
     if (Image* f = Filler.Get()) SetShown(f->gameObject()->Parent(), false);
@@ -96,8 +100,11 @@ void ColorSwatch::ResetSwatch() {
     if (Image* done = imgDone.Get()) SetShown(done->gameObject(), false);
     Completed = false;
     if (tv::Text* t = Text.Get()) t->text = std::to_string(id_);
-    if (Image* b = Border.Get())
-        if (Image* bg = Background.Get()) b->color = bg->color;
+    // Back to the unselected look; the selection below rings the one entry selected. (In its
+    // own colour every entry would look selected.)
+    Selected = false;
+    if (Image* b = Border.Get()) b->color = Color::White();
+    SetShown(newBorder.Get(), false);
     if (GameObject* frame = newBorder.Get())
         if (auto* img = frame->GetComponent<Image>()) img->color = kHighlightFrame;
     ColoredPixels = 0;

@@ -12,6 +12,7 @@
 #include "board/ShapeControls.h"
 #include "common/LevelKeys.h"
 #include "common/ScreenFader.h"
+#include "common/StillPointer.h"
 #include "common/Vibration.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
@@ -162,8 +163,10 @@ void Game::CreatePixelMap() {
         }
     }
     FillPixelsFromGrid();
-    if (shape >= 0)
-        if (ShapeControls* controls = ShapeControls::Current()) controls->ShowShapeMarkers(shape);
+    // Without a known shape word (a first opening writes "Square" only after the build) the
+    // cells keep the template's square, and the square is what the markers show.
+    if (ShapeControls* controls = ShapeControls::Current())
+        controls->ShowShapeMarkers(shape >= 0 ? shape : 0);
 }
 
 // Pixels is row by row, the cells were made column by column: copied over in square tiles,
@@ -315,7 +318,18 @@ void Game::checkSwatches() {
     if (ScreenFader* fader = ScreenFader::Current()) fader->HideFade();
 }
 
+void Game::ScrollStripToStart() {
+    ++stripScroll_;  // a glide still on its way gives up
+    ScrollRect* sr = StripScroller();
+    RectTransform* content = sr ? sr->content.Get() : nullptr;
+    if (!content) return;
+    sr->StopMovement();
+    content->anchoredPosition = {0, content->anchoredPosition.y};
+}
+
 Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
+    // Only the latest glide moves the strip: a later one, or a jump to the start, takes over.
+    const unsigned glide = ++stripScroll_;
     ScrollRect* sr = scroller.Get();
     GameObject* tgt = target.Get();
     RectTransform* content = sr ? sr->content.Get() : nullptr;
@@ -336,14 +350,15 @@ Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
     Ref<RectTransform> contentRef = content;
     while (elapsed < kScrollSeconds) {
         RectTransform* rt = contentRef.Get();
-        if (!rt) co_return;
+        if (!rt || glide != stripScroll_) co_return;
         const Vec2 cur = rt->anchoredPosition;
         rt->anchoredPosition = cur + (goal - cur) * Clamp01(elapsed);
         elapsed += Time::DeltaTime();
         if (Vec2::Distance(rt->anchoredPosition, goal) < 0.1f) break;
         co_await NextFrame();
     }
-    if (RectTransform* rt = contentRef.Get()) rt->anchoredPosition = goal;
+    if (RectTransform* rt = contentRef.Get(); rt && glide == stripScroll_)
+        rt->anchoredPosition = goal;
 }
 
 // --- what cells tell the board
@@ -475,20 +490,18 @@ void Game::HandleInput() {
     if (!startLongPress && !Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0) &&
         !Input::GetMouseButtonUp(0))
         return;
+    const Vec2 mouse = Input::MousePosition();
+    // Where the pointer was last frame, for a drag that crosses several cells in one.
+    const Vec2 dragFrom = Input::GetMouseButtonDown(0) ? mouse : dragFrom_;
+    dragFrom_ = mouse;
     if (EventSystem::IsPointerOverGameObject()) return;
     Camera* cam = camera.Get();
     if (!cam) return;
-    const Vec2 mouse = Input::MousePosition();
-    const Vec3 world =
-        cam->ScreenToWorldPoint({mouse.x, mouse.y, -cam->gameObject()->Position().z});
-    const int cx = CellIndex(world.x);
-    const int cy = CellIndex(world.y);
+    Pixel* target = CellUnder(*cam, mouse);
     const PlayState* play = PlayState::Current();
-    const float limit = PlayState::TouchLimitY();
-    if (!(cam->ScreenToViewportPoint({mouse.x, mouse.y, 0}).y > limit)) return;
+    if (!AboveStrip(*cam, mouse)) return;
     if (ModalPanel::AnyShown() || (play && play->_saveThumbnail)) return;
     if (Pixels.empty()) return;
-    Pixel* target = PixelAt(cx, cy);
     const bool open = target && !target->IsFilledIn();
 
     if (Input::GetMouseButtonDown(0)) {
@@ -498,23 +511,27 @@ void Game::HandleInput() {
             paintTimer = kLongPressSeconds;
         }
     }
+    const bool wasPainting = canPaint;
     if (startLongPress) {
         paintTimer -= Time::DeltaTime();
-        const Vec2 d = mouse - lastMousePos.xy();
-        if (paintTimer <= 0 && double(d.x) * d.x + double(d.y) * d.y < 1e-10) canPaint = true;
+        // A mouse must rest exactly where it was pressed; a finger within a small slop.
+        if (paintTimer <= 0 && StillPointer::At(lastMousePos.xy(), mouse)) canPaint = true;
     }
-    ColorSwatch* sel = SelectedColorSwatch.Get();
-    if (Input::GetMouseButton(0) && canPaint && target && !target->IsFilledIn()) {
-        if (sel && sel->ID() == target->ID())
-            RightNumberFill(target);
-        else if (sel)
-            OtherNumberAction(target);
+    if (Input::GetMouseButtonDown(0)) painted_ = {};
+    if (Input::GetMouseButton(0) && canPaint) {
+        // The frame painting starts, the cell under the pointer; after that every cell the
+        // pointer enters, once: resting on another number's cell marks it once, not a mark,
+        // a sound and a vibration every frame.
+        if (wasPainting && mouse != dragFrom)
+            PaintAlong(*cam, dragFrom, mouse);
+        else if (target && !target->IsFilledIn() && target != painted_.Get())
+            PaintCell(target);
     }
     if (Input::GetMouseButtonUp(0)) {
         startLongPress = false;
         paintTimer = kLongPressSeconds;
         canPaint = false;
-        sel = SelectedColorSwatch.Get();
+        ColorSwatch* sel = SelectedColorSwatch.Get();
         if (!twoFingers_ && Vec2::Distance(mouse, lastMousePos.xy()) < kTapRadius && target &&
             !target->IsFilledIn()) {
             if (sel && sel->ID() == target->ID())
@@ -522,6 +539,42 @@ void Game::HandleInput() {
             else
                 OtherNumberAction(target);
         }
+    }
+}
+
+Pixel* Game::CellUnder(const Camera& cam, Vec2 screen) const {
+    const Vec3 world =
+        cam.ScreenToWorldPoint({screen.x, screen.y, -cam.gameObject()->Position().z});
+    return PixelAt(CellIndex(world.x), CellIndex(world.y));
+}
+
+bool Game::AboveStrip(const Camera& cam, Vec2 screen) {
+    return cam.ScreenToViewportPoint({screen.x, screen.y, 0}).y > PlayState::TouchLimitY();
+}
+
+void Game::PaintCell(Pixel* cell) {
+    painted_ = cell;
+    ColorSwatch* sel = SelectedColorSwatch.Get();
+    if (sel && sel->ID() == cell->ID())
+        RightNumberFill(cell);
+    else if (sel)
+        OtherNumberAction(cell);
+}
+
+void Game::PaintAlong(const Camera& cam, Vec2 from, Vec2 to) {
+    // A fast drag crosses several cells between two frames: each one it enters is painted as
+    // the cell under the finger would be, in order, so a stroke has no gaps. The cell it
+    // started on was handled last frame. Steps of two pixels miss no cell of any useful size.
+    const float dist = Vec2::Distance(from, to);
+    const int steps = std::max(1, int(std::ceil(dist / 2)));
+    const Pixel* last = CellUnder(cam, from);
+    for (int i = 1; i <= steps && canPaint; ++i) {
+        const float t = float(i) / float(steps);
+        const Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
+        Pixel* under = CellUnder(cam, at);
+        if (under == last) continue;
+        last = under;
+        if (under && !under->IsFilledIn() && AboveStrip(cam, at)) PaintCell(under);
     }
 }
 

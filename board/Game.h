@@ -69,6 +69,8 @@ public:
     bool CheckIfSelectedComplete() const;
     void checkSwatches();
     Task LerpToChild(Ref<ScrollRect> scroller, ObjRef target);
+    // The palette strip back at its first entry at once, as a new board shows it.
+    void ScrollStripToStart();
     // Empties the board (leaving a level): cells and entries destroyed at the end of the frame,
     // counters reset. Build the next board in a later frame.
     void ClearBoard() {
@@ -120,6 +122,11 @@ private:
     void HandleInput();
     void StepCells();
     void StepCellsInView(float opacity);
+    Pixel* CellUnder(const Camera& cam, Vec2 screen) const;
+    static bool AboveStrip(const Camera& cam, Vec2 screen);
+    // The selected number fills a cell of its own and marks any other (an armed power acts).
+    void PaintCell(Pixel* cell);
+    void PaintAlong(const Camera& cam, Vec2 from, Vec2 to);
     void RightNumberFill(Pixel* c);
     void OtherNumberAction(Pixel* c);
     int NumberFor(uint32_t rgba);
@@ -136,8 +143,11 @@ private:
     std::vector<int> stepScratch_;
     float lastOpacity_ = -1;
     bool twoFingers_ = false;     // the current press became a two-finger gesture
+    Vec2 dragFrom_;               // the pointer in the last frame a press was watched
+    Ref<Pixel> painted_;          // the cell the drag painted or marked last
     StepRange stepped_;           // the cells the last in-view step covered
     unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
+    unsigned stripScroll_ = 0;    // the latest strip glide (or jump)
     BoardView view_;
     std::string keyLevel_, percentKey_, progressKey_;
 };

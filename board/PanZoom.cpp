@@ -7,6 +7,7 @@
 #include "board/PlayState.h"
 #include "board/PowerUps.h"
 #include "common/SoundFX.h"
+#include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
@@ -54,27 +55,46 @@ void PanZoom::GenDefaultPos() {
     MinPosY = 0;
     MaxPosY = h;
     camStartPos = gameObject()->Position();
+    homeShift_ = 0;
     TextOpacity = 0;
     game->SyncView();
 }
 
-void PanZoom::EditorPlacement(float size) {
+void PanZoom::KeepLeftClear(float screenX) {
+    homeShift_ = 0;
+    const Game* game = Game::Instance;
+    if (screenX <= 0 || !game || game->width <= 0 || zoomOutMax <= 0) return;
+    // Pixels a world unit at the home zoom, and the board's edges on the screen at home.
+    const float width = float(Screen::Width());
+    const float perUnit = float(Screen::Height()) / (2 * zoomOutMax);
+    const float left = width * 0.5f - camStartPos.x * perUnit;
+    const float right = width * 0.5f + (float(game->width) - camStartPos.x) * perUnit;
+    const float needed = (screenX + kClearMargin - left) / perUnit;
+    const float room = (width - kClearMargin - right) / perUnit;
+    homeShift_ = std::max(0.0f, std::min(needed, room));
+}
+
+void PanZoom::EditorPlacement(float size, int side) {
     Camera* cam = Cam();
     if (!cam) return;
     gameObject()->SetPosition({0, 0, -10});
     zoomOutMax = size;
     cam->orthographicSize = size;
     camStartPos = gameObject()->Position();
+    homeShift_ = 0;
+    const float half = float(side) * 0.5f;
+    MinPosX = MinPosY = -half;
+    MaxPosX = MaxPosY = half;
 }
 
 void PanZoom::Gen16x16() {
-    EditorPlacement(20);
+    EditorPlacement(20, 16);
 }
 void PanZoom::Gen32x32() {
-    EditorPlacement(40);
+    EditorPlacement(40, 32);
 }
 void PanZoom::Gen64x64() {
-    EditorPlacement(75);
+    EditorPlacement(75, 64);
 }
 
 // --- zoom
@@ -97,6 +117,21 @@ void PanZoom::zoom(float increment) {
     _canMove = false;
 }
 
+void PanZoom::ZoomAbout(Vec2 screen, float factor) {
+    Camera* cam = Cam();
+    if (!cam) return;
+    const float before = cam->orthographicSize;
+    const Vec3 anchor = cam->ScreenToWorldPoint({screen.x, screen.y, -gameObject()->Position().z});
+    zoom(before - std::clamp(before * factor, zoomOutMin, zoomOutMax));
+    // The anchor keeps its place on the screen: the camera moves towards it (or away) by the
+    // share the size changed.
+    const float scale = cam->orthographicSize / before;
+    const Vec3 pos = gameObject()->Position();
+    const Vec3 moved{anchor.x + (pos.x - anchor.x) * scale, anchor.y + (pos.y - anchor.y) * scale,
+                     pos.z};
+    gameObject()->SetPosition(ClampToBounds(moved));
+}
+
 void PanZoom::ZoomMax() {
     _zoomMax = true;
     _zoomMin = false;
@@ -117,13 +152,21 @@ void PanZoom::ZoomMin() {
 
 void PanZoom::PullHome(float dt) {
     const Vec3 pos = gameObject()->Position();
-    gameObject()->SetPosition(pos + (camStartPos - pos) * std::clamp(dt * kHomePull, 0.0f, 1.0f));
+    gameObject()->SetPosition(pos + (Home() - pos) * std::clamp(dt * kHomePull, 0.0f, 1.0f));
 }
 
 Vec3 PanZoom::PointerWorld(const Camera& cam) const {
     const Vec2 m = Input::MousePosition();
     // The board lies on z = 0, this far in front of the camera.
     return cam.ScreenToWorldPoint({m.x, m.y, -gameObject()->Position().z});
+}
+
+Vec3 PanZoom::ClampToBounds(Vec3 pos) const {
+    if (pos.x <= MinPosX) pos.x = MinPosX + kClampInset;
+    if (pos.x >= MaxPosX) pos.x = MaxPosX - kClampInset;
+    if (pos.y <= MinPosY) pos.y = MinPosY + kClampInset;
+    if (pos.y >= MaxPosY) pos.y = MaxPosY - kClampInset;
+    return pos;
 }
 
 bool PanZoom::AboveStrip(const Camera& cam, Vec2 screen) const {
@@ -152,19 +195,17 @@ void PanZoom::HandleTouches(Camera& cam, float dt) {
         const bool painting = (game && game->canPaint) || (editorPainting && editorPainting());
         if (cam.orthographicSize != zoomOutMax && _canMove && !painting &&
             AboveStrip(cam, Input::MousePosition())) {
-            Vec3 pos = touchStart - PointerWorld(cam) + self->Position();
-            if (pos.x <= MinPosX) pos.x = MinPosX + kClampInset;
-            if (pos.x >= MaxPosX) pos.x = MaxPosX - kClampInset;
-            if (pos.y <= MinPosY) pos.y = MinPosY + kClampInset;
-            if (pos.y >= MaxPosY) pos.y = MaxPosY - kClampInset;
-            self->SetPosition(pos);
+            self->SetPosition(ClampToBounds(touchStart - PointerWorld(cam) + self->Position()));
             StopGlides();
             if (PowerUps* powers = PowerUps::Current()) powers->StopHelpMove();
         }
     }
     if (const float wheel = Input::GetAxis("Mouse ScrollWheel"); wheel != 0) {
         StopGlides();
-        zoom(wheel * kWheelFactor);
+        // The axis is a tenth of a notch; a notch is a share of the size, so zooming in from
+        // the whole board to readable numbers takes a dozen notches, not forty.
+        const float notches = wheel * 10;
+        ZoomAbout(Input::MousePosition(), std::pow(kWheelNotchScale, notches));
     }
     if (cam.orthographicSize == zoomOutMax) PullHome(dt);
     if (Input::GetMouseButtonUp(0)) _canMove = false;

@@ -13,13 +13,16 @@ class Image;
 class PanZoom : public SingletonBehaviour<PanZoom> {
 public:
     static constexpr float kPinchFactor = 0.05f;
-    static constexpr float kWheelFactor = 5;
+    // A wheel notch away from the player scales the size by this (towards: by its inverse),
+    // about the point under the cursor: a share of what is in view, the same at every zoom.
+    static constexpr float kWheelNotchScale = 0.85f;
     static constexpr float kClampInset = 0.001f;
     static constexpr float kHomePull = 5;    // per second, of the distance left
     static constexpr float kGlideRate = 10;  // per second, of the size left
     static constexpr float kGlideTolerance = 1e-6f;
     static constexpr float kButtonSwitchMargin = 5;
     static constexpr float kCreatedSize = 20;
+    static constexpr float kClearMargin = 8;  // pixels between a clear column and the board
 
     Vec3 touchStart;
     float zoomOutMin = 1;
@@ -41,9 +44,18 @@ public:
     void Gen16x16();
     void Gen32x32();
     void Gen64x64();
+    // While a control column covers the screen's left side (the open power drawer), the board
+    // seen whole sits right of `screenX` (bottom-left pixels), as far as the screen's width
+    // leaves room: its home moves left and the camera glides there. 0 gives the usual home.
+    void KeepLeftClear(float screenX);
+    // Where the camera rests when fully zoomed out.
+    Vec3 Home() const { return camStartPos - Vec3{homeShift_, 0, 0}; }
     void ZoomMax();
     void ZoomMin();
     void zoom(float increment);
+    // Scales the size by `factor` (clamped to the zoom range), keeping the world point under
+    // `screen` (bottom-left pixels) where it is on the screen, within the pan bounds.
+    void ZoomAbout(Vec2 screen, float factor);
     void RecomputeTextOpacity();
 
     void Awake() override;
@@ -52,12 +64,15 @@ public:
 private:
     Camera* Cam() const;
     void PullHome(float dt);
-    void EditorPlacement(float size);
+    // The editor's grid of `side` cells lies about the origin; the camera pans within it.
+    void EditorPlacement(float size, int side);
     void HandleTouches(Camera& cam, float dt);
     void Glide(Camera& cam, float dt);
     void StopGlides() { _zoomMax = _zoomMin = false; }
     Vec3 PointerWorld(const Camera& cam) const;
+    Vec3 ClampToBounds(Vec3 pos) const;
     bool AboveStrip(const Camera& cam, Vec2 screen) const;
+    float homeShift_ = 0;  // world units the home moves left for KeepLeftClear
 };
 
 }  // namespace tv

@@ -7,7 +7,9 @@
 #include "board/PowerUps.h"
 #include "engine/core/Behaviour.h"
 
+#include "board/PanZoom.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Tweens.h"
 
 namespace tv {
@@ -45,6 +47,7 @@ void PowerUps::btnTogglePowerUps() {
         powerUpsController = DrawerController::Close;
         PlayOnButtons(drawer, kCloseTween, PowerUpClose);
         host_->Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
+        KeepBoardClear(nullptr);
         return;
     }
     host_->CancelInvoke("showShapesButton");
@@ -52,6 +55,15 @@ void PowerUps::btnTogglePowerUps() {
     powerUpsController = DrawerController::Open;
     PlayOnButtons(drawer, kOpenTween, PowerUpOpen);
     SetShown(controls_->ShapesButton, false);
+    KeepBoardClear(drawer);
+}
+
+void PowerUps::KeepBoardClear(GameObject* drawer) {
+    // The open column covers the board's left columns at the whole-board zoom: the board moves
+    // over beside it, and back when it closes.
+    const auto* column = drawer ? drawer->GetComponent<RectTransform>() : nullptr;
+    const float right = column && drawer->ActiveInHierarchy() ? column->ScreenRect().xMax() : 0;
+    PanZoom::Call(&PanZoom::KeepLeftClear, right);
 }
 
 void PowerUps::CollapsePowerDrawer() {
@@ -59,6 +71,7 @@ void PowerUps::CollapsePowerDrawer() {
     powerUpsController = DrawerController::Close;
     PlayOnButtons(controls_->PowerUpsCollapseAnimator.Get(), kCloseTween, PowerUpClose);
     host_->Invoke("showShapesButton", kDrawerButtonDelay, [this] { showShapesButton(); });
+    KeepBoardClear(nullptr);
 }
 
 void PowerUps::showShapesButton() {

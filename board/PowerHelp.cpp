@@ -6,7 +6,7 @@
 // nor pans.
 //
 // The hint marks an unfilled cell of the selected number, pulses its number, and glides the
-// camera in on it; the next fill of any cell takes the marker and the pulse away.
+// camera in on the cell's middle; the next fill of any cell takes the marker and the pulse away.
 #include "board/PlayControls.h"
 #include "board/PlayState.h"
 #include "board/PowerUps.h"
@@ -94,8 +94,10 @@ void PowerUps::btnEnableHelp() {
     Game* game = Game::Instance;
     Pixel* target = game ? HintTarget(*game) : nullptr;
     if (target) {
+        // A cell spans one unit up and right of its position: the camera goes to its middle,
+        // so at the closest zoom the ringed cell is in full view.
         const Vec3 at = target->gameObject()->Position();
-        helpTarget = {at.x, at.y, -10};
+        helpTarget = {at.x + 0.5f, at.y + 0.5f, -10};
         World& world = host_->gameObject()->GetWorld();
         if (GameObject* old = world.FindWithTag(kHintTag)) world.Destroy(old);
         if (GameObject* tpl = HintAnim.Get()) {
@@ -128,6 +130,9 @@ void PowerUps::HelpMoveStep() {
         Vec3::Lerp(o->LocalPosition(), helpTarget, std::clamp(t * kHelpMoveRate, 0.f, 1.f));
     o->SetLocalPosition(at);
     if (Vec3::Distance(at, helpTarget) >= kHelpArrived) return;
+    // Close enough to call it there: it ends on the cell's middle, not a tenth short of it,
+    // which at the closest zoom would cut the cell's far edge off.
+    o->SetLocalPosition(helpTarget);
     helpMover = false;
     // The zoom-in glide started with the move would crawl on toward the closest zoom for a
     // while and, with the move over, pull the camera back home, away from the hinted cell. The

@@ -19,6 +19,7 @@
 namespace tv {
 
 class Behaviour;
+class GameObject;
 class Pixel;
 class PlayControls;
 class PlayState;
@@ -58,7 +59,11 @@ public:
     void btnEnableMagicFillPower();
     void btnEnableAutoFillPower();
     void EnableTimerFill();
+    // The timer fill's stop button: a click, then StopTimerFill.
     void DisableTimerFill();
+    // Ends the timer fill and hides the frames it put on the unselected entries, silently (the
+    // level's completion stops it too, and that is no button press).
+    void StopTimerFill();
     void DisarmPowers();
     // A cell was filled, right or wrong: an armed auto fill is used up.
     void ConsumeAutoFill();
@@ -74,6 +79,7 @@ public:
     void StopHelpMove() { helpMover = false; }
 
     void btnTogglePowerUps();
+    bool PowerDrawerOpen() const { return powerUpsController == DrawerController::Open; }
     // Closes an open drawer (the level flow's collapse of the two drawers).
     void CollapsePowerDrawer();
     // After the drawer's close: its controller goes and the shapes button shows again.
@@ -88,6 +94,8 @@ private:
     void ArmPower(Power power, std::string_view dontShowKey, const ObjRef& page);
     void ShowArmedMarker(Power power);
     void SettleDrawerButtons();
+    // The board keeps clear of the open drawer's column; null: the drawer is shut.
+    void KeepBoardClear(GameObject* drawer);
     void HideTutorialPages();
     void HideMarkers();
 

@@ -75,6 +75,7 @@ public:
     void ResetShape();
 
     void btnToggleShapes();
+    bool ShapesDrawerOpen() const;
     // 0.2 s after the shapes drawer shut: the power drawer and its button come back.
     void showPowerButton();
     // Shuts the shapes drawer if it is open (the level flow collapses both drawers).

@@ -43,6 +43,11 @@ void ShapeControls::showPowerButton() {
     SetShown(controls_->PowerUpsCollapseAnimator, true);
 }
 
+bool ShapeControls::ShapesDrawerOpen() const {
+    const DrawerAnimator* drawer = ControllerOf(ShapesCollapseAnim);
+    return drawer && drawer->Controller() == kShapesOpen;
+}
+
 void ShapeControls::CollapseShapesDrawer() {
     DrawerAnimator* drawer = ControllerOf(ShapesCollapseAnim);
     if (!drawer || drawer->Controller() != kShapesOpen) return;

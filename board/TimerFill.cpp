@@ -55,6 +55,10 @@ void PowerUps::EnableTimerFill() {
 
 void PowerUps::DisableTimerFill() {
     SoundFX::Click();
+    StopTimerFill();
+}
+
+void PowerUps::StopTimerFill() {
     DisarmPowers();
     if (Game* game = Game::Instance) {
         for (const Ref<ColorSwatch>& entry : game->ColorSwatches)

@@ -44,6 +44,10 @@ public:
     void btnCustomDate();
     void btnSelectMonth(int MonthID);
     void btnSelectYear(int YearID);
+    // The month choice or the year list over the calendar; closing goes back one view (from
+    // the year list to the month choice, from that to the month).
+    bool PickerShown() const { return IsShown(MonthSelectionPanel) || IsShown(YearPanel); }
+    void ClosePicker();
     void OnButtonClicked(const std::pair<std::string, std::string>& day);
     void Refresh(int year, int month, int day);
 

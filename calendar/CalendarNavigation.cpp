@@ -86,4 +86,15 @@ void CalendarManager::btnSelectYear(int YearID) {
     ClearYearList();
 }
 
+void CalendarManager::ClosePicker() {
+    if (IsShown(YearPanel)) {
+        SetShown(YearPanel, false);
+        ShowArrows(true);
+        ClearYearList();
+    } else {
+        SetShown(MonthSelectionPanel, false);
+    }
+    RefreshTarget();
+}
+
 }  // namespace tv

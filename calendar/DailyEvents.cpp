@@ -105,7 +105,7 @@ void DailyEvents::GetDailyEventImage(const std::string& imgName) {
         Unavailable("Network not available", "Network Not Available");
         return;
     }
-    Messages::Show("Downloadling...");
+    Messages::Show("Downloading...");
     SetShown(front->DailyEventDownloadingIcon, true);
     SetShown(front->DailyEventPreviewImage, false);
     SetInfo("");

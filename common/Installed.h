@@ -4,12 +4,19 @@
 // a board cell finds the power-ups it consumes without knowing who owns them. Current() is
 // null while no owner has installed one (a board alone in a test, a tool), and every caller
 // says what it does then.
+#include <utility>
+
 namespace tv {
 
 template <class T>
 class Installed {
 public:
     static T* Current() { return current_; }
+    // One call on the current one; nothing when none is installed.
+    template <class R, class... Params, class... Args>
+    static void Call(R (T::*fn)(Params...), Args&&... args) {
+        if (current_) (current_->*fn)(std::forward<Args>(args)...);
+    }
 
     void Install() { current_ = static_cast<T*>(this); }
     void Uninstall() {

@@ -7,6 +7,7 @@
 
 #include "board/PanZoom.h"
 #include "common/SoundFX.h"
+#include "common/StillPointer.h"
 #include "creation/DrawPixel.h"
 #include "creation/EditorFront.h"
 #include "engine/core/GameObject.h"
@@ -38,6 +39,10 @@ void DrawManager::Awake() {
 bool DrawManager::SamePosition(Vec3 a, Vec3 b) {
     const double x = double(a.x) - b.x, y = double(a.y) - b.y, z = double(a.z) - b.z;
     return x * x + y * y + z * z < 1e-10;
+}
+
+bool DrawManager::SamePosition(Vec2 a, Vec3 b) {
+    return StillPointer::At({b.x, b.y}, a);
 }
 
 GameObject* DrawManager::Grid(int side) const {

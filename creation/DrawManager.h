@@ -5,10 +5,11 @@
 // main screen is reloaded.
 //
 // Pointer on the grid, every frame: a press on a cell makes it currrentPixel and starts the
-// long-press countdown (0.15 s); held perfectly still until it ends, the press arms drag
-// painting (canPaint) and paints (draw) or erases the cell; from then on every cell the held
-// pointer enters gets the tool. A release where the press was, not over the interface, is a
-// tap. The cells are found from the pointer's world point, so they need no colliders.
+// long-press countdown (0.15 s); held still until it ends (a mouse exactly, a finger within a
+// few pixels), the press arms drag painting (canPaint) and paints (draw) or erases the cell;
+// from then on every cell the held pointer enters gets the tool. A release where the press
+// was (by the same measure), not over the interface, is a tap. The cells are found from the
+// pointer's world point, so they need no colliders.
 //
 // Added colours live in the store: newColorID counts every colour ever added, Color_<i>_R/G/B
 // hold them and <i>_isAvailable is "No" once one is removed (its index is never reused).
@@ -70,7 +71,9 @@ public:
     // Taps and long presses reach the cells only while the save prompt and the picker are hidden.
     bool CanTouchCells() const;
     static bool SamePosition(Vec3 a, Vec3 b);
-    static bool SamePosition(Vec2 a, Vec3 b) { return SamePosition(Vec3{a.x, a.y, 0}, b); }
+    // The pointer at `a` still counts as where it was pressed (`b`): exactly for a mouse,
+    // within a small slop for a finger (common/StillPointer.h).
+    static bool SamePosition(Vec2 a, Vec3 b);
     // The fill's shared list: a cell joins once; PaintCollected paints them all and empties it.
     void Collect(DrawPixel* cell);
     void PaintCollected();

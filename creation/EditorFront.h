@@ -3,7 +3,10 @@
 // prompt, and custom art, a drawing of the editor kept as CustomArt_<n>.png, with its preview.
 //   creation/EditorOpening.cpp  btnDraw16/32/64, LeaveEditor
 //   creation/CustomArt.cpp      the save, the discard, the preview panel and the delete
-// Every path that ends the editor or the preview reloads the main screen.
+// Every path that ends the editor or the preview reloads the main screen, but a save whose file
+// cannot be written: the drawing then stays in the editor, and no key changes.
+#include <string>
+
 #include "common/Installed.h"
 #include "engine/core/Ref.h"
 
@@ -19,6 +22,8 @@ struct Sprite;
 
 class EditorFront : public Installed<EditorFront> {
 public:
+    static constexpr const char* kSaveFailed = "Your drawing could not be saved";
+
     // The features it calls down to, all made by the same owner.
     struct Parts {
         PlayState& play;
@@ -28,8 +33,9 @@ public:
     };
     explicit EditorFront(const Parts& parts) : p_(parts) {}
 
-    // The hint over the grid, the save prompt, the preview panel and its picture.
-    ObjRef DrawingPanel, SaveCustomImagePopUp, CustomPreviewPanel;
+    // The hint over the grid, the save prompt, the preview panel and its picture, and the
+    // question the preview's Delete asks first.
+    ObjRef DrawingPanel, SaveCustomImagePopUp, CustomPreviewPanel, DeleteArtPrompt;
     Ref<Image> CustomPreviewImg;
 
     void btnDraw16() { OpenEditor(16); }
@@ -45,13 +51,23 @@ public:
     // The preview of a completed My Work entry, from its picture (the "PreviewImg" return).
     void ShowPreviewOf(GameObject* picture);
     void btnClosePreviewPanel();
+    // The preview's Delete: asks once (DeleteArtPrompt); its yes is DeleteCustomArt, its no
+    // CloseDeletePrompt.
+    void AskToDeleteCustomArt();
+    void CloseDeletePrompt();
+    // Deletes the art the preview was opened on (else the level name, when it names custom
+    // art); never anything that is not custom art.
     void DeleteCustomArt();
+    // The custom art the preview shows; empty while it is closed.
+    const std::string& Previewed() const { return previewed_; }
 
 private:
     void OpenEditor(int side);
-    // btnSaveCustomImage; false when the save was refused and the drawing stays in the editor.
-    bool SaveCustomImage();
+    void SaveArt(bool preview);
+    void ArtSaved(const std::string& art, bool preview);
+    void ArtNotSaved();
     Parts p_;
+    std::string previewed_;
 };
 
 }  // namespace tv

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/DrawStamp.h"
 #include "engine/core/FrameSteps.h"
+#include "engine/core/PendingWork.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Screens.h"
 #include "engine/core/Time.h"
@@ -215,8 +218,24 @@ void Engine::PlugControllerRumble() {
 
 int Engine::Run() {
     while (!quit_) RunFrame();
+    FinishPendingWork();
     store_.CommitNow();
     return exitCode_;
+}
+
+void Engine::FinishPendingWork() {
+    if (!PendingWork::Any()) return;
+    // The app may have lost the focus on its way out (a window being closed): the work still
+    // needs its few frames of game time.
+    const bool stopped = timeStopped_;
+    if (stopped) Time::SetTimeScale(1);
+    const auto since = std::chrono::steady_clock::now();
+    while (PendingWork::KeepWaiting(since)) RunFrame();
+    if (stopped) Time::SetTimeScale(0);
+    if (PendingWork::Any())
+        Log::Warning("Quitting with " + std::to_string(PendingWork::Count()) +
+                     " piece(s) of work unfinished after " +
+                     std::to_string(PendingWork::kMaxWait.count()) + " ms");
 }
 
 void Engine::RunFrame() {

@@ -113,6 +113,11 @@ public:
     void RunFrame();
     // Ends the loop after the current frame ("quit the app"). The first code asked for wins.
     void Quit(int exitCode = 0);
+    // Before the program ends: runs frames while work the player would lose is pending (a
+    // thumbnail asked for by leaving a level, see PendingWork), for at most a second of real
+    // time, with the game's time running even if the app was sent away. Run() does this
+    // itself; whoever ends a program that drove the engine frame by frame (a script) calls it.
+    void FinishPendingWork();
     bool QuitRequested() const { return quit_; }
     int ExitCode() const { return exitCode_; }
 

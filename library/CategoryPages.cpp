@@ -55,6 +55,14 @@ void CategoryPages::CloseCategoryPanel() {
             if (child->Tag() == tv::CategoryPanel::kTag) child->SetActive(false);
 }
 
+bool CategoryPages::AnyPageShown() const {
+    const GameObject* menu = tabs_->MainMenu.Get();
+    if (!menu || !menu->ActiveInHierarchy()) return false;
+    for (const GameObject* child : menu->Children())
+        if (child->Tag() == tv::CategoryPanel::kTag && child->ActiveSelf()) return true;
+    return false;
+}
+
 void CategoryPages::UpdateCounterText() {
     // Without the catalogue no level registers, and no tile has a counter to show.
     if (!FirebaseLevels::Instance) return;

@@ -39,6 +39,7 @@ public:
     void ShowCategoryPage();
     // Hides every category page.
     void CloseCategoryPanel();
+    bool AnyPageShown() const;
     // Every known category's tile shows its counters.
     void UpdateCounterText();
     // The tile of `category` counts one level more (or, with -1, one fewer) as completed.

@@ -30,6 +30,10 @@ void ShowPicture(GameObject* button, const Sprite* picture, bool colour) {
 
 void LevelFlow::UpdateLevelButtons(const Sprite* picture) {
     GameObject* all = ButtonIn(p_.tabs.LevelButtonContainer, Level());
+    // A finished level is not new, in whichever list its buttons are.
+    for (const ObjRef* list : {&p_.tabs.LevelButtonContainer, &p_.tabs.NewLevelsContainer,
+                               &p_.tabs.MyWorkContainer_InProgress})
+        View::ShowPart(ButtonIn(*list, Level()), View::kNewTag, false);
     if (all) {
         ShowPicture(all, picture, false);
         View::ShowPart(all, View::kCompleteIco, true);

@@ -25,7 +25,7 @@
 namespace tv {
 
 void LevelFlow::levelComplete() {
-    p_.powers.DisableTimerFill();
+    p_.powers.StopTimerFill();
     p_.controls.Show(false);
     SetShown(CustomSaveButtonGP, false);
     p_.play._levelCompleted = true;

@@ -58,10 +58,16 @@ void LevelFlow::selectTexture(const Bitmap& tex) {
     Open(std::move(level));
 }
 
+bool LevelFlow::Opening() const {
+    return opening_ && !(leaving_ && IsShown(p_.tabs.MainMenu));
+}
+
 void LevelFlow::Open(LevelSession level) {
     if (Opening()) return;  // a level is being opened or played
     SoundFX::Click();
     opening_ = true;
+    leaving_ = false;
+    ++openings_;
     session = std::move(level);
     p_.play.imgName = session.name;
     host_->StartCoroutine(selectTex());
@@ -141,6 +147,8 @@ void LevelFlow::btnRestartLevel() {
         ResetCells(*game);
         for (const Ref<ColorSwatch>& entry : game->ColorSwatches)
             if (ColorSwatch* s = entry.Get()) s->ResetSwatch();
+        // The strip starts over with the board, not where the last entry finished left it.
+        game->ScrollStripToStart();
     }
 
     p_.controls.Show(true);
@@ -211,6 +219,7 @@ void LevelFlow::callBackButton() {
     SetShown(CustomSaveButtonGP, false);
     SetShown(p_.powers.TutorialsSeparatePanel, false);
 
+    leaving_ = true;
     p_.play._saveThumbnail = true;
     p_.powers.DisarmPowers();
     if (GameObject* hint = world.FindWithTag("HintAnim")) world.Destroy(hint);
@@ -227,6 +236,7 @@ void LevelFlow::callBackButton() {
 }
 
 Task LevelFlow::gotomenu() {
+    const unsigned left = openings_;
     if (PanZoom* pz = PanZoom::Instance) pz->TextOpacity = 0;
     if (LevelKind(Level()).HasThumbnail() && HasCapture()) {
         saveThumbnailNow(false);
@@ -242,9 +252,13 @@ Task LevelFlow::gotomenu() {
     Game::Call(&Game::ResetBoardState);
     co_await Wait(ScreenFader::kFadeSeconds);
 
+    // The old board's cells go in any case; a level tapped on the menu meanwhile builds its
+    // board only after its own fade, later than this.
+    Game::Call(&Game::DestroyBoard);
+    if (openings_ != left) co_return;
     session = LevelSession();
     opening_ = false;
-    Game::Call(&Game::DestroyBoard);
+    leaving_ = false;
     p_.play._canSave = false;
     AfterLeaving();
 }
@@ -255,6 +269,13 @@ bool LevelFlow::HasCapture() const {
 
 void LevelFlow::saveThumbnailNow(bool backtomenu) {
     if (SaveThumbnail* capture = Capture.Get()) capture->saveThumbnailNow(backtomenu);
+}
+
+void LevelFlow::CaptureThen(std::function<void(bool saved)> then) {
+    if (SaveThumbnail* capture = Capture.Get())
+        capture->CaptureThen(std::move(then));
+    else if (then)
+        then(false);
 }
 
 void LevelFlow::ReturnToMenuWithoutCapture() {

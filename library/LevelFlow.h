@@ -78,8 +78,10 @@ public:
     // Opens a level chosen elsewhere (a button, a daily event, the command line); ignored
     // while a level is being opened or played.
     void Open(LevelSession level);
-    // From the tap until the board is left: a level is being opened or played.
-    bool Opening() const { return opening_; }
+    // From the tap until the board is left: a level is being opened or played. A level being
+    // left counts as left once the menu shows again, though its board is emptied a little
+    // later: a tap on the menu is then a tap on the level it names.
+    bool Opening() const;
     // A board its caller builds itself (benchmarks, tests) counts as open from now on.
     void Hold(LevelSession level) {
         session = std::move(level);
@@ -92,6 +94,9 @@ public:
     void SaveThumbnailForMenu();
     void callBackButton();
     void saveThumbnailNow(bool backtomenu);
+    // The capture of a drawing, answering `then(saved)` once its file is written or could not
+    // be; without a capture laid out the answer is no at once.
+    void CaptureThen(std::function<void(bool saved)> then);
     // A capture is laid out to take thumbnails.
     bool HasCapture() const;
     Task SaveThumbnailOnComplete();
@@ -119,6 +124,9 @@ private:
     Behaviour* host_;
     Parts p_;
     bool opening_ = false;
+    bool leaving_ = false;   // the board was left; its board goes once the fade is over
+    unsigned openings_ = 0;  // levels opened so far: a leave whose level was followed by
+                             // another leaves the new one alone
 };
 
 }  // namespace tv

@@ -6,11 +6,13 @@
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
 #include "common/MainScreen.h"
+#include "engine/core/PendingWork.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/world/ParticleBurst.h"
 #include "engine/world/ScreenCapture.h"
 #include "library/CategoryPages.h"
 #include "library/CategoryPanel.h"
@@ -96,9 +98,19 @@ void SaveThumbnail::saveThumbnailNow(bool backtomenu) {
         gm->flow.ReturnToMenuWithoutCapture();
 }
 
+void SaveThumbnail::CaptureThen(std::function<void(bool saved)> then) {
+    std::optional<FlowParts> gm = Around();
+    if (gm && (gm->play._canSave || gm->flow._canSaveCustom))
+        StartCoroutine(CaptureScreen(false, std::move(then)));
+    else if (then)
+        then(false);
+}
+
 // --- the sequence
 
-Task SaveThumbnail::CaptureScreen(bool backtomenu) {
+Task SaveThumbnail::CaptureScreen(bool backtomenu, std::function<void(bool saved)> then) {
+    // Until the file is written, quitting or reloading would lose it: they wait for this.
+    PendingWork::Hold pending;
     // The level is read once: the menu empties imgName while a capture may still run.
     std::string level;
     if (std::optional<FlowParts> gm = Around()) {
@@ -111,18 +123,28 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     CanvasGroup* card = CompletionCard();
     const float cardAlpha = card ? card->alpha : 1;
     if (card) card->alpha = 0;
+    const std::vector<Ref<ParticleBurst>> bursts = HideBursts();
     co_await EndOfFrame();
 
     auto written = std::make_shared<Written>();
     StartWrite(level, written);
+    ShowAgain(bursts);
     if (card = CompletionCard(); card) card->alpha = cardAlpha;
     co_await Wait(kAfterWriteSeconds);
     // A slow disk holds the menu back rather than showing a file that is not written yet. (A
     // loop, not Until(lambda): GCC 12 destroys a capturing lambda temporary of a co_await
     // twice, which frees `written` under the sequence.)
     while (!written->done) co_await NextFrame();
+    pending.Release();
 
     const std::string file = LevelKeys::ThumbnailFile(level);
+    if (then) {
+        // A drawing: its keys and what the player sees next depend on this answer alone.
+        if (!written->status) Log::Warning("Thumbnail " + file + " " + written->status.error());
+        if (std::optional<FlowParts> gm = Around()) gm->play._saveThumbnail = false;
+        then(bool(written->status));
+        co_return;
+    }
     if (!written->status) {
         CaptureFailed(file, written->status.error(), backtomenu);
         co_return;
@@ -131,6 +153,23 @@ Task SaveThumbnail::CaptureScreen(bool backtomenu) {
     if (std::optional<FlowParts> gm = Around()) ShowCapture(*gm, level, *picture);
     co_await Wait(kAfterShowSeconds);
     Finish(backtomenu);
+}
+
+std::vector<Ref<ParticleBurst>> SaveThumbnail::HideBursts() {
+    std::vector<Ref<ParticleBurst>> hidden;
+    // Only bursts in flight are active: the templates sit under an inactive parent.
+    for (GameObject* fx : gameObject()->GetWorld().FindAllWithTag(kBurstTag))
+        if (auto* burst = fx->GetComponentInChildren<ParticleBurst>()) {
+            burst->SetHidden(true);
+            hidden.emplace_back(burst);
+        }
+    return hidden;
+}
+
+void SaveThumbnail::ShowAgain(const std::vector<Ref<ParticleBurst>>& bursts) {
+    // Each one still goes at the end of its own life; one that went meanwhile is skipped.
+    for (const Ref<ParticleBurst>& burst : bursts)
+        if (ParticleBurst* b = burst.Get()) b->SetHidden(false);
 }
 
 CanvasGroup* SaveThumbnail::CompletionCard() {
@@ -280,7 +319,8 @@ void SaveThumbnail::CaptureFailed(const std::string& file, const std::string& re
 }
 
 void SaveThumbnail::OnDestroy() {
-    // Waits for the writes already started, so the next screen reads whole files.
+    // Waits for the writes already started, so the next screen reads whole files. A capture
+    // not yet read back is what quitting and reloading wait for (PendingWork).
     worker_.reset();
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "library/LevelButtonView.h"
 #include "library/MenuTabs.h"
 
 namespace tv {
@@ -47,8 +48,10 @@ void ThumbnailButtons::ShowInProgress(const MenuTabs& tabs, const std::string& l
     const float value = FillPercentage::Of(level);
     GameObject* all = InList(tabs.LevelButtonContainer, level);
     SetPercentage(all, value);
-    // A level left at 0 % keeps its tile as it was and gets no My Work entry.
+    // A level left at 0 % keeps its tile as it was and gets no My Work entry. A level played
+    // is no longer new, and the copies made of its button below say so too.
     if (value > 0) {
+        ShowPart(all, LevelButtonView::kNewTag, false);
         ShowPart(all, "Percentage", true);
         SizePicture(all, kPictureSide);
         UpdateMyWork(tabs, all, level, picture);
@@ -88,6 +91,9 @@ void ThumbnailButtons::ReplaceNewLevelsCopy(const MenuTabs& tabs, GameObject* al
     copy->SetLocalScale({1, 1, 1});
     copy->SetName(level);
     SizePicture(copy, kPictureSide);
+    // The new-levels list never marks its entries (its name says it); the all-levels button
+    // it is copied from may still carry the mark.
+    ShowPart(copy, LevelButtonView::kNewTag, false);
     copy->SetSiblingIndex(position);
 }
 

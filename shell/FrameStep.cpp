@@ -5,7 +5,8 @@
 //   4 the photo density slider   (the photo mode's, once it exists)
 //   5 the timer fill             one cell every 0.1 s while the timer power runs
 //   6 the help camera move       the camera glides in on the cell the help power picked
-//   7 the back key               back from the board, or out of the app from the menu
+//   7 the back key               closes the overlay on top, else back from the board or out
+//                                of the app from the menu (shell/BackKey.h)
 //   8 downloaded levels          the all-levels list laid out once for the buttons of the
 //                                downloads that finished this frame
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "engine/input/Input.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/world/Camera.h"
+#include "shell/BackKey.h"
 #include "shell/GameManager.h"
 
 #include "board/PowerUps.h"
@@ -56,14 +58,7 @@ void GameManager::ScrollLockStep() {
 }
 
 void GameManager::BackKeyStep() {
-    if (!Input::GetKeyDown(Key::Escape)) return;
-    if (IsShown(BackButton)) {
-        // As for the on-screen back control: while the fader covers a level that is still
-        // opening, leaving would let the opening build its board over the menu afterwards.
-        if (!fader_->IsUp()) callBackButton();
-    } else if (IsShown(MainMenu) || IsShown(MyWorkPanel)) {
-        Engine::Instance()->Quit(0);
-    }
+    if (Input::GetKeyDown(Key::Escape)) BackKey::Press(*this);
 }
 
 }  // namespace tv

@@ -7,7 +7,7 @@
 //    5 the settings                       CheckSettings
 //    6 the current track's marker         the "Active" child of the track button at "MusicNumber"
 //    7 the all-levels tab                 marked and coloured as selected
-//    8 the "PreviewImg" return flag       5: preview the last completed My Work entry, store 0
+//    8 the "PreviewImg" return flag       5: preview the art just saved, store 0
 //    9 the "DeleteArt" return flag        5: reopen My Work on its completed list, store 0
 //   10 the remote level catalogue         only with the storage permission granted
 //   11 the version label                  the app's version, with the remote build code if any
@@ -73,12 +73,16 @@ void AllLevelsTabStep(GameManager& gm) {
 
 void PreviewImgStep(GameManager& gm) {
     if (Prefs::GetInt(LevelKeys::kPreviewImg) != LevelKeys::kDone) return;
-    // The art just saved is the last entry of the completed list.
+    // The art just saved is number CustomID - 1, the save having used its number up. It is
+    // looked for by that name, not taken as the list's last entry: when its file went, the last
+    // entry is an older drawing or a finished level, and the preview's Delete acts on what the
+    // preview shows.
+    const int saved = Prefs::GetInt(LevelKeys::kCustomID, 0) - 1;
     GameObject* list = gm.MyWorkContainer_Completed.Get();
+    GameObject* entry =
+        list && saved >= 0 ? list->FindChild(LevelKeys::CustomArtName(saved)) : nullptr;
     // Only with a preview to show: the preview panel is what empties imgName again, and a name
     // left set on the menu would make every tile ignore its taps.
-    GameObject* entry =
-        list && list->ChildCount() ? list->GetChild(list->ChildCount() - 1) : nullptr;
     if (entry && gm.CustomPreviewPanel) {
         gm.imgName = entry->Name();
         gm.Editor().ShowPreviewOf(entry->GetChild(0));

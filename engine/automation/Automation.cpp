@@ -6,6 +6,7 @@
 #include "engine/automation/ObjectQuery.h"
 #include "engine/automation/TreeDump.h"
 #include "engine/core/Screen.h"
+#include "engine/core/Screens.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/Canvas.h"
@@ -189,7 +190,12 @@ Status Automation::Click(std::string_view nameOrPath) {
 Status Automation::Reload() {
     if (!reload_) return Status::Fail("this program cannot reload its screen");
     reload_();
-    Frames(2);
+    // The frame that replaces the screen (later than the next one while the old screen's
+    // pending work finishes), then the new screen's first.
+    constexpr int kMostFrames = 100000;
+    for (int i = 0; i < kMostFrames && Screens::LoadPending() && !Stopped(); ++i)
+        engine_.RunFrame();
+    Frames(1);
     return Status::Ok();
 }
 

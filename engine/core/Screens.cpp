@@ -1,5 +1,9 @@
 #include "engine/core/Screens.h"
 
+#include <chrono>
+#include <optional>
+
+#include "engine/core/PendingWork.h"
 #include "engine/core/World.h"
 #include "platform/Log.h"
 
@@ -13,6 +17,8 @@ struct ScreenState {
     int pendingDelay = 0;  // frames to wait before loading (async loads wait one)
     std::shared_ptr<AsyncLoad> pendingAsync;
     std::function<void()> beforeUnload;
+    // When the pending load first waited for pending work.
+    std::optional<std::chrono::steady_clock::time_point> heldSince;
 };
 
 ScreenState& S() {
@@ -51,6 +57,10 @@ void Screens::SetBeforeUnload(std::function<void()> fn) {
     S().beforeUnload = std::move(fn);
 }
 
+bool Screens::LoadPending() {
+    return !S().pending.empty();
+}
+
 bool Screens::RunPendingLoad(World& world) {
     ScreenState& s = S();
     if (s.pending.empty()) return false;
@@ -59,6 +69,13 @@ bool Screens::RunPendingLoad(World& world) {
         if (s.pendingAsync) s.pendingAsync->progress = 0.5f;
         return false;
     }
+    // The old screen's objects go with the load, and with them work they have not finished.
+    if (PendingWork::Any()) {
+        if (!s.heldSince) s.heldSince = std::chrono::steady_clock::now();
+        if (PendingWork::KeepWaiting(*s.heldSince)) return false;
+        Log::Warning("Loading " + s.pending + " with work of the old screen unfinished");
+    }
+    s.heldSince.reset();
     std::string name = std::move(s.pending);
     s.pending.clear();
     auto async = std::move(s.pendingAsync);
@@ -92,6 +109,7 @@ void Screens::Reset() {
     s.pending.clear();
     s.pendingAsync.reset();
     s.beforeUnload = nullptr;
+    s.heldSince.reset();
 }
 
 }  // namespace tv

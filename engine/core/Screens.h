@@ -33,7 +33,11 @@ public:
     // Called before objects of the old screen go (the engine commits the store here).
     static void SetBeforeUnload(std::function<void()> fn);
 
-    // Frame loop: performs a requested load. Returns true when a screen was built.
+    // A load was asked for and has not happened yet.
+    static bool LoadPending();
+    // Frame loop: performs a requested load. Returns true when a screen was built. While work
+    // of the old screen is pending (PendingWork: a thumbnail just asked for) the load waits for
+    // it, a second at most.
     static bool RunPendingLoad(World& world);
     // Builds a screen now (start-up and tests).
     static bool LoadNow(World& world, std::string_view name);

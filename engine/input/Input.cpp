@@ -21,6 +21,7 @@ struct InputState {
     bool mouseHeld = false, mouseDownEvent = false, mouseUpEvent = false;
     bool frameDown = false, frameUp = false, frameHeld = false;
     Vec2 mousePos;
+    PointerSource pointerSource = PointerSource::Mouse;
     // Fingers; the mouse is finger -1 and counts as the first touch.
     std::vector<Finger> fingers;
     std::vector<Touch> frameTouches;
@@ -65,6 +66,9 @@ bool Input::GetMouseButtonUp(int b) {
 Vec2 Input::MousePosition() {
     return S().mousePos;
 }
+bool Input::PointerIsTouch() {
+    return S().pointerSource == PointerSource::Touch;
+}
 int Input::TouchCount() {
     return int(S().frameTouches.size());
 }
@@ -88,9 +92,10 @@ const std::string& Input::TypedText() {
     return S().typedFrame;
 }
 
-void Input::PointerDown(Vec2 p) {
+void Input::PointerDown(Vec2 p, PointerSource source) {
     auto& s = S();
     s.mousePos = p;
+    s.pointerSource = source;
     s.mouseHeld = true;
     s.mouseDownEvent = true;
     FingerDown(-1, p);

@@ -22,6 +22,10 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
+// What drives the pointer: a mouse button, or the first finger on a touch screen. A finger's
+// readings jitter by a pixel or two while it is held still, a mouse's do not.
+enum class PointerSource { Mouse, Touch };
+
 // Keys the game asks for. Escape is the phone's back key. F (the whole board fills itself) is a
 // debug key: pressed only while debug keys are on (scripts and tests), never by a player who
 // hits it by accident.
@@ -34,6 +38,8 @@ public:
     static bool GetMouseButton(int button = 0);
     static bool GetMouseButtonUp(int button = 0);
     static Vec2 MousePosition();
+    // Whether the press the pointer is in (or last was in) came from a finger.
+    static bool PointerIsTouch();
     static int TouchCount();
     static Touch GetTouch(int index);
     // "Mouse ScrollWheel": wheel notches this frame scaled by 0.1 (positive: away from the user).
@@ -45,7 +51,7 @@ public:
     static const std::string& TypedText();
 
     // --- feeding (frame loop, automation, tests). Positions here are bottom-left pixels too.
-    static void PointerDown(Vec2 pos);
+    static void PointerDown(Vec2 pos, PointerSource source = PointerSource::Mouse);
     static void PointerMove(Vec2 pos);
     static void PointerUp(Vec2 pos);
     static void FingerDown(int id, Vec2 pos);

@@ -157,7 +157,7 @@ int EventPump::Pump(int drawableW, int drawableH, float pixelScale) {
                 if (!fingerIsPointer_ && !Input::GetMouseButton()) {
                     fingerIsPointer_ = true;
                     pointerFinger_ = e.tfinger.fingerId;
-                    Input::PointerDown(p);
+                    Input::PointerDown(p, PointerSource::Touch);
                 } else {
                     Input::FingerDown(SlotOf(e.tfinger.fingerId, true), p);
                 }

@@ -140,8 +140,14 @@ void ParticleBurst::Update() {
     std::erase_if(particles_, [this](const Particle& p) { return p.age >= lifetime; });
 }
 
+void ParticleBurst::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    Redraw::Mark();
+}
+
 bool ParticleBurst::Submit(const WorldView& view, DrawList& list) const {
-    if (particles_.empty() || startColor_.a <= 0) return false;
+    if (hidden_ || particles_.empty() || startColor_.a <= 0) return false;
     const bool textured = sprite && sprite->texture;
     const TextureId texture = textured ? sprite->texture : view.white;
     const Rect uv = textured ? sprite->uv : DrawBatcher::kFullUv;

@@ -45,6 +45,11 @@ public:
     void SetStartColor(Color c) { startColor_ = c; }
     Color StartColor() const { return startColor_; }
 
+    // Leaves the burst out of the drawn picture while it flies on (a screen capture that must
+    // not show it); cleared, it is drawn again where it has got to by then.
+    void SetHidden(bool hidden);
+    bool Hidden() const { return hidden_; }
+
     // Emits a new burst now (on top of what is still flying).
     void Play();
     void Stop();
@@ -77,6 +82,7 @@ private:
     static inline std::uint32_t seedCounter_ = 0x9E3779B9u;
 
     Color startColor_ = Color::White();
+    bool hidden_ = false;
     Vec2 origin_;
     float fall_ = 0;  // the gravity of the burst in flight, scaled with its speed
     std::vector<Particle> particles_;

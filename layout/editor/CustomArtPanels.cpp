@@ -1,5 +1,6 @@
 #include "layout/editor/CustomArtPanels.h"
 
+#include "creation/EditorFront.h"
 #include "creation/PreviewActions.h"
 #include "creation/PreviewCustomArt.h"
 #include "engine/core/GameObject.h"
@@ -115,21 +116,50 @@ GameObject* CustomArtPanels::BuildPreview(GameObject* canvas, GameManager& manag
     Ui::Pin(row, TextAnchor::LowerCenter, {0, 60}, {900, 200});
     GameObject* r = row->gameObject();
     Button* del = Action(r, "DeleteArtButton", "delete", "Delete", -300, Ui::Secondary);
-    del->onClick.AddListener([] { Call(&GameManager::DeleteCustomArt); });
+    del->onClick.AddListener([] { EditorFront::Call(&EditorFront::AskToDeleteCustomArt); });
     Button* share = Action(r, "ShareArtButton", "share", "Share", 0, Ui::Primary);
     share->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) PreviewActions::Share(gm->imgName);
+        if (EditorFront* front = EditorFront::Current()) PreviewActions::Share(front->Previewed());
     });
     Button* gallery = Action(r, "GalleryArtButton", "download", "Gallery", 300, Ui::Primary);
     gallery->onClick.AddListener([] {
-        if (GameManager* gm = GameManager::Instance) PreviewActions::SaveToGallery(gm->imgName);
+        if (EditorFront* front = EditorFront::Current())
+            PreviewActions::SaveToGallery(front->Previewed());
     });
 
     c->AddComponent<PanelPopIn>();
     panel->AddComponent<ModalPanel>();
+    BuildDeletePrompt(panel, manager);
     panel->SetActive(false);
     manager.CustomPreviewPanel = panel;
     manager.CustomPreviewImg = Ref<Image>(picture);
+    return panel;
+}
+
+GameObject* CustomArtPanels::BuildDeletePrompt(GameObject* preview, GameManager& manager) {
+    // Over the preview, dimming it: the one question before a drawing is gone for good.
+    GameObject* panel = Dimmed(preview, "DeleteArtPrompt");
+    GameObject* c = CardOf(panel, {860, 620});
+    Icon* badge = Ui::Icon(c, "Icon", "delete", 100, Theme::Accent);
+    Ui::Pin(Ui::Rt(badge->gameObject()), TextAnchor::UpperCenter, {0, -50}, {140, 140});
+    Text* title = Ui::Label(c, "Title", "Delete this drawing?", Theme::TitleSize, Theme::Ink);
+    title->bold = true;
+    Ui::Pin(Ui::Rt(title->gameObject()), TextAnchor::UpperCenter, {0, -200}, {800, 90});
+    Text* body = Ui::Label(c, "Body", "It cannot be brought back.", Theme::BodySize * 0.9f,
+                           Theme::InkSoft, TextAnchor::UpperCenter);
+    Ui::Pin(Ui::Rt(body->gameObject()), TextAnchor::UpperCenter, {0, -300}, {760, 70});
+    Button* keep = Ui::Button(c, "KeepArtButton", "Keep", {330, Theme::ButtonHeight}, Ui::Plain);
+    Ui::Pin(Ui::Rt(keep->gameObject()), TextAnchor::LowerCenter, {-175, 70},
+            {330, Theme::ButtonHeight});
+    keep->onClick.AddListener([] { EditorFront::Call(&EditorFront::CloseDeletePrompt); });
+    Button* yes = Ui::Button(c, "ConfirmDeleteArtButton", "Delete", {330, Theme::ButtonHeight});
+    Ui::Pin(Ui::Rt(yes->gameObject()), TextAnchor::LowerCenter, {175, 70},
+            {330, Theme::ButtonHeight});
+    yes->onClick.AddListener([] { EditorFront::Call(&EditorFront::DeleteCustomArt); });
+    c->AddComponent<PanelPopIn>();
+    panel->AddComponent<ModalPanel>();
+    panel->SetActive(false);
+    manager.Editor().DeleteArtPrompt = panel;
     return panel;
 }
 

@@ -125,6 +125,30 @@ TEST(Board, StoredShapeGivesEveryCellItsSpritesAndShowsItsMarkers) {
     EXPECT_EQ(screen.cell(0, 0).Background->sprite, Assets::Sprite("CellSquare"));
 }
 
+TEST(Board, ABoardWithoutAStoredShapeMarksTheSquareItIsDrawnIn) {
+    // The first opening writes the shape key only after the build; an unknown word keeps the
+    // square too. Either way the drawer marks the square.
+    for (const char* stored : {"", "circle"}) {
+        SCOPED_TRACE(stored);
+        TestApp app;
+        BoardTestScreen screen(app);
+        GameManager& gm = screen.manager();
+        World& w = app.GetWorld();
+        ObjRef* markers[] = {&gm.ActiveSquareGP, &gm.ActiveCircleGP, &gm.ActiveTriangleGP,
+                             &gm.ActivePolygonGP};
+        for (ObjRef* m : markers) {
+            *m = w.Create("Marker");
+            (*m)->SetActive(false);  // as the layout makes them
+        }
+        if (*stored) app.Prefs().SetString("Level33_CurrentShapeGP", stored);
+        screen.Open(Picture({"RG"}), "Level33");
+        EXPECT_EQ(screen.cell(0, 0).Background->sprite, Assets::Sprite("CellSquare"));
+        EXPECT_TRUE(gm.ActiveSquareGP->ActiveSelf());
+        for (ObjRef* m : {&gm.ActiveCircleGP, &gm.ActiveTriangleGP, &gm.ActivePolygonGP})
+            EXPECT_FALSE((*m)->ActiveSelf());
+    }
+}
+
 TEST(Board, EmptyLevelNameGivesKeysStartingWithUnderscore) {
     TestApp app;
     BoardTestScreen screen(app);

@@ -35,7 +35,7 @@ TEST(Completion, FirstCompletionByTapSendsStoresAndCelebratesOnce) {
     EXPECT_TRUE(app.Analytics().Contains("Level_12_Completed", "Level_Complete"));
     EXPECT_EQ(app.Analytics().Count("Level_Completed_Level12"), 1);
     EXPECT_EQ(screen.Plays(&SoundFX::LevelCompleteAS), 1);
-    EXPECT_EQ(ButtonClicks(screen), clicks + 2) << "each entry into completion stops the timer";
+    EXPECT_EQ(ButtonClicks(screen), clicks) << "finishing is no button press: no click";
 
     for (const ObjRef* hidden : {&gm.ZoomBtns, &gm.SettingsButton, &gm.BackButton})
         EXPECT_FALSE((*hidden)->ActiveSelf()) << (*hidden)->Name();

@@ -7,6 +7,7 @@
 #include "board/BoardTestScreen.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/world/SpriteRenderer.h"
 #include "platform/desktop/DesktopHaptics.h"
@@ -207,6 +208,89 @@ TEST_F(Gestures, AShownModalPanelStopsDragPaintingAndPanning) {
     prompt->SetActive(false);
     app.Drag(from.x, from.y, to.x, to.y, 0.2f);
     EXPECT_NE(screen.camera().gameObject()->Position(), home) << "closed, the same drag pans";
+}
+
+TEST_F(Gestures, HeldStillOverAnotherNumberWhilePaintingMarksItOnce) {
+    const Vec2 from = screen.CellOnScreen(3, 5);
+    const Vec2 wrong = screen.CellOnScreen(4, 5);
+    app.Press(from.x, from.y);
+    app.Hold(0.2f);
+    ASSERT_TRUE(screen.game().canPaint);
+    app.Move(wrong.x, wrong.y);
+    app.Hold(0.5f);  // thirty frames resting on the green cell
+    EXPECT_TRUE(Wrong(4, 5));
+    EXPECT_EQ(screen.Plays(&SoundFX::WrongFillAS), 1);
+    EXPECT_EQ(app.Desktop().haptics.Count(Haptics::Kind::HeavyImpact), 1);
+    app.Release(wrong.x, wrong.y);
+}
+
+// A finger's readings on a touch screen: a pixel or two of jitter every frame while it is
+// held still. Positions here are TestApp's top-left pixels.
+class FingerGestures : public Gestures {
+protected:
+    static Vec2 Up(Vec2 topLeft) { return {topLeft.x, float(Screen::Height()) - topLeft.y}; }
+    void Down(Vec2 at, PointerSource source) {
+        Input::PointerDown(Up(at), source);
+        app.Frames(1);
+    }
+    void MoveTo(Vec2 at) {
+        Input::PointerMove(Up(at));
+        app.Frames(1);
+    }
+    void Lift(Vec2 at) {
+        Input::PointerUp(Up(at));
+        app.Frames(1);
+    }
+    // Held on `at` for a quarter of a second, `jitter` pixels off in turn every frame.
+    void HoldShaking(Vec2 at, float jitter) {
+        const Vec2 offsets[] = {{jitter, 0}, {0, -jitter}, {-jitter, jitter * 0.5f}, {0, jitter}};
+        for (int frame = 0; frame < 15; ++frame) MoveTo(at + offsets[frame % 4]);
+    }
+};
+
+TEST_F(FingerGestures, AFingerHeldWithinTheSlopArmsDragPaintingButAMouseMustBeExact) {
+    // 8 dp is 8 pixels at the test screen's 160 dpi.
+    struct Case {
+        PointerSource source;
+        float jitter;
+        bool arms;
+    };
+    const Case cases[] = {{PointerSource::Touch, 2, true},
+                          {PointerSource::Touch, 5, true},
+                          {PointerSource::Touch, 12, false},
+                          {PointerSource::Mouse, 2, false}};
+    int row = 7;  // a row of its own for each case
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.source == PointerSource::Touch ? "touch" : "mouse") +
+                     " jitter " + std::to_string(c.jitter));
+        View(5, {4, 4});
+        const Vec2 at = screen.CellOnScreen(1, row);
+        Down(at, c.source);
+        HoldShaking(at, c.jitter);
+        EXPECT_EQ(screen.game().canPaint, c.arms);
+        // Dragged on along the row: painted only when armed; a pan otherwise.
+        View(5, {4, 4});
+        for (int x = 2; x <= 3; ++x) MoveTo(screen.CellOnScreen(x, row));
+        EXPECT_EQ(Filled(3, row), c.arms);
+        Lift(screen.CellOnScreen(3, row));
+        --row;
+    }
+}
+
+TEST_F(FingerGestures, AFastDragTreatsEveryCellItCrossesAsTheCellUnderTheFinger) {
+    const Vec2 from = screen.CellOnScreen(0, 3);
+    Down(from, PointerSource::Touch);
+    app.Hold(0.2f);
+    ASSERT_TRUE(screen.game().canPaint);
+    // Six cells in one frame, and then back over three diagonally in the next.
+    MoveTo(screen.CellOnScreen(6, 3));
+    for (int x = 0; x <= 3; ++x) EXPECT_TRUE(Filled(x, 3)) << "cell " << x;
+    for (int x = 4; x <= 6; ++x) EXPECT_TRUE(Wrong(x, 3)) << "cell " << x;
+    EXPECT_FALSE(Tapped(7, 3)) << "not reached";
+    MoveTo(screen.CellOnScreen(3, 6));
+    for (int d = 1; d <= 3; ++d) EXPECT_TRUE(Tapped(6 - d, 3 + d)) << "diagonal " << d;
+    Lift(screen.CellOnScreen(3, 6));
+    EXPECT_FALSE(Tapped(0, 4)) << "nothing off the path";
 }
 
 }  // namespace

@@ -120,5 +120,52 @@ TEST(Palette, StripScrollsOnlyForEntriesOffScreenAndEndsExactlyAtTheGoal) {
     EXPECT_LT(target->Position().x, float(Screen::Width()));
 }
 
+TEST(Palette, AFinishedEntryLetsGoOfItsHighlightSoOnlyOneLooksSelected) {
+    for (bool magic : {false, true}) {
+        SCOPED_TRACE(magic ? "magic" : "taps");
+        TestApp app;
+        BoardTestScreen screen(app);
+        screen.Open(Picture({"RGB", "RGB"}), "Level16");
+        screen.entry(2).SelectColorToPaint();
+        if (magic) {
+            screen.manager()._PowerMagicFill = true;
+            screen.TapCell(1, 0);
+        } else {
+            screen.TapCell(1, 0);
+            screen.TapCell(1, 1);
+        }
+        ASSERT_TRUE(screen.entry(2).Completed);
+        EXPECT_FALSE(screen.entry(2).newBorder->ActiveSelf()) << "the finished entry";
+        EXPECT_FALSE(screen.entry(2).Selected);
+        int framed = 0;
+        for (int k = 1; k <= 3; ++k) framed += screen.entry(k).newBorder->ActiveSelf();
+        EXPECT_EQ(framed, 1);
+        EXPECT_TRUE(screen.entry(1).newBorder->ActiveSelf()) << "the entry selected next";
+    }
+}
+
+TEST(Palette, ARestartBringsTheStripBackToItsStart) {
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(Rainbow(30), "Level13");
+    ScrollRect* strip = screen.manager().ColorsData->GetComponent<ScrollRect>();
+    RectTransform* content = strip->content.Get();
+    const Vec2 start = content->anchoredPosition;
+    screen.entry(25).SelectColorToPaint();
+    app.Wait(1.5f);
+    ASSERT_NE(content->anchoredPosition, start) << "scrolled to entry 25";
+    for (int x = 0; x < 10; ++x) screen.cell(x, 0).Fill();
+
+    screen.manager().btnRestartLevel();
+    app.Wait(1.5f);
+    EXPECT_EQ(content->anchoredPosition, start) << "as on a fresh opening";
+    EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1));
+    // Only the selected entry is ringed in its colour; the others look unselected again.
+    for (int k = 1; k <= 30; ++k)
+        EXPECT_EQ(screen.entry(k).Border->color == Color::White(), k != 1) << k;
+    EXPECT_LT(screen.entry(1).gameObject()->Position().x, float(Screen::Width()));
+    EXPECT_GT(screen.entry(1).gameObject()->Position().x, 0);
+}
+
 }  // namespace
 }  // namespace tv::test

@@ -54,33 +54,73 @@ TEST_F(CameraTest, PlacementForEachBoardShape) {
         EXPECT_EQ(pz.MaxPosY, float(c.h));
         screen.Leave();
     }
-    // The editor's grids keep the pan bounds of the last board.
+    // The editor's grids lie about the origin: the camera pans within the grid it frames.
     struct Editor {
         void (PanZoom::*place)();
         float size;
+        float half;
     };
-    for (Editor e : {Editor{&PanZoom::Gen16x16, 20}, Editor{&PanZoom::Gen32x32, 40},
-                     Editor{&PanZoom::Gen64x64, 75}}) {
+    for (Editor e : {Editor{&PanZoom::Gen16x16, 20, 8}, Editor{&PanZoom::Gen32x32, 40, 16},
+                     Editor{&PanZoom::Gen64x64, 75, 32}}) {
         (screen.panZoom().*e.place)();
         EXPECT_EQ(CamPos(), (Vec3{0, 0, -10}));
         EXPECT_EQ(Size(), e.size);
-        EXPECT_EQ(screen.panZoom().MaxPosX, 16);
+        PanZoom& pz = screen.panZoom();
+        EXPECT_EQ(pz.MinPosX, -e.half);
+        EXPECT_EQ(pz.MaxPosX, e.half);
+        EXPECT_EQ(pz.MinPosY, -e.half);
+        EXPECT_EQ(pz.MaxPosY, e.half);
     }
 }
 
 TEST_F(CameraTest, WheelAndPinchZoomByTheirFactorsAndDriveTextOpacity) {
     screen.Open(Solid(16, 16), "Level1");  // zoomOutMax 31
-    app.Wheel(2, Middle().x, Middle().y);  // two notches: axis 0.2, times 5
-    EXPECT_NEAR(Size(), 30, 1e-4);
-    EXPECT_NEAR(screen.panZoom().TextOpacity, 1 - 30.0f / 31, 1e-6);
+    const float notch = PanZoom::kWheelNotchScale;
+    app.Wheel(2, Middle().x, Middle().y);  // two notches: the size shrinks by a share twice
+    EXPECT_NEAR(Size(), 31 * notch * notch, 1e-3);
+    EXPECT_NEAR(screen.panZoom().TextOpacity, 1 - Size() / 31, 1e-6);
     // Spreading two fingers by 200 pixels zooms in by 200 x 0.05 in all.
+    const float beforePinch = Size();
     app.Pinch(Middle().x, Middle().y, 100, 300);
-    EXPECT_NEAR(Size(), 20, 1e-3);
+    EXPECT_NEAR(Size(), beforePinch - 10, 1e-3);
     // Zoom never leaves [zoomOutMin, zoomOutMax].
     app.Wheel(-100, Middle().x, Middle().y);
     EXPECT_EQ(Size(), 31);
     app.Wheel(100, Middle().x, Middle().y);
     EXPECT_EQ(Size(), 1);
+}
+
+TEST_F(CameraTest, TheWheelZoomsByAShareOfTheSizeAroundTheCursor) {
+    screen.Open(Solid(16, 16), "Level1");
+    // From the whole board to numbers a finger reads (a size of 6: 80 pixels a cell) within a
+    // dozen notches, each the same share of what is left.
+    int notches = 0;
+    while (Size() > 6 && notches < 100) {
+        const float before = Size();
+        app.Wheel(1, Middle().x, Middle().y);
+        EXPECT_NEAR(Size() / before, PanZoom::kWheelNotchScale, 1e-4) << notches;
+        ++notches;
+    }
+    EXPECT_LE(notches, 12);
+
+    // The board point under the cursor stays under it, in and out, off the centre too.
+    for (const Vec2 at : {Vec2{140, 300}, Vec2{420, 620}, Middle()}) {
+        for (const float turn : {1.0f, -1.0f, 3.0f}) {
+            Place(8, {8, 8, -10});
+            const Vec2 bottomLeft{at.x, float(Screen::Height()) - at.y};
+            const Vec3 before =
+                screen.camera().ScreenToWorldPoint({bottomLeft.x, bottomLeft.y, 10});
+            app.Wheel(turn, at.x, at.y);
+            const Vec3 after = screen.camera().ScreenToWorldPoint({bottomLeft.x, bottomLeft.y, 10});
+            EXPECT_NEAR(after.x, before.x, 1e-3) << at.x << "," << at.y << " turn " << turn;
+            EXPECT_NEAR(after.y, before.y, 1e-3) << at.x << "," << at.y << " turn " << turn;
+        }
+    }
+    // Near an edge the camera keeps within the board, as a pan does.
+    Place(3, {1, 1, -10});
+    app.Wheel(-1, 20, 940);
+    EXPECT_GE(CamPos().x, 0);
+    EXPECT_GE(CamPos().y, 0);
 }
 
 TEST_F(CameraTest, PinchWithAFingerInTheStripDoesNotZoom) {

@@ -252,13 +252,20 @@ TEST_F(Powers, HintMarksAnUnfilledCellOfTheSelectedNumberUntilTheNextFill) {
     ASSERT_NE(marker, nullptr);
     Pixel& target = screen.cell(2, 0);
     EXPECT_EQ(marker->Position(), (target.gameObject()->Position() + Vec3{0.5f, 0.5f, 0}));
-    EXPECT_EQ(gm().helpTarget, (Vec3{2, 0, -10}));
+    EXPECT_EQ(gm().helpTarget, (Vec3{2.5f, 0.5f, -10})) << "the middle of the hinted cell";
     EXPECT_TRUE(Tweens::Has(target.Text->gameObject(), "PixelPulseAnim"));
     EXPECT_TRUE(gm().helpMover);
     EXPECT_EQ(screen.Plays(&SoundFX::PowerMagicAS), 1);
     app.Wait(2);  // well past the glide's end
     EXPECT_LT(Vec3::Distance(screen.camera().gameObject()->Position(), gm().helpTarget), 0.1f)
         << "the camera went to the hinted cell and stays there";
+    // The ringed cell is in full view at the closest zoom, not cut by the screen's edge.
+    const Rect view = screen.camera().VisibleWorldRect();
+    const Vec3 corner = target.gameObject()->Position();
+    EXPECT_LE(view.x, corner.x);
+    EXPECT_LE(view.y, corner.y);
+    EXPECT_GE(view.x + view.w, corner.x + 1);
+    EXPECT_GE(view.y + view.h, corner.y + 1);
     EXPECT_FALSE(screen.panZoom()._zoomMax);
 
     gm().btnEnableHelp();  // again: still one marker

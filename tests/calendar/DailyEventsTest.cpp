@@ -100,7 +100,7 @@ TEST_F(DailyEventsTest, AMissingPictureIsDownloadedOnceAndThenKept) {
     // The pick and a second one in the same frame: the picture is surely still on its way
     // (a folder bucket answers within a frame or two), so the second is refused.
     CalendarManager::Instance->OnButtonClicked({"7", ""});
-    EXPECT_EQ(Toasts().back(), "Downloadling...");
+    EXPECT_EQ(Toasts().back(), "Downloading...");
     EXPECT_TRUE(IsShown(gm().DailyEventDownloadingIcon));
     EXPECT_FALSE(IsShown(gm().DailyEventPlayButton));
     CalendarManager::Instance->OnButtonClicked({"6", ""});

@@ -7,6 +7,7 @@
 #include "creation/EditorScreen.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "engine/world/Camera.h"
 #include "support/TestApp.h"
 
@@ -185,6 +186,59 @@ TEST(DrawManagerTest, BackAsksToSaveUnsavedPaintAndAfterClearAllJustLeaves) {
     EXPECT_TRUE(IsShown(GameManager::Instance->MainMenu));
     EXPECT_FALSE(GameManager::Instance->_canSaveCustom);
     EXPECT_EQ(app.Prefs().GetInt("CustomID"), 0);
+}
+
+TEST(DrawManagerTest, AZoomedGridPansWithinItselfAndAPanPaintsNothing) {
+    TestApp app;
+    EditorScreen editor(app, 64);
+    Camera& cam = *Camera::Main();
+    app.Wheel(12, 270, 480);
+    ASSERT_LT(cam.orthographicSize, 20) << "zoomed in on the 64 grid";
+    const float x0 = cam.gameObject()->Position().x;
+    // A quick drag right to left moves the view right, over the grid's right half.
+    app.Drag(420, 480, 120, 480, 0.1f);
+    EXPECT_GT(cam.gameObject()->Position().x, x0 + 2);
+    // Dragged on and on, the view stops at the grid's edges, whichever way.
+    for (int i = 0; i < 8; ++i) app.Drag(480, 200, 60, 700, 0.1f);
+    const Vec3 far = cam.gameObject()->Position();
+    EXPECT_LE(far.x, 32);
+    EXPECT_LE(far.y, 32);
+    EXPECT_GT(far.x, 20);
+    EXPECT_GT(far.y, 20);
+    for (int i = 0; i < 8; ++i) app.Drag(60, 700, 480, 200, 0.1f);
+    const Vec3 back = cam.gameObject()->Position();
+    EXPECT_GE(back.x, -32);
+    EXPECT_GE(back.y, -32);
+    EXPECT_LT(back.x, -20);
+    EXPECT_LT(back.y, -20);
+    EXPECT_EQ(editor.PaintedCount(), 0) << "moving presses pan; they never paint";
+}
+
+TEST(DrawManagerTest, AFingerCountsAsStillWithinTheSlopAMouseOnlyWhereItWasPressed) {
+    // A press moved 3 pixels before its release, and a press held with 3 pixels of jitter.
+    for (const PointerSource source : {PointerSource::Touch, PointerSource::Mouse}) {
+        const bool touch = source == PointerSource::Touch;
+        SCOPED_TRACE(touch ? "touch" : "mouse");
+        TestApp app;
+        EditorScreen editor(app, 16);
+        auto up = [](float x, float y) { return Vec2{x, 960 - y}; };
+        Input::PointerDown(up(editor.X(2), editor.Y(2)), source);
+        app.Frames(1);
+        Input::PointerUp(up(editor.X(2) + 3, editor.Y(2)));
+        app.Frames(2);
+        EXPECT_EQ(editor.Cell(2, 2)._isFilled, touch) << "a tap";
+
+        Input::PointerDown(up(editor.X(6), editor.Y(6)), source);
+        app.Frames(1);
+        for (int frame = 0; frame < 15; ++frame) {
+            Input::PointerMove(up(editor.X(6) + 1 + float(frame % 3), editor.Y(6) - 1));
+            app.Frames(1);
+        }
+        EXPECT_EQ(editor.dm().canPaint, touch) << "a long press";
+        EXPECT_EQ(editor.Cell(6, 6)._isFilled, touch);
+        Input::PointerUp(up(editor.X(6), editor.Y(6)));
+        app.Frames(1);
+    }
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ TEST_F(InputEventPumpTest, MouseInWindowUnitsBecomesBottomLeftPixels) {
     Frame();
     EXPECT_TRUE(Input::GetMouseButtonDown());
     EXPECT_EQ(Input::MousePosition(), Vec2(20, kH - 40));
+    EXPECT_FALSE(Input::PointerIsTouch());
 }
 
 TEST_F(InputEventPumpTest, MouseEventsSynthesisedFromTouchesAreDropped) {
@@ -93,6 +94,7 @@ TEST_F(InputEventPumpTest, FirstFingerDrivesThePointerAndLaterOnesAreTouches) {
     Finger(SDL_FINGERDOWN, 7, 0.25f, 0.75f);
     Frame();
     EXPECT_TRUE(Input::GetMouseButtonDown()) << "a tap reads as a click on a phone";
+    EXPECT_TRUE(Input::PointerIsTouch()) << "a click a finger made";
     EXPECT_EQ(Input::MousePosition(), Vec2(540, 1440));
     ASSERT_EQ(Input::TouchCount(), 2);
     EXPECT_EQ(Input::GetTouch(1).position, Vec2(270, 480));

@@ -14,6 +14,7 @@
 #include "library/MainMenuTabsManager.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"
+#include "support/BoardPlay.h"
 
 namespace tv {
 namespace {
@@ -42,6 +43,35 @@ TEST(MainMenuPlayTest, ALevelOpenedFromTheMenuAndLeftReturnsToTheMenu) {
     EXPECT_TRUE(gm.Flow().Picture().Empty());
     ASSERT_TRUE(app.Click("Level4")) << "another level opens from there";
     EXPECT_EQ(gm.imgName, "Level4");
+}
+
+TEST(MainMenuPlayTest, ATapAsSoonAsTheMenuIsBackOpensTheLevelTapped) {
+    // Left untouched (the menu is back at once) and left coloured (back once the thumbnail is
+    // written): the first frame the menu shows, a tap on a level is a tap on that level.
+    for (bool coloured : {false, true}) {
+        SCOPED_TRACE(coloured ? "coloured" : "untouched");
+        TestApp app;
+        MenuScreen menu(app);
+        GameManager& gm = menu.gm();
+        ASSERT_TRUE(app.Click("Level3"));
+        app.Wait(MenuScreen::kOpenSeconds);
+        if (coloured) test::FillCells(app, 4);
+        ASSERT_TRUE(app.Click("BackButton"));
+        for (int frame = 0; frame < 120 && !IsShown(gm.MainMenu); ++frame) app.Frames(1);
+        ASSERT_TRUE(IsShown(gm.MainMenu));
+        ASSERT_TRUE(app.Click("Level4"));
+        app.Wait(MenuScreen::kOpenSeconds);
+        EXPECT_EQ(gm.imgName, "Level4");
+        EXPECT_FALSE(IsShown(gm.MainMenu));
+        ASSERT_NE(Game::Instance, nullptr);
+        EXPECT_GT(Game::Instance->allSwatchID, 0) << "Level4's board was built";
+        EXPECT_EQ(gm.Flow().Picture(),
+                  gm.LevelButtonContainer->FindChild("Level4")->GetComponent<OpenLevel>()->tex);
+        app.Wait(1);
+        EXPECT_EQ(gm.imgName, "Level4") << "the first level's leaving does not end this one";
+        EXPECT_TRUE(IsShown(gm.BackButton));
+        EXPECT_GT(Game::Instance->allSwatchID, 0);
+    }
 }
 
 TEST(MainMenuPlayTest, ALevelOpenedFromMyWorkReturnsToTheLibraryTab) {
@@ -139,7 +169,7 @@ TEST_F(PinnedTabsTest, TheStripStaysPinnedWhileThePagesGlideSideways) {
 }
 
 // The back key, as the phone reports it: Escape.
-TEST(MainMenuPlayTest, TheBackKeyLeavesTheBoardQuitsFromTheMenuAndMyWorkElseDoesNothing) {
+TEST(MainMenuPlayTest, TheBackKeyLeavesTheBoardOrItsCardQuitsFromTheMenuAndMyWorkElseDoesNothing) {
     struct Case {
         const char* where;
         std::function<void(TestApp&, GameManager&)> go;
@@ -160,14 +190,14 @@ TEST(MainMenuPlayTest, TheBackKeyLeavesTheBoardQuitsFromTheMenuAndMyWorkElseDoes
              app.Wait(0.6f);
          },
          false, false},
-        {"the finished board's panel",
+        {"the finished board's card: home, as its home button",
          [](TestApp& app, GameManager&) {
              app.Click("Level2");
              app.Wait(MenuScreen::kOpenSeconds);
              app.Key(Key::F);
              app.Frames(3);
          },
-         false, false},
+         false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.where);

@@ -3,12 +3,15 @@
 // switch, the timer's info page, and the board pausing while the panel shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "board/Game.h"
 #include "board/Pixel.h"
 #include "board/PowerUps.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tweens.h"
 #include "engine/world/Camera.h"
@@ -167,6 +170,30 @@ TEST_F(PowerDrawerTest, TheTimersInfoPageHasNoSwitchAndStoresNothing) {
     EXPECT_FALSE(gm()._PowerTimerFill);
     app.Wait(0.5f);
     EXPECT_EQ(Game::Instance->FilledPixelsCount, 5);
+}
+
+TEST_F(PowerDrawerTest, TheOpenDrawerLeavesTheWholeBoardInViewBesideIt) {
+    Camera& cam = *Camera::Main();
+    const Vec3 home = cam.gameObject()->Position();
+    auto boardLeft = [&] { return cam.WorldToScreenPoint({0, 0, 0}).x; };
+    auto boardRight = [&] {
+        return cam.WorldToScreenPoint({float(Game::Instance->width), 0, 0}).x;
+    };
+    OpenDrawer();
+    app.Wait(1);
+    float drawerRight = 0;
+    for (const char* name :
+         {"ExplosionButton", "MagicButton", "AutoButton", "TimerButton", "HintButton"}) {
+        const Rect r = Button(name)->GetComponent<RectTransform>()->ScreenRect();
+        drawerRight = std::max(drawerRight, r.xMax());
+    }
+    ASSERT_GT(drawerRight, 0);
+    EXPECT_GE(boardLeft(), drawerRight) << "no column of the board under the drawer";
+    EXPECT_LE(boardRight(), float(Screen::Width())) << "nor past the screen's right edge";
+
+    ASSERT_TRUE(app.Click("PowerButton"));
+    app.Wait(1.5f);
+    EXPECT_NEAR(cam.gameObject()->Position().x, home.x, 0.01f) << "closed, the board is back";
 }
 
 }  // namespace

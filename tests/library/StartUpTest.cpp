@@ -96,10 +96,11 @@ public:
     }
 };
 
-TEST(StartUpTest, BothReturnFlagsPreviewTheLastCompletedArtFirstThenOpenMyWorkCompleted) {
+TEST(StartUpTest, BothReturnFlagsPreviewTheArtJustSavedFirstThenOpenMyWorkCompleted) {
     TestApp app;
     app.Prefs().SetInt("PreviewImg", 5);
     app.Prefs().SetInt("DeleteArt", 5);
+    app.Prefs().SetInt("CustomID", 3);  // as the save of number 2 leaves it
     GameManager& gm = LoadGame(app);
     AddCompletedEntry(app, gm, "CustomArt_1");
     AddCompletedEntry(app, gm, "CustomArt_2");
@@ -110,8 +111,7 @@ TEST(StartUpTest, BothReturnFlagsPreviewTheLastCompletedArtFirstThenOpenMyWorkCo
     ASSERT_TRUE(IsShown(gm.CustomPreviewPanel));
     const GameObject* last = gm.MyWorkContainer_Completed->GetChild(1);
     EXPECT_EQ(last->Name(), "CustomArt_2");
-    EXPECT_EQ(gm.CustomPreviewImg->sprite.name, "CustomArt_2")
-        << "the art just saved is the last entry";
+    EXPECT_EQ(gm.CustomPreviewImg->sprite.name, "CustomArt_2") << "the art just saved";
     EXPECT_EQ(PreviewProbe::imgNameThen, "CustomArt_2");
     EXPECT_FALSE(PreviewProbe::myWorkShownThen) << "the preview comes first";
     EXPECT_TRUE(IsShown(gm.MyWorkPanel));
@@ -136,6 +136,29 @@ TEST(StartUpTest, APendingPreviewWithNothingToShowOnlyClearsItsFlag) {
         app.Frames(1);
         EXPECT_FALSE(IsShown(panel));
         EXPECT_EQ(gm.imgName, "");
+        EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
+    }
+}
+
+TEST(StartUpTest, APendingPreviewOpensOnlyOnTheArtJustSavedNeverOnAnotherEntry) {
+    // The art just saved is number CustomID - 1. When it is not listed (its file went), the
+    // last entry is an older drawing or a finished level, and the preview, whose Delete acts
+    // on what it shows, does not open on it.
+    struct Case {
+        const char* last;  // the completed list's last entry
+        bool previewed;
+    };
+    for (Case c : {Case{"CustomArt_0", false}, Case{"Level3", false}, Case{"CustomArt_1", true}}) {
+        SCOPED_TRACE(c.last);
+        TestApp app;
+        app.Prefs().SetInt("PreviewImg", 5);
+        app.Prefs().SetInt("CustomID", 2);
+        GameManager& gm = LoadGame(app);
+        AddCompletedEntry(app, gm, "Level2");
+        AddCompletedEntry(app, gm, c.last);
+        app.Frames(1);
+        EXPECT_EQ(IsShown(gm.CustomPreviewPanel), c.previewed);
+        EXPECT_EQ(gm.imgName, c.previewed ? "CustomArt_1" : "");
         EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
     }
 }
