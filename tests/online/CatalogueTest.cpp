@@ -46,11 +46,14 @@ std::string Png(int side, uint8_t shade) {
 }
 
 std::string Catalogue(const std::vector<std::pair<std::string, std::string>>& entries) {
+    // Appended piece by piece: GCC 12 misreads a chain of + on temporaries as overlapping copies.
     std::string text = R"({"levelsData": [)";
-    for (size_t i = 0; i < entries.size(); ++i)
-        text += (i ? "," : "") + std::string(R"({"Level": ")") + entries[i].first +
-                R"(", "Category": ")" + entries[i].second + R"("})";
-    return text + "]}";
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (i) text += ",";
+        text.append(R"({"Level": ")").append(entries[i].first);
+        text.append(R"(", "Category": ")").append(entries[i].second).append(R"("})");
+    }
+    return text.append("]}");
 }
 
 class CatalogueTest : public ::testing::Test {
