@@ -46,11 +46,6 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-std::string LastToast(TestApp& app) {
-    const auto& recent = app.Desktop().toasts.Recent();
-    return recent.empty() ? "" : recent.back().text;
-}
-
 TEST(CustomArtLockedStoreTest, ASaveWaitsUntilTheStoreCouldBeReadAndThenTakesTheNextNumber) {
     TestApp app;
     // The player's store: three drawings saved. The game's own store stands in for it, since
@@ -81,7 +76,7 @@ TEST(CustomArtLockedStoreTest, ASaveWaitsUntilTheStoreCouldBeReadAndThenTakesThe
     app.Tap(editor.X(3), editor.Y(3));
     editor.gm().ShowLastSavedImage();
     app.Wait(kCaptureAndReload);
-    EXPECT_EQ(LastToast(app), kRefusal);
+    EXPECT_EQ(app.LastToast(), kRefusal);
     ASSERT_FALSE(EditorScreen::Reloaded()) << "the drawing stays in the editor";
     EXPECT_EQ(editor.PaintedCount(), 1);
     EXPECT_EQ(ScratchDir::Read(app.DataFile("CustomArt_0.png")), firstDrawing);

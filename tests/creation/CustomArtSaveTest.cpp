@@ -23,11 +23,6 @@ using test::TestApp;
 
 constexpr float kCaptureAndReload = 1.5f;
 
-std::string LastToast(TestApp& app) {
-    const auto& recent = app.Desktop().toasts.Recent();
-    return recent.empty() ? "" : recent.back().text;
-}
-
 void WriteArt(TestApp& app, int n) {
     Bitmap picture(30, 30);
     for (int y = 0; y < 30; ++y)
@@ -63,7 +58,7 @@ TEST(CustomArtSave, AWriteThatFailsKeepsTheDrawingOpenTellsThePlayerAndChangesNo
     EXPECT_EQ(app.Prefs().GetInt("CustomID"), 1);
     EXPECT_FALSE(app.Prefs().HasKey("CustomArt_1_Completed"));
     EXPECT_EQ(app.Prefs().GetInt("PreviewImg"), 0);
-    EXPECT_EQ(LastToast(app), "Your drawing could not be saved");
+    EXPECT_EQ(app.LastToast(), "Your drawing could not be saved");
     GameManager& gm = editor.gm();
     EXPECT_EQ(gm.imgName, "CustomArt_1");
     EXPECT_TRUE(gm._canSaveCustom);

@@ -24,11 +24,6 @@ using test::TestApp;
 
 constexpr float kCaptureAndReload = 1.5f;
 
-std::string LastToast(TestApp& app) {
-    const auto& recent = app.Desktop().toasts.Recent();
-    return recent.empty() ? "" : recent.back().text;
-}
-
 Bitmap ReadPng(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
@@ -106,7 +101,7 @@ TEST(CustomArtTest, NothingToSaveOrDiscardingWritesNothingAndTheNumberIsReused) 
         app.Frames(2);
         EXPECT_TRUE(EditorScreen::Reloaded());
         if (!discard) {
-            EXPECT_EQ(LastToast(app), "Cannot save empty project");
+            EXPECT_EQ(app.LastToast(), "Cannot save empty project");
         }
         EXPECT_TRUE(app.Analytics().Contains("Custom_Level_Not_Saved", "Level_Complete"));
         EXPECT_FALSE(app.Prefs().HasKey("CustomID"));

@@ -31,11 +31,6 @@ void Pick(EditorScreen& editor, Color c) {
     editor.dm().btnSelectColorFromColorPicker();
 }
 
-std::string LastToast(TestApp& app) {
-    const auto& recent = app.Desktop().toasts.Recent();
-    return recent.empty() ? "" : recent.back().text;
-}
-
 // Presses a palette button's centre and keeps it pressed.
 void HoldButton(TestApp& app, GameObject* button, float seconds) {
     app.Frames(1);  // laid out where it now stands
@@ -63,7 +58,7 @@ TEST(DrawPaletteTest, AnAddedColourGoesSecondSelectedAndIsStored) {
     EXPECT_FALSE(Marked(row->GetChild(0)));
     EXPECT_EQ(editor.dm().CurentColor, teal);
     EXPECT_FALSE(IsShown(editor.dm().ColorPickerObj));
-    EXPECT_EQ(LastToast(app), "Color added in palette");
+    EXPECT_EQ(app.LastToast(), "Color added in palette");
     EXPECT_EQ(app.Prefs().GetInt("newColorID"), 1);
     EXPECT_FLOAT_EQ(app.Prefs().GetFloat("Color_0_G"), 0.6f);
 
@@ -72,7 +67,7 @@ TEST(DrawPaletteTest, AnAddedColourGoesSecondSelectedAndIsStored) {
     const std::string keys = app.Prefs().DumpJson();
     for (Color again : {teal, ColorOf(row->GetChild(0))}) {
         Pick(editor, again);
-        EXPECT_EQ(LastToast(app), "Color already exists");
+        EXPECT_EQ(app.LastToast(), "Color already exists");
         EXPECT_EQ(app.Prefs().GetInt("newColorID"), 1);
         EXPECT_EQ(app.Prefs().DumpJson(), keys);
         EXPECT_EQ(row->ChildCount(), layoutColours + 1);
@@ -95,7 +90,7 @@ TEST(DrawPaletteTest, RemovedColoursStayRemovedAndIndicesAreNeverReused) {
     HoldButton(app, row->FindChild("1"), ColorButtonHold::kHoldSeconds + 0.1f);
     EXPECT_EQ(row->FindChild("1"), nullptr);
     EXPECT_EQ(app.Prefs().GetString("1_isAvailable"), "No");
-    EXPECT_EQ(LastToast(app), "Color Removed");
+    EXPECT_EQ(app.LastToast(), "Color Removed");
     // set1stColor: the colour now second is selected.
     EXPECT_TRUE(Marked(row->GetChild(1)));
     EXPECT_EQ(editor.dm().CurentColor, ColorOf(row->GetChild(1)));

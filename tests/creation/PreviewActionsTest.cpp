@@ -18,11 +18,6 @@ namespace fs = std::filesystem;
 using test::ScratchDir;
 using test::TestApp;
 
-std::string LastToast(TestApp& app) {
-    const auto& recent = app.Desktop().toasts.Recent();
-    return recent.empty() ? "" : recent.back().text;
-}
-
 std::string Png() {
     Result<ImageBytes> png = EncodePng(Bitmap(4, 4));
     return png ? std::string(png->begin(), png->end()) : std::string();
@@ -38,7 +33,7 @@ TEST(PreviewActionsTest, TheArtGoesToTheGalleryButALinkInItsPlaceIsNotFollowed) 
     PreviewActions::SaveToGallery("CustomArt_0");
     app.Frames(1);
     EXPECT_EQ(ScratchDir::Read(album + "/CustomArt_0.png"), Png());
-    EXPECT_EQ(LastToast(app), "Saved to gallery");
+    EXPECT_EQ(app.LastToast(), "Saved to gallery");
 
     // A text file, and a real picture, each behind a link in the art's place.
     ScratchDir::Write(elsewhere.File("notes.txt"), "private notes");

@@ -91,6 +91,11 @@ public:
     // --- the engine itself
     Engine& GetEngine() { return *engine_; }
     DesktopServices& Desktop() { return *desktop_; }
+    // The text of the last toast shown, or empty.
+    std::string LastToast() {
+        const auto& recent = Desktop().toasts.Recent();
+        return recent.empty() ? "" : recent.back().text;
+    }
     const std::string& GalleryDir() const { return gallery_.Path(); }
     World& GetWorld() { return engine_->GetWorld(); }
     Automation& Drive() { return *drive_; }
