@@ -8,20 +8,9 @@
 #include "board/PanZoom.h"
 #include "board/Pixel.h"
 #include "board/PlayState.h"
-#include "board/PowerUps.h"
 #include "board/ShapeControls.h"
 #include "common/LevelKeys.h"
-#include "common/ScreenFader.h"
-#include "common/StillPointer.h"
-#include "common/Vibration.h"
-#include "engine/core/Screen.h"
-#include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/EventSystem.h"
-#include "engine/ui/ModalPanel.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Tweens.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
@@ -29,7 +18,8 @@
 #include "engine/world/TileLayer.h"
 #include "platform/Prefs.h"
 
-// Sections: lifecycle; construction; palette; cells' notices; per-frame step; input.
+// Sections: lifecycle; construction; cells' notices; per-frame step. The palette is in
+// board/GamePalette.cpp, the painting gestures in board/GameInput.cpp.
 
 namespace tv {
 
@@ -42,14 +32,6 @@ uint32_t Pack(const std::uint8_t* px) {
 Color Unpack(uint32_t v) {
     return {Rgba8::Unit(v & 0xff), Rgba8::Unit((v >> 8) & 0xff), Rgba8::Unit((v >> 16) & 0xff),
             Rgba8::Unit(v >> 24)};
-}
-
-// The column or row of the cell under a world coordinate. The pointer can be anywhere (a far-off
-// tap, a board seen from afar), so the floor is range-checked before it becomes an int; a value
-// no board could reach is -1, which is off the board like any other negative.
-int CellIndex(float world) {
-    const float cell = std::floor(world);
-    return std::fabs(cell) < 1e6f ? int(cell) : -1;
 }
 
 }  // namespace
@@ -251,116 +233,6 @@ int Game::CellCount() const {
     return holder ? int(holder->ChildCount()) : 0;
 }
 
-// --- palette
-
-ColorSwatch* Game::FirstUnfinishedSwatch() const {
-    GameObject* holder = ColorButtonsHolder.Get();
-    if (!holder) return nullptr;
-    for (GameObject* child : holder->Children())
-        if (auto* s = child->GetComponent<ColorSwatch>(); s && !s->Completed) return s;
-    return nullptr;
-}
-
-ScrollRect* Game::StripScroller() const {
-    const PlayState* play = PlayState::Current();
-    GameObject* strip = play ? play->ColorsData.Get() : nullptr;
-    return strip ? strip->GetComponentInChildren<ScrollRect>(true) : nullptr;
-}
-
-void Game::SelectColorSwatch(ColorSwatch* swatch) {
-    if (ColorSwatch* old = SelectedColorSwatch.Get()) {
-        auto group = PixelGroups.find(old->ID());
-        // A finished entry's cells are all filled, and a filled cell ignores the call: a magic
-        // fill that finishes a number of thousands of cells does not walk them twice.
-        if (group != PixelGroups.end() && !old->Completed)
-            for (const Ref<Pixel>& p : group->second)
-                if (Pixel* cell = p.Get()) cell->SetSelected(false);
-        old->SetSelected(false);
-    }
-    SelectedColorSwatch = swatch;
-    if (!swatch) return;
-    swatch->SetSelected(true);
-    auto group = PixelGroups.find(swatch->ID());
-    if (group != PixelGroups.end())
-        for (const Ref<Pixel>& p : group->second)
-            if (Pixel* cell = p.Get()) cell->SetSelected(true);
-    if (ScrollRect* scroller = StripScroller())
-        StartCoroutine(LerpToChild(scroller, swatch->gameObject()));
-}
-
-bool Game::CheckIfSelectedComplete() const {
-    ColorSwatch* sel = SelectedColorSwatch.Get();
-    if (!sel) return true;
-    auto group = PixelGroups.find(sel->ID());
-    if (group == PixelGroups.end()) return true;
-    for (const Ref<Pixel>& p : group->second)
-        if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) return false;
-    return true;
-}
-
-void Game::checkSwatches() {
-    GameObject* holder = ColorButtonsHolder.Get();
-    for (int k = 1; k <= allSwatchID; ++k) {
-        GameObject* entryObj = holder ? holder->GetChild(size_t(k - 1)) : nullptr;
-        ColorSwatch* entry = entryObj ? entryObj->GetComponent<ColorSwatch>() : nullptr;
-        if (!entry) continue;
-        std::vector<Ref<Pixel>>& group = PixelGroups[k];
-        bool allFilled = true;
-        for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) allFilled = false;
-        if (allFilled) entry->SetCompleted();
-        entry->PixelsCount = int(group.size());
-        for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get()) cell->myColorSwatch = entry;
-        for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get()) cell->checkFilledPixelsCount();
-    }
-    if (ScreenFader* fader = ScreenFader::Current()) fader->HideFade();
-}
-
-void Game::ScrollStripToStart() {
-    ++stripScroll_;  // a glide still on its way gives up
-    ScrollRect* sr = StripScroller();
-    RectTransform* content = sr ? sr->content.Get() : nullptr;
-    if (!content) return;
-    sr->StopMovement();
-    content->anchoredPosition = {0, content->anchoredPosition.y};
-}
-
-Task Game::LerpToChild(Ref<ScrollRect> scroller, ObjRef target) {
-    // Only the latest glide moves the strip: a later one, or a jump to the start, takes over.
-    const unsigned glide = ++stripScroll_;
-    ScrollRect* sr = scroller.Get();
-    GameObject* tgt = target.Get();
-    RectTransform* content = sr ? sr->content.Get() : nullptr;
-    if (!sr || !tgt || !content) co_return;
-    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
-    GameObject* view = sr->gameObject();
-    const float c = view->InverseTransformPoint(content->gameObject()->Position().xy()).x;
-    const float t = view->InverseTransformPoint(tgt->Position().xy()).x;
-    const Vec2 goal{c - t + kScrollLead, 0};
-    // Entries never change size, so within one frame a second refresh would lay everything out
-    // the same way again; a palette check that finishes many entries would pay for each.
-    if (Time::FrameCount() != layoutFrame_) {
-        layoutFrame_ = Time::FrameCount();
-        Canvas::ForceUpdateCanvases();
-    }
-    float elapsed = 0;
-    if (screen.Contains(tgt->Position().xy())) co_return;
-    Ref<RectTransform> contentRef = content;
-    while (elapsed < kScrollSeconds) {
-        RectTransform* rt = contentRef.Get();
-        if (!rt || glide != stripScroll_) co_return;
-        const Vec2 cur = rt->anchoredPosition;
-        rt->anchoredPosition = cur + (goal - cur) * Clamp01(elapsed);
-        elapsed += Time::DeltaTime();
-        if (Vec2::Distance(rt->anchoredPosition, goal) < 0.1f) break;
-        co_await NextFrame();
-    }
-    if (RectTransform* rt = contentRef.Get(); rt && glide == stripScroll_)
-        rt->anchoredPosition = goal;
-}
-
 // --- what cells tell the board
 
 int Game::GridIndex(const Pixel& cell) const {
@@ -470,138 +342,6 @@ void Game::StepCellsInView(float opacity) {
         Pixel* const* column = cellGrid_.data() + size_t(x) * size_t(height);
         for (int y = range.y0; y <= range.y1; ++y)
             if (Pixel* cell = column[y]) cell->FrameStep(opacity, false);
-    }
-}
-
-// --- input
-
-void Game::HandleInput() {
-    // A press that becomes a two-finger gesture is a pinch from then on: it never paints, fills
-    // or marks, even if the first finger lifts close to where it went down. Watched before
-    // anything else, so a second finger on a control or in the strip's band counts too.
-    if (Input::GetMouseButtonDown(0)) twoFingers_ = false;
-    if (Input::TouchCount() >= 2) {
-        twoFingers_ = true;
-        canPaint = false;
-        startLongPress = false;
-    }
-    // With no button pressed, held or released and no long press counting, nothing below can
-    // happen; skipping it spares the raycast through the whole menu on every idle frame.
-    if (!startLongPress && !Input::GetMouseButtonDown(0) && !Input::GetMouseButton(0) &&
-        !Input::GetMouseButtonUp(0))
-        return;
-    const Vec2 mouse = Input::MousePosition();
-    // Where the pointer was last frame, for a drag that crosses several cells in one.
-    const Vec2 dragFrom = Input::GetMouseButtonDown(0) ? mouse : dragFrom_;
-    dragFrom_ = mouse;
-    if (EventSystem::IsPointerOverGameObject()) return;
-    Camera* cam = camera.Get();
-    if (!cam) return;
-    Pixel* target = CellUnder(*cam, mouse);
-    const PlayState* play = PlayState::Current();
-    if (!AboveStrip(*cam, mouse)) return;
-    if (ModalPanel::AnyShown() || (play && play->_saveThumbnail)) return;
-    if (Pixels.empty()) return;
-    const bool open = target && !target->IsFilledIn();
-
-    if (Input::GetMouseButtonDown(0)) {
-        lastMousePos = {mouse.x, mouse.y, 0};
-        if (open) {
-            startLongPress = true;
-            paintTimer = kLongPressSeconds;
-        }
-    }
-    const bool wasPainting = canPaint;
-    if (startLongPress) {
-        paintTimer -= Time::DeltaTime();
-        // A mouse must rest exactly where it was pressed; a finger within a small slop.
-        if (paintTimer <= 0 && StillPointer::At(lastMousePos.xy(), mouse)) canPaint = true;
-    }
-    if (Input::GetMouseButtonDown(0)) painted_ = {};
-    if (Input::GetMouseButton(0) && canPaint) {
-        // The frame painting starts, the cell under the pointer; after that every cell the
-        // pointer enters, once: resting on another number's cell marks it once, not a mark,
-        // a sound and a vibration every frame.
-        if (wasPainting && mouse != dragFrom)
-            PaintAlong(*cam, dragFrom, mouse);
-        else if (target && !target->IsFilledIn() && target != painted_.Get())
-            PaintCell(target);
-    }
-    if (Input::GetMouseButtonUp(0)) {
-        startLongPress = false;
-        paintTimer = kLongPressSeconds;
-        canPaint = false;
-        ColorSwatch* sel = SelectedColorSwatch.Get();
-        if (!twoFingers_ && Vec2::Distance(mouse, lastMousePos.xy()) < kTapRadius && target &&
-            !target->IsFilledIn()) {
-            if (sel && sel->ID() == target->ID())
-                RightNumberFill(target);
-            else
-                OtherNumberAction(target);
-        }
-    }
-}
-
-Pixel* Game::CellUnder(const Camera& cam, Vec2 screen) const {
-    const Vec3 world =
-        cam.ScreenToWorldPoint({screen.x, screen.y, -cam.gameObject()->Position().z});
-    return PixelAt(CellIndex(world.x), CellIndex(world.y));
-}
-
-bool Game::AboveStrip(const Camera& cam, Vec2 screen) {
-    return cam.ScreenToViewportPoint({screen.x, screen.y, 0}).y > PlayState::TouchLimitY();
-}
-
-void Game::PaintCell(Pixel* cell) {
-    painted_ = cell;
-    ColorSwatch* sel = SelectedColorSwatch.Get();
-    if (sel && sel->ID() == cell->ID())
-        RightNumberFill(cell);
-    else if (sel)
-        OtherNumberAction(cell);
-}
-
-void Game::PaintAlong(const Camera& cam, Vec2 from, Vec2 to) {
-    // A fast drag crosses several cells between two frames: each one it enters is painted as
-    // the cell under the finger would be, in order, so a stroke has no gaps. The cell it
-    // started on was handled last frame. Steps of two pixels miss no cell of any useful size.
-    const float dist = Vec2::Distance(from, to);
-    const int steps = std::max(1, int(std::ceil(dist / 2)));
-    const Pixel* last = CellUnder(cam, from);
-    for (int i = 1; i <= steps && canPaint; ++i) {
-        const float t = float(i) / float(steps);
-        const Vec2 at{from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
-        Pixel* under = CellUnder(cam, at);
-        if (under == last) continue;
-        last = under;
-        if (under && !under->IsFilledIn() && AboveStrip(cam, at)) PaintCell(under);
-    }
-}
-
-void Game::RightNumberFill(Pixel* c) {
-    c->Fill();
-    c->ShowFX();
-    if (const PowerUps* powers = PowerUps::Current()) {
-        if (powers->_PowerExplosionFill) c->ExplosionPower();
-        if (powers->_PowerMagicFill) c->MagicFillPower();
-    }
-    if (CheckIfSelectedComplete())
-        if (ColorSwatch* sel = SelectedColorSwatch.Get()) sel->SetCompleted();
-}
-
-void Game::OtherNumberAction(Pixel* c) {
-    const PowerUps* powers = PowerUps::Current();
-    const PlayState* play = PlayState::Current();
-    if (!powers || !play) return;
-    // An armed explosion or magic power takes the tap instead of the wrong mark; c itself is
-    // filled by either, since it lies in the disc and carries its own number.
-    if (powers->_PowerExplosionFill) {
-        c->ExplosionPower();
-    } else if (powers->_PowerMagicFill) {
-        c->MagicFillPower();
-    } else if (play->WrongFillToggle) {
-        Vibration::Medium();
-        c->FillWrong();
     }
 }
 
