@@ -61,8 +61,9 @@ public:
     void checkNewLevels();
     // Parses the catalogue at `path` and handles every entry; the caller runs it as a sequence.
     Task ReadDataFromJsonFile(std::string path);
-    // Makes the button and its copies for a level whose picture file is present.
-    void getServerDownloadedImages(const LevelsData& entry);
+    // Makes the button and its copies for a level whose picture file was read, or says why
+    // it gets none.
+    void getServerDownloadedImages(const LevelsData& entry, Result<Bitmap> picture);
 
     // The catalogue step of start-up and of the permission's granted answer: fetch when not
     // loaded yet and the network is there, else read the local copy as a sequence of `host`.

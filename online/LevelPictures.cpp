@@ -56,18 +56,12 @@ void FirebaseLevels::HandPresentEntries(const std::vector<const LevelsData*>& pr
                     [&](size_t i) { reads[i] = ReadLevelPicture(present[first + i]->Level); });
         for (size_t i = 0; i < count; ++i) {
             const LevelsData& entry = *present[first + i];
-            Result<Bitmap> picture = Settle(entry.Level, std::move(reads[i]));
-            if (!picture) {
-                Log::Info("No button for " + entry.Level + ": " + picture.error());
-                continue;
-            }
-            HandOver(entry, std::move(picture.value()));
+            getServerDownloadedImages(entry, Settle(entry.Level, std::move(reads[i])));
         }
     }
 }
 
-void FirebaseLevels::getServerDownloadedImages(const LevelsData& entry) {
-    Result<Bitmap> picture = LevelPicture(entry.Level);
+void FirebaseLevels::getServerDownloadedImages(const LevelsData& entry, Result<Bitmap> picture) {
     if (!picture) {
         Log::Info("No button for " + entry.Level + ": " + picture.error());
         return;
