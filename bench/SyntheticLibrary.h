@@ -1,8 +1,9 @@
 #pragma once
-// A large library for the benchmarks, made once per process under /tmp: the build's assets with
-// the level list replaced by kLevels synthetic levels (32 x 32 pictures of coloured blocks, eight
-// themes, every 50th with the waiting animation), and a data directory in which kInProgress of
-// them are in progress with a 540 x 540 thumbnail on disk, as the capture writes them.
+// Large libraries for the benchmarks, each made once per process under /tmp: the build's assets
+// with the level list replaced by synthetic levels (32 x 32 pictures of coloured blocks, eight
+// themes, every 50th with the waiting animation), and a data directory in which a share of them
+// are in progress with a 540 x 540 thumbnail on disk, as the capture writes them. Synthetic()
+// has kLevels levels, kInProgress in progress; Huge() ten times as many of both.
 #include <stdlib.h>
 
 #include <cstdint>
@@ -58,38 +59,45 @@ struct Content {
     std::string assets, data;
 };
 
-inline const Content& Synthetic() {
+inline Content MakeLibrary(int levels, int inProgress) {
     namespace fs = std::filesystem;
-    static Content made = [] {
-        char dir[] = "/tmp/tilvane-bench-menu-XXXXXX";
-        if (!mkdtemp(dir)) std::abort();
-        Content c{std::string(dir) + "/assets", std::string(dir) + "/data"};
-        fs::create_directories(c.assets + "/levels");
-        fs::create_directories(c.data);
-        for (const char* shared : {"fonts", "sounds", "stories"})
-            fs::create_directory_symlink(fs::path(TILVANE_ASSET_DIR) / shared,
-                                         fs::path(c.assets) / shared);
-        std::ofstream list(c.assets + "/levels/levels.json");
-        list << "[";
-        PreferenceStore store;
-        if (!store.Open(c.data + "/" + std::string(PreferenceStore::kFileName))) std::abort();
-        for (int n = 1; n <= kLevels; ++n) {
-            const std::string name = "Level" + std::to_string(n);
-            WritePng(c.assets + "/levels/" + name + ".png", LevelPicture(n));
-            list << (n > 1 ? "," : "") << "{\"name\":\"" << name << "\",\"title\":\"Picture " << n
-                 << "\",\"theme\":\"theme" << n % 8
-                 << "\",\"startAnim\":" << (n % 50 == 0 ? "true" : "false") << "}";
-            if (n % (kLevels / kInProgress) == 0) {
-                store.SetString(name + "_InProgress", "Yes");
-                store.SetFloat(name + "_fillPercentage", 37.5f);
-                WritePng(c.data + "/" + name + ".png", Thumbnail(n));
-            }
+    char dir[] = "/tmp/tilvane-bench-menu-XXXXXX";
+    if (!mkdtemp(dir)) std::abort();
+    Content c{std::string(dir) + "/assets", std::string(dir) + "/data"};
+    fs::create_directories(c.assets + "/levels");
+    fs::create_directories(c.data);
+    for (const char* shared : {"fonts", "sounds", "stories"})
+        fs::create_directory_symlink(fs::path(TILVANE_ASSET_DIR) / shared,
+                                     fs::path(c.assets) / shared);
+    std::ofstream list(c.assets + "/levels/levels.json");
+    list << "[";
+    PreferenceStore store;
+    if (!store.Open(c.data + "/" + std::string(PreferenceStore::kFileName))) std::abort();
+    for (int n = 1; n <= levels; ++n) {
+        const std::string name = "Level" + std::to_string(n);
+        WritePng(c.assets + "/levels/" + name + ".png", LevelPicture(n));
+        list << (n > 1 ? "," : "") << "{\"name\":\"" << name << "\",\"title\":\"Picture " << n
+             << "\",\"theme\":\"theme" << n % 8
+             << "\",\"startAnim\":" << (n % 50 == 0 ? "true" : "false") << "}";
+        if (n % (levels / inProgress) == 0) {
+            store.SetString(name + "_InProgress", "Yes");
+            store.SetFloat(name + "_fillPercentage", 37.5f);
+            WritePng(c.data + "/" + name + ".png", Thumbnail(n));
         }
-        store.SetInt("FTGP", 5);  // no how-to-play panel over a board
-        store.CommitNow();
-        list << "]";
-        return c;
-    }();
+    }
+    store.SetInt("FTGP", 5);  // no how-to-play panel over a board
+    store.CommitNow();
+    list << "]";
+    return c;
+}
+
+inline const Content& Synthetic() {
+    static const Content made = MakeLibrary(kLevels, kInProgress);
+    return made;
+}
+
+inline const Content& Huge() {
+    static const Content made = MakeLibrary(kLevels * 10, kInProgress * 10);
     return made;
 }
 

@@ -4,7 +4,8 @@
 //                 destroyed and built again, and the new screen's first frame (start-up, the
 //                 menu's lists, My Work, the thumbnails decoded). Arg 0: the shipped content;
 //                 arg 1: 1,000 synthetic levels, 200 in progress with thumbnails
-//                 (bench/SyntheticLibrary.h). plain_frame_ms is an ordinary menu frame.
+//                 (bench/SyntheticLibrary.h); arg 2: 10,000 levels, 2,000 in progress.
+//                 plain_frame_ms is an ordinary menu frame.
 //   CatalogueMenu from a reload of the main screen to an interactive menu holding the buttons of
 //                 a downloaded catalogue of 1,000 levels whose pictures are all present
 //                 (offline, so the local copy is read): the screen built, the catalogue parsed
@@ -14,6 +15,8 @@
 //   MenuMemory    resident memory of the whole process with the synthetic library open, after
 //                 the all-levels page was scrolled from top to bottom (every tile drawn) and My
 //                 Work's 200 in-progress entries shown: rss_mb now, peak_mb the high-water mark.
+//                 Arg 1: 1,000 levels; arg 2: 10,000 (the peak is the process's: run one
+//                 argument alone, --benchmark_filter=MenuMemory/2, for its own figure).
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -58,15 +61,28 @@ std::string FreshData(const std::string& from, const std::string& name) {
     return to;
 }
 
-std::unique_ptr<Engine> StartGame(bool synthetic) {
+// kind 0: the shipped content; 1: Synthetic(); 2: Huge().
+const bench::Content* Library(int64_t kind) {
+    return kind == 2 ? &bench::Huge() : kind == 1 ? &bench::Synthetic() : nullptr;
+}
+
+std::string LibraryLabel(int64_t kind) {
+    return kind == 2   ? "10000 levels, 2000 thumbnails"
+           : kind == 1 ? "1000 levels, 200 thumbnails"
+                       : "shipped";
+}
+
+std::unique_ptr<Engine> StartGame(int64_t kind) {
+    const bench::Content* library = Library(kind);
+    const bool synthetic = library != nullptr;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     Log::SetStderr(false);
     Engine::Config config;
     config.headless = true;
-    config.assetRoot = synthetic ? bench::Synthetic().assets : std::string(TILVANE_ASSET_DIR);
-    config.dataDir = FreshData(synthetic ? bench::Synthetic().data : std::string(),
-                               synthetic ? "synthetic" : "shipped");
+    config.assetRoot = synthetic ? library->assets : std::string(TILVANE_ASSET_DIR);
+    config.dataDir = FreshData(synthetic ? library->data : std::string(),
+                               synthetic ? "synthetic" + std::to_string(kind) : "shipped");
     auto made = Engine::Create(config);
     if (!made) std::abort();
     std::unique_ptr<Engine> engine = std::move(*made);
@@ -78,7 +94,7 @@ std::unique_ptr<Engine> StartGame(bool synthetic) {
 }
 
 void BM_Reload(benchmark::State& state) {
-    std::unique_ptr<Engine> engine = StartGame(state.range(0) != 0);
+    std::unique_ptr<Engine> engine = StartGame(state.range(0));
     for (auto _ : state) {
         // A handle, not the pointer: the new controller may well take the old one's slot.
         const ObjRef before(GameManager::Instance->gameObject());
@@ -91,9 +107,9 @@ void BM_Reload(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 20; ++i) engine->RunFrame();
     state.counters["plain_frame_ms"] = Ms(start) / 20;
-    state.SetLabel(state.range(0) ? "1000 levels, 200 thumbnails" : "shipped");
+    state.SetLabel(LibraryLabel(state.range(0)));
 }
-BENCHMARK(BM_Reload)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Reload)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 constexpr int kCatalogueLevels = 1000;
 
@@ -161,10 +177,12 @@ double StatusMb(const std::string& field) {
 }
 
 void BM_MenuMemory(benchmark::State& state) {
-    std::unique_ptr<Engine> engine = StartGame(true);
+    std::unique_ptr<Engine> engine = StartGame(state.range(0));
     for (auto _ : state) {
         ScrollRect* page = MainMenuTabsManager::Page(0)->GetComponent<ScrollRect>();
-        for (float y = 1; y >= 0; y -= 0.002f) {
+        // Steps of less than a row, so that every tile is drawn on the way.
+        const float step = state.range(0) == 2 ? 0.0002f : 0.002f;
+        for (float y = 1; y >= 0; y -= step) {
             page->SetVerticalNormalizedPosition(y);
             engine->RunFrame();
         }
@@ -174,8 +192,9 @@ void BM_MenuMemory(benchmark::State& state) {
     }
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_mb"] = StatusMb("VmHWM");
+    state.SetLabel(LibraryLabel(state.range(0)));
 }
-BENCHMARK(BM_MenuMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MenuMemory)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,12 +3,14 @@
 //                        program, headless, runs a script whose first action taps Level1 and
 //                        whose second writes a file; the time is until that file exists. Arg 0:
 //                        the shipped content; arg 1: 1,000 synthetic levels, 200 of them in
-//                        progress with a 540 x 540 thumbnail on disk. Frames count as 1 s
+//                        progress with a 540 x 540 thumbnail on disk; arg 2: 10,000 levels,
+//                        2,000 in progress. Frames count as 1 s
 //                        each, so the splash screen's 1 s wait is one frame and not counted;
 //                        its few frames and the load of the main screen are.
-//   BM_ScrollFrame       one frame of the all-levels page with 1,000 buttons while it is
-//                        flung up and down: input, hooks, the scroll, layout and the interface
-//                        drawn into a counting sink (the CPU work a phone does before its GPU).
+//   BM_ScrollFrame       one frame of the all-levels page with 1,000 buttons (arg 0) or 10,000
+//                        (arg 1) while it is flung up and down: input, hooks, the scroll,
+//                        layout and the interface drawn into a counting sink (the CPU work a
+//                        phone does before its GPU).
 //   BM_IdleMenuFrame     the same frame with the page at rest, for comparison.
 // The synthetic content (bench/SyntheticLibrary.h) is made once, under /tmp.
 #include <benchmark/benchmark.h>
@@ -112,8 +114,9 @@ void BM_StartToFirstTap(benchmark::State& state) {
     const bool synthetic = state.range(0) != 0;
     std::string assets, data;
     if (synthetic) {
-        assets = Synthetic().assets;
-        data = Synthetic().data;
+        const Content& c = state.range(0) == 2 ? bench::Huge() : Synthetic();
+        assets = c.assets;
+        data = c.data;
     } else {
         static const std::string empty = [] {
             char dir[] = "/tmp/tilvane-bench-shipped-XXXXXX";
@@ -128,11 +131,14 @@ void BM_StartToFirstTap(benchmark::State& state) {
         data = empty;
     }
     for (auto _ : state) state.SetIterationTime(SecondsToFirstTap(assets, data));
-    state.SetLabel(synthetic ? "1000 levels, 200 thumbnails" : "shipped (62 levels)");
+    state.SetLabel(!synthetic            ? "shipped (62 levels)"
+                   : state.range(0) == 2 ? "10000 levels, 2000 thumbnails"
+                                         : "1000 levels, 200 thumbnails");
 }
 BENCHMARK(BM_StartToFirstTap)
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
@@ -141,11 +147,10 @@ BENCHMARK(BM_StartToFirstTap)
 
 class MenuBench {
 public:
-    MenuBench() {
+    explicit MenuBench(const Content& c) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         Log::SetStderr(false);
-        const Content& c = Synthetic();
         dataDir_ = c.data + "-frames";
         fs::remove_all(dataDir_);
         fs::copy(c.data, dataDir_, fs::copy_options::recursive);
@@ -219,15 +224,21 @@ private:
     float topSeen_ = 0, bottomSeen_ = 1;
 };
 
-MenuBench& TheBench() {
-    static MenuBench bench;
-    static bool warm = (bench.WarmUp(), true);
-    (void)warm;
-    return bench;
+// One engine at a time: the bench of the other library ends before this one starts.
+MenuBench& TheBench(bool huge) {
+    static std::unique_ptr<MenuBench> bench;
+    static bool madeHuge = false;
+    if (!bench || madeHuge != huge) {
+        bench.reset();
+        bench = std::make_unique<MenuBench>(huge ? bench::Huge() : Synthetic());
+        madeHuge = huge;
+        bench->WarmUp();
+    }
+    return *bench;
 }
 
 void BM_ScrollFrame(benchmark::State& state) {
-    MenuBench& b = TheBench();
+    MenuBench& b = TheBench(state.range(0) != 0);
     for (auto _ : state) {
         b.Fling();
         b.Frame();
@@ -237,15 +248,15 @@ void BM_ScrollFrame(benchmark::State& state) {
     state.counters["first_pass_worst_ms"] = b.firstPassWorstMs;
     state.counters["first_pass_mean_ms"] = b.firstPassMeanMs;
 }
-BENCHMARK(BM_ScrollFrame)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_ScrollFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_IdleMenuFrame(benchmark::State& state) {
-    MenuBench& b = TheBench();
+    MenuBench& b = TheBench(state.range(0) != 0);
     b.Frames(120);  // the last fling glides out
     for (auto _ : state) b.Frame();
     state.counters["ui_draw_calls"] = b.uiCalls;
 }
-BENCHMARK(BM_IdleMenuFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(BM_IdleMenuFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
