@@ -43,7 +43,7 @@ void BoardOpener::Open(BoardPicture board) {
         // As if the button had been tapped: its picture and category.
         if (CategoryPages* categories = CategoryPages::Current())
             categories->tmpCatName = own->Category;
-        level.picture = own->tex;
+        level.picture = own->Picture();
         level.category = own->Category;
     } else {
         level.picture = std::move(board.picture);

@@ -11,6 +11,8 @@
 #include "library/LevelButtonView.h"
 #include "library/MenuTabs.h"
 #include "library/OpenLevel.h"
+#include "library/TileShelf.h"
+#include "platform/DataDir.h"
 #include "platform/Prefs.h"
 
 namespace tv {
@@ -28,20 +30,40 @@ void CheckProgress::Awake() {
     // progress that is most of the menu's start.
     std::vector<std::string> files;
     std::vector<size_t> fileOf(buttons.size(), SIZE_MAX);
+    // A button on the shelf (a large library) gets its thumbnail's name instead: it is decoded
+    // when the button comes near the screen.
+    std::vector<bool> later(buttons.size(), false);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const std::string& level = buttons[i]->Name();
         if (LevelKeys::IsCompleted(level) || !LevelKeys::IsInProgress(level)) continue;
+        const std::string file = LevelKeys::ThumbnailFile(level);
+        if (TileShelf::Shelved(buttons[i])) {
+            later[i] = DataDir::FileExists(DataDir::Path(file));
+            continue;
+        }
         fileOf[i] = files.size();
-        files.push_back(LevelKeys::ThumbnailFile(level));
+        files.push_back(file);
     }
     const std::vector<const Sprite*> thumbnails = View::DataPictures(files);
-    for (size_t i = 0; i < buttons.size(); ++i)
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (later[i]) {
+            View::SetThumbnail(buttons[i], LevelKeys::ThumbnailFile(buttons[i]->Name()));
+            MarkInProgress(buttons[i], inProgress);
+            continue;
+        }
         Mark(buttons[i], fileOf[i] == SIZE_MAX ? nullptr : thumbnails[fileOf[i]], completed,
              inProgress);
+    }
     // Custom art after the completed levels, so the art saved last is the list's last entry.
     CustomArtList::AppendTo(completed);
     if (auto* rt = gameObject()->GetComponent<RectTransform>())
         LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+}
+
+void CheckProgress::MarkInProgress(GameObject* button, GameObject* inProgress) {
+    View::CloneInto(button, inProgress);
+    View::ShowPart(button, View::kPercentage, true);
+    View::SetPercentage(button, Prefs::GetFloat(LevelKeys::FillPercentage(button->Name())));
 }
 
 void CheckProgress::Mark(GameObject* button, const Sprite* thumbnail, GameObject* completed,
@@ -55,9 +77,7 @@ void CheckProgress::Mark(GameObject* button, const Sprite* thumbnail, GameObject
     }
     if (thumbnail) {
         View::SetPicture(button, thumbnail);
-        View::CloneInto(button, inProgress);
-        View::ShowPart(button, View::kPercentage, true);
-        View::SetPercentage(button, Prefs::GetFloat(LevelKeys::FillPercentage(level)));
+        MarkInProgress(button, inProgress);
         return;
     }
     if (!View::IsGray(button)) {

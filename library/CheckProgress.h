@@ -25,6 +25,8 @@ private:
     // `thumbnail`: the level's thumbnail when it is in progress and the file exists.
     void Mark(GameObject* button, const Sprite* thumbnail, GameObject* completed,
               GameObject* inProgress);
+    // Shows the gauge; the copy in My Work's in-progress list is made before it.
+    static void MarkInProgress(GameObject* button, GameObject* inProgress);
 };
 
 }  // namespace tv

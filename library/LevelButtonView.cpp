@@ -13,7 +13,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "library/PictureLeases.h"
 #include "library/ThumbnailImage.h"
+#include "library/TileLook.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
 #include "platform/ParallelFor.h"
@@ -35,48 +37,114 @@ std::vector<Result<Bitmap>> DecodeTogether(const std::string* fileNames, size_t 
     return pictures;
 }
 
+// The record of a button whose parts are put away, else null.
+TileLook* Dry(GameObject* button) {
+    auto* look = button ? button->GetComponent<TileLook>() : nullptr;
+    return look && look->dry ? look : nullptr;
+}
+
 }  // namespace
 
 GameObject* LevelButtonView::Picture(GameObject* button) {
-    return button ? button->GetChild(0) : nullptr;
+    return button && !Dry(button) ? button->GetChild(0) : nullptr;
 }
 
 void LevelButtonView::SetPicture(GameObject* button, const Sprite* sprite) {
+    if (!sprite) return;
+    if (TileLook* look = Dry(button)) {
+        look->source = TileLook::Source::Given;
+        look->picture = *sprite;
+        return;
+    }
     GameObject* pic = Picture(button);
-    if (!pic || !sprite) return;
+    if (!pic) return;
+    // Showing another picture than the leased one ends the lease (the same one keeps it).
+    if (auto* look = button->GetComponent<TileLook>();
+        look && sprite->name != PictureLeases::SpriteName(*look)) {
+        look->DropLease();
+        look->source = TileLook::Source::Given;
+    }
     if (auto* img = pic->GetComponent<Image>()) img->sprite = *sprite;
 }
 
+void LevelButtonView::SetThumbnail(GameObject* button, const std::string& fileName) {
+    if (TileLook* look = Dry(button)) {
+        look->source = TileLook::Source::Thumbnail;
+        look->pictureName = fileName;
+        look->picture = {};
+        return;
+    }
+    SetPicture(button, DataPicture(fileName));
+}
+
+void LevelButtonView::SetTitle(GameObject* button, const std::string& title, bool richText) {
+    if (TileLook* look = Dry(button)) {
+        look->title = title;
+        look->titleRich = richText;
+        return;
+    }
+    GameObject* footer = button ? button->FindChild("Footer") : nullptr;
+    GameObject* label = footer ? footer->FindChild("Title") : nullptr;
+    if (Text* text = label ? label->GetComponent<Text>() : nullptr) {
+        text->text = title;
+        text->richText = richText;
+    }
+}
+
 void LevelButtonView::SizePicture(GameObject* button, float side) {
+    if (TileLook* look = Dry(button)) {
+        look->pictureSize = {side, side};
+        return;
+    }
     if (GameObject* pic = Picture(button))
         if (auto* rt = pic->GetComponent<RectTransform>()) rt->sizeDelta = {side, side};
 }
 
 bool LevelButtonView::IsGray(GameObject* button) {
+    if (TileLook* look = Dry(button)) return look->gray;
     GameObject* pic = Picture(button);
     return pic && pic->GetComponent<Grayscale>();
 }
 
 void LevelButtonView::AddGrayscale(GameObject* button) {
+    if (TileLook* look = Dry(button)) {
+        look->gray = true;
+        return;
+    }
     if (GameObject* pic = Picture(button); pic && !pic->GetComponent<Grayscale>())
         pic->AddComponent<Grayscale>();
 }
 
 void LevelButtonView::RemoveGrayscale(GameObject* button) {
+    if (TileLook* look = Dry(button)) {
+        look->gray = false;
+        return;
+    }
     if (GameObject* pic = Picture(button))
         if (auto* gray = pic->GetComponent<Grayscale>()) pic->RemoveComponent(gray);
 }
 
 void LevelButtonView::ShowPart(GameObject* button, std::string_view part, bool shown) {
+    if (TileLook* look = Dry(button)) {
+        const std::uint8_t bit = TileLook::BitOf(part);
+        look->shown = shown ? (look->shown | bit) : (look->shown & ~bit);
+        return;
+    }
     if (GameObject* p = button ? button->FindChild(part) : nullptr) p->SetActive(shown);
 }
 
 bool LevelButtonView::PartShown(GameObject* button, std::string_view part) {
+    if (TileLook* look = Dry(button)) return (look->shown & TileLook::BitOf(part)) != 0;
     GameObject* p = button ? button->FindChild(part) : nullptr;
     return p && p->ActiveSelf();
 }
 
 void LevelButtonView::SetPercentage(GameObject* button, float value) {
+    if (TileLook* look = Dry(button)) {
+        look->gaugeFill = FillPercentage::Gauge(value);
+        look->gaugeText = FillPercentage::Text(value);
+        return;
+    }
     GameObject* gauge = button ? button->FindChild(kPercentage) : nullptr;
     if (!gauge) return;
     if (auto* fill = gauge->GetComponent<Image>()) fill->fillAmount = FillPercentage::Gauge(value);
@@ -92,8 +160,12 @@ GameObject* LevelButtonView::CloneInto(GameObject* button, GameObject* list) {
     return copy;
 }
 
+std::string LevelButtonView::OwnPictureName(const std::string& level) {
+    return "LevelPicture/" + level;
+}
+
 const Sprite* LevelButtonView::OwnPicture(const std::string& level, const Bitmap& tex) {
-    const std::string name = "LevelPicture/" + level;
+    const std::string name = OwnPictureName(level);
     if (const Sprite* made = Assets::Find(name)) return made;
     if (tex.Empty()) return nullptr;
     const Sprite* sprite =

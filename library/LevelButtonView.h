@@ -29,7 +29,10 @@ public:
     static constexpr const char* kPercentageText = "Text";
     static constexpr const char* kNewTag = "NewTag";
 
-    // The first child, or null.
+    // Every rule below works on a button whose parts are put away too (TileLook): it changes
+    // the record the parts will be made from.
+
+    // The first child, or null (also for a button without its parts).
     static GameObject* Picture(GameObject* button);
     static void SetPicture(GameObject* button, const Sprite* sprite);
     static void SizePicture(GameObject* button, float side);
@@ -43,6 +46,12 @@ public:
     // The gauge's label and fill for a fill percentage; whether it shows is the caller's.
     static void SetPercentage(GameObject* button, float value);
 
+    // The tile's title, shown as written (downloaded text is never read for tags).
+    static void SetTitle(GameObject* button, const std::string& title, bool richText);
+    // A thumbnail of the data directory as the picture: decoded now on a button with parts,
+    // when the parts come back on one without.
+    static void SetThumbnail(GameObject* button, const std::string& fileName);
+
     // A copy of the button (in its current state) appended to `list`, at scale 1, with the
     // button's name.
     static GameObject* CloneInto(GameObject* button, GameObject* list);
@@ -50,6 +59,7 @@ public:
     // The level's own picture as a sprite with nearest sampling, made once per level, with its
     // gray copy.
     static const Sprite* OwnPicture(const std::string& level, const Bitmap& tex);
+    static std::string OwnPictureName(const std::string& level);
     // A picture file of the data directory (a thumbnail) decoded with nearest sampling; null
     // when it is missing or cannot be decoded.
     static const Sprite* DataPicture(const std::string& fileName);

@@ -67,7 +67,7 @@ void LevelFlow::ShowNotStarted(const std::string& level) {
     View::ShowPart(button, View::kCompleteIco, false);
     View::ShowPart(button, View::kPercentage, false);
     if (auto* own = button->GetComponent<OpenLevel>())
-        View::SetPicture(button, View::OwnPicture(level, own->tex));
+        View::SetPicture(button, View::OwnPicture(level, own->Picture()));
     View::AddGrayscale(button);
     View::SizePicture(button, OpenLevel::kPictureSide);
 }

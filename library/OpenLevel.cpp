@@ -4,6 +4,7 @@
 
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
+#include "engine/assets/PictureFile.h"
 #include "engine/core/World.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
 #include "online/FirebaseLevels.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 
 namespace tv {
@@ -39,6 +41,17 @@ float WaitSeconds() {
 }
 
 }  // namespace
+
+const Bitmap& OpenLevel::Picture() {
+    if (tex.Empty() && !picturePath.empty()) {
+        Result<PixelBuffer> pixels = PictureFile::Load(picturePath);
+        if (pixels)
+            tex = Bitmap(pixels->width, pixels->height, std::move(pixels->rgba));
+        else
+            Log::Warning("Level " + gameObject()->Name() + " has no picture: " + pixels.error());
+    }
+    return tex;
+}
 
 // --- registering with a category
 
@@ -87,7 +100,7 @@ void OpenLevel::MakeCategory(const CategoryPages& categories, GameObject* menu) 
             }
             // The first level registered gives the category its picture, in colour.
             if (Image* picture = manager->CategoryImage.Get())
-                if (const Sprite* own = View::OwnPicture(gameObject()->Name(), tex))
+                if (const Sprite* own = View::OwnPicture(gameObject()->Name(), Picture()))
                     picture->sprite = *own;
         }
     }

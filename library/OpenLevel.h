@@ -33,10 +33,15 @@ public:
     static constexpr float kWaitShortest = 1.5f;  // seconds of real time, both included
     static constexpr float kWaitLongest = 2.5f;
 
-    Bitmap tex;            // the level's own picture: the board is built from it
+    Bitmap tex;  // the level's own picture: the board is built from it
+    // Where tex is read from when it is empty (a shipped level of a large library decodes its
+    // picture only when it is shown or opened, and lets it go again far from the screen).
+    std::string picturePath;
     std::string Category;  // empty for levels outside the categories
     bool startAnim = false;
 
+    // tex, read from picturePath first when it is empty; empty when it cannot be read.
+    const Bitmap& Picture();
     // Registers the button with its category (see above); nothing without the catalogue.
     void InitData();
     // Brings the display to the stored state of `levelName`.

@@ -25,12 +25,7 @@ using View = LevelButtonView;
 // The tile's footer shows the entry's title, or its category when it has none, as written:
 // downloaded text is never read for tags.
 void ShowTitle(GameObject* button, const LevelsData& entry) {
-    GameObject* footer = button->FindChild("Footer");
-    GameObject* title = footer ? footer->FindChild("Title") : nullptr;
-    if (Text* label = title ? title->GetComponent<Text>() : nullptr) {
-        label->text = entry.Title.empty() ? entry.Category : entry.Title;
-        label->richText = false;
-    }
+    View::SetTitle(button, entry.Title.empty() ? entry.Category : entry.Title, false);
 }
 
 // Downloads that finished since the list was last laid out.

@@ -17,30 +17,22 @@ GameObject* ThumbnailButtons::InList(const ObjRef& list, std::string_view level)
     return l ? l->FindChild(level) : nullptr;
 }
 
+// The shared display rules, which also reach buttons whose parts are on the shelf.
 void ThumbnailButtons::SetPicture(GameObject* button, const Sprite& picture, bool colour) {
-    GameObject* pic = button ? button->GetChild(0) : nullptr;
-    if (!pic) return;
-    if (auto* img = pic->GetComponent<Image>()) img->sprite = picture;
-    if (colour)
-        if (auto* gray = pic->GetComponent<Grayscale>()) pic->RemoveComponent(gray);
+    LevelButtonView::SetPicture(button, &picture);
+    if (colour) LevelButtonView::RemoveGrayscale(button);
 }
 
 void ThumbnailButtons::SizePicture(GameObject* button, float side) {
-    GameObject* pic = button ? button->GetChild(0) : nullptr;
-    if (!pic) return;
-    if (auto* rt = pic->GetComponent<RectTransform>()) rt->sizeDelta = {side, side};
+    LevelButtonView::SizePicture(button, side);
 }
 
 void ThumbnailButtons::SetPercentage(GameObject* button, float value) {
-    GameObject* gauge = button ? button->FindChild("Percentage") : nullptr;
-    if (!gauge) return;
-    if (auto* fill = gauge->GetComponent<Image>()) fill->fillAmount = FillPercentage::Gauge(value);
-    if (GameObject* label = gauge->FindChild("Text"))
-        if (auto* text = label->GetComponent<Text>()) text->text = FillPercentage::Text(value);
+    LevelButtonView::SetPercentage(button, value);
 }
 
 void ThumbnailButtons::ShowPart(GameObject* button, std::string_view part, bool shown) {
-    if (GameObject* p = button ? button->FindChild(part) : nullptr) p->SetActive(shown);
+    LevelButtonView::ShowPart(button, part, shown);
 }
 
 void ThumbnailButtons::ShowInProgress(const MenuTabs& tabs, const std::string& level,

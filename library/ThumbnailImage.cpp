@@ -51,11 +51,17 @@ std::map<std::string, Source, std::less<>>& Sources() {
     return sources;
 }
 
-std::string SpriteName(std::string_view fileName) {
+}  // namespace
+
+std::string ThumbnailImage::SpriteName(std::string_view fileName) {
     return "Thumbnail/" + std::string(fileName);
 }
 
-}  // namespace
+void ThumbnailImage::Forget(std::string_view fileName) {
+    const std::string name = SpriteName(fileName);
+    Sources().erase(name);
+    Assets::Forget(name);
+}
 
 const Sprite* ThumbnailImage::MakeSprite(std::string_view fileName, const Bitmap& image) {
     const std::string name = SpriteName(fileName);

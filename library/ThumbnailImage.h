@@ -36,6 +36,10 @@ public:
                                    const DataDirectory::Stamp& stamp);
     static void Remember(std::string_view fileName, const std::string& path,
                          const DataDirectory::Stamp& stamp);
+    // The name its sprite is registered under.
+    static std::string SpriteName(std::string_view fileName);
+    // Frees the sprite of `fileName` (a tile far from the screen showed it last).
+    static void Forget(std::string_view fileName);
 };
 
 }  // namespace tv

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/PictureFile.h"
 #include "engine/assets/ShapeSprites.h"
@@ -24,6 +25,9 @@ struct State {
     std::map<std::string, TextureId, std::less<>> imageTextures;  // from SpriteFromImage
     // unique_ptr: the sprites' addresses are handed out and must not move.
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
+    // Sprites of forgotten names: their addresses were handed out, so they live on (showing
+    // nothing) until everything goes.
+    std::vector<std::unique_ptr<Sprite>> forgotten;
     std::set<std::string, std::less<>> warned;
     TextureId shapes;
     unsigned textGeneration = 0;
@@ -89,6 +93,7 @@ void ForgetAll() {
     DestroyDeviceObjects();
     s.pictures.clear();
     s.sprites.clear();
+    s.forgotten.clear();
     s.warned.clear();
     s.shapesRegistered = false;
 }
@@ -243,6 +248,19 @@ const Sprite* Assets::SpriteFromImage(std::string_view name, int width, int heig
     sprite.pixelSize = {width, height};
     sprite.pixelsPerUnit = pixelsPerUnit > 0 ? pixelsPerUnit : 100;
     return RegisterSprite(name, sprite);
+}
+
+void Assets::Forget(std::string_view name) {
+    State& s = S();
+    if (auto t = s.imageTextures.find(name); t != s.imageTextures.end()) {
+        if (s.device) s.device->DestroyTexture(t->second);
+        s.imageTextures.erase(t);
+    }
+    if (auto it = s.sprites.find(name); it != s.sprites.end()) {
+        it->second->texture = {};
+        s.forgotten.push_back(std::move(it->second));
+        s.sprites.erase(it);
+    }
 }
 
 ClipId Assets::Clip(std::string_view name) {

@@ -74,6 +74,12 @@ public:
                                pixelsPerUnit);
     }
 
+    // Frees a run-time picture (SpriteFromImage) and its texture; Find no longer knows the
+    // name, and a later SpriteFromImage makes it anew. Pointers handed out for it stay valid
+    // but show nothing: for pictures made again on demand, such as the menu's tiles far from
+    // the screen.
+    static void Forget(std::string_view name);
+
     // A clip of <root>/sounds/<name>.wav through the bound AudioSystem (invalid without one).
     static ClipId Clip(std::string_view name);
 };

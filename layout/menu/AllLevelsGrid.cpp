@@ -1,5 +1,8 @@
 #include "layout/menu/AllLevelsGrid.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/core/GameObject.h"
@@ -9,6 +12,7 @@
 #include "library/LevelButtonView.h"
 #include "library/OpenLevel.h"
 #include "library/ShippedLevels.h"
+#include "library/TileShelf.h"
 #include "platform/Log.h"
 
 namespace tv {
@@ -17,6 +21,24 @@ GameObject* AllLevelsGrid::Build(GameObject* parent, GameObject* buttonTemplate)
     GameObject* grid = TileGrid::Build(parent, "LevelButtonContainer");
     const std::vector<ShippedLevel> levels = ShippedLevels::Read(Assets::Root());
     grid->ReserveChildren(levels.size());
+    // A large library's buttons start on the shelf, their pictures read when they are shown.
+    if (levels.size() > std::size_t(TileShelf::wholeListLimit)) {
+        GameObject* shelved = LevelButtonTemplate::BuildShelved(buttonTemplate);
+        for (const ShippedLevel& level : levels) {
+            const std::string path = Assets::Root() + "/levels/" + level.name + ".png";
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(path, error)) {
+                Log::Warning("Level " + level.name + " has no picture");
+                continue;
+            }
+            OpenLevel* button =
+                LevelButtonTemplate::StampShelved(shelved, grid, level.name, level.title, path);
+            button->Category = level.theme;
+            button->startAnim = level.startAnim;
+        }
+        grid->AddComponent<CheckProgress>();
+        return grid;
+    }
     for (const ShippedLevel& level : levels) {
         Result<PixelBuffer> pixels =
             PictureFile::Load(Assets::Root() + "/levels/" + level.name + ".png");

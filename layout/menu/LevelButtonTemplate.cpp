@@ -1,5 +1,8 @@
 #include "layout/menu/LevelButtonTemplate.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -14,6 +17,7 @@
 #include "layout/menu/MenuStyle.h"
 #include "library/LevelButtonView.h"
 #include "library/OpenLevel.h"
+#include "library/TileLook.h"
 
 namespace tv {
 
@@ -139,6 +143,35 @@ OpenLevel* LevelButtonTemplate::Stamp(GameObject* tpl, GameObject* list, std::st
         if (GameObject* label = footer->FindChild("Title"))
             label->GetComponent<Text>()->text = title;
     return button->GetComponent<OpenLevel>();
+}
+
+}  // namespace tv
+
+namespace tv {
+
+GameObject* LevelButtonTemplate::BuildShelved(GameObject* tpl) {
+    World& world = tpl->GetWorld();
+    GameObject* card = world.Instantiate(tpl, tpl->Parent());
+    card->SetName("ShelvedLevelButton");
+    const std::vector<GameObject*> parts(card->Children().begin(), card->Children().end());
+    for (GameObject* part : parts) world.DestroyImmediate(part);
+    auto* look = card->AddComponent<TileLook>();
+    look->dry = true;
+    return card;
+}
+
+OpenLevel* LevelButtonTemplate::StampShelved(GameObject* shelved, GameObject* list,
+                                             std::string_view level, std::string_view title,
+                                             std::string picturePath) {
+    GameObject* button = shelved->GetWorld().Instantiate(shelved, list);
+    button->SetName(level);
+    auto* look = button->GetComponent<TileLook>();
+    look->title = std::string(title);
+    look->source = TileLook::Source::Own;
+    look->pictureName = std::string(level);
+    auto* open = button->GetComponent<OpenLevel>();
+    open->picturePath = std::move(picturePath);
+    return open;
 }
 
 }  // namespace tv

@@ -18,6 +18,13 @@ public:
     // A copy of the template in `list`, named after the level, showing `title`.
     static OpenLevel* Stamp(GameObject* tpl, GameObject* list, std::string_view level,
                             std::string_view title);
+    // The template's card without its parts, beside it: what a large list's buttons are
+    // stamped from (TileShelf makes their parts when they come near the screen).
+    static GameObject* BuildShelved(GameObject* tpl);
+    // A copy of BuildShelved's card in `list`, showing `title` and the level's own picture
+    // (decoded from `picturePath` once shown) when its parts are made.
+    static OpenLevel* StampShelved(GameObject* shelved, GameObject* list, std::string_view level,
+                                   std::string_view title, std::string picturePath);
 };
 
 }  // namespace tv

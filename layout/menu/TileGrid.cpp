@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
 #include "layout/menu/MenuStyle.h"
+#include "library/TileShelf.h"
 
 namespace tv {
 
@@ -27,6 +28,7 @@ GameObject* TileGrid::Build(GameObject* parent, std::string_view name, Vec2 cell
     grid->constraintCount = columns;
     grid->childAlignment = TextAnchor::UpperLeft;
     grid->padding = {sideMargin, sideMargin, 24, 48};
+    rt->gameObject()->AddComponent<TileShelf>();
     return rt->gameObject();
 }
 

@@ -1,0 +1,44 @@
+#pragma once
+// TileShelf: a list of level buttons (a grid of the menu) that keeps the parts of its buttons
+// only on screen and near it, once it holds more than wholeListLimit of them. A button far
+// from the screen keeps its name, its place in the list, its level (OpenLevel) and a record of
+// what it shows (TileLook); its parts are copied from the level button template again when it
+// comes near. So start-up, memory and each frame's walks over the menu follow what the screen
+// shows, not the size of the library, while every rule that finds a button by its level's name
+// still finds it.
+//
+// Near: within one screen of the list's visible part; a button goes back on the shelf beyond
+// two screens, so a list resting at one place does not churn. The place of a button is worked
+// out from the grid's cell size, spacing and columns and its index among the shown buttons, so
+// it holds before the list's layout has run.
+#include <cstdint>
+
+#include "engine/core/Behaviour.h"
+
+namespace tv {
+
+class GameObject;
+
+class TileShelf : public BehaviourT<TileShelf> {
+public:
+    // Lists of at most this many buttons keep every part: below a few hundred tiles the parts
+    // cost less than making them again as the list scrolls. Tests lower it.
+    static int wholeListLimit;
+
+    void OnEnable() override { lastTop_ = kUnknown; }
+    void Update() override;
+
+    // Puts the button's parts away, keeping what they show; nothing for a button without them.
+    static void Shelve(GameObject* button);
+    // Makes the button's parts again from the template, showing what the record says.
+    static void Unshelve(GameObject* button);
+    static bool Shelved(const GameObject* button);
+
+private:
+    static constexpr float kUnknown = -1e30f;
+    void UnshelveAll();
+    float lastTop_ = kUnknown;
+    std::size_t lastCount_ = 0;
+};
+
+}  // namespace tv
