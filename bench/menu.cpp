@@ -224,13 +224,15 @@ private:
     float topSeen_ = 0, bottomSeen_ = 1;
 };
 
-// One engine at a time: the bench of the other library ends before this one starts.
+// One engine at a time: the bench of the other library ends before this one starts. The last
+// one is left to the process's end: destroyed by an exit handler, it would outlive statics of
+// the engine made after the handler was registered.
 MenuBench& TheBench(bool huge) {
-    static std::unique_ptr<MenuBench> bench;
+    static MenuBench* bench = nullptr;
     static bool madeHuge = false;
     if (!bench || madeHuge != huge) {
-        bench.reset();
-        bench = std::make_unique<MenuBench>(huge ? bench::Huge() : Synthetic());
+        delete bench;
+        bench = new MenuBench(huge ? bench::Huge() : Synthetic());
         madeHuge = huge;
         bench->WarmUp();
     }

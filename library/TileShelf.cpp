@@ -15,7 +15,7 @@
 
 namespace tv {
 
-int TileShelf::wholeListLimit = 400;
+int TileShelf::wholeListLimit = 1000;
 
 namespace {
 

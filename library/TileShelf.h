@@ -21,8 +21,9 @@ class GameObject;
 
 class TileShelf : public BehaviourT<TileShelf> {
 public:
-    // Lists of at most this many buttons keep every part: below a few hundred tiles the parts
-    // cost less than making them again as the list scrolls. Tests lower it.
+    // Lists of at most this many buttons keep every part: up to a thousand tiles the menu
+    // meets its start, memory and frame targets whole, and making parts again as the list
+    // scrolls would cost a scroll frame more than it saves. Tests lower it.
     static int wholeListLimit;
 
     void OnEnable() override { lastTop_ = kUnknown; }

@@ -21,7 +21,7 @@ int GridLayoutGroup::ColumnCount(int childCount) const {
 }
 
 float GridLayoutGroup::PreferredWidth() {
-    CollectChildren(children_);
+    ChildrenOfThisPass();
     const int n = int(children_.size());
     int columns = constraint == Constraint::FixedColumnCount
                       ? std::max(1, constraintCount)
@@ -31,7 +31,7 @@ float GridLayoutGroup::PreferredWidth() {
 }
 
 float GridLayoutGroup::PreferredHeight() {
-    CollectChildren(children_);
+    ChildrenOfThisPass();
     const int n = int(children_.size());
     if (n == 0) return padding.Vertical();
     const int columns = ColumnCount(n);
@@ -40,7 +40,7 @@ float GridLayoutGroup::PreferredHeight() {
 }
 
 void GridLayoutGroup::SetLayoutHorizontal() {
-    CollectChildren(children_);
+    ChildrenOfThisPass();
     const int n = int(children_.size());
     if (n == 0) return;
     const int columns = ColumnCount(n);
@@ -54,7 +54,7 @@ void GridLayoutGroup::SetLayoutHorizontal() {
 }
 
 void GridLayoutGroup::SetLayoutVertical() {
-    CollectChildren(children_);
+    ChildrenOfThisPass();
     const int n = int(children_.size());
     if (n == 0) return;
     const int columns = ColumnCount(n);

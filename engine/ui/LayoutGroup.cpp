@@ -26,6 +26,14 @@ void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     }
 }
 
+const std::vector<RectTransform*>& LayoutGroup::ChildrenOfThisPass() {
+    if (filled_.pass != LayoutRebuilder::CurrentPass()) {
+        CollectChildren(children_);
+        filled_.pass = LayoutRebuilder::CurrentPass();
+    }
+    return children_;
+}
+
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float inset, float size) {
     if (axis == 0) {
         child->anchorMin.x = child->anchorMax.x = 0;

@@ -41,7 +41,25 @@ protected:
     // Where leftover room along an axis puts the children (0 = start, 1 = end).
     float AlignmentOnAxis(int axis) const;
 
+    // children_ filled by CollectChildren once per layout pass (the pass sizes and places a
+    // group up to four times; a list of ten thousand entries would be walked each time).
+    const std::vector<RectTransform*>& ChildrenOfThisPass();
+
     std::vector<RectTransform*> children_;  // scratch, refilled every pass
+
+private:
+    // The pass children_ was filled in; a copy (a cloned group) starts unfilled, as its
+    // children are not the original's.
+    struct FilledIn {
+        unsigned pass = 0;
+        FilledIn() = default;
+        FilledIn(const FilledIn&) {}
+        FilledIn& operator=(const FilledIn&) {
+            pass = 0;
+            return *this;
+        }
+    };
+    FilledIn filled_;
 };
 
 }  // namespace tv
