@@ -139,6 +139,15 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
         }
         case ActionKind::Reload:
             return au.Reload();
+        case ActionKind::Permission: {
+            // "deny" is the refusal the dialog would ask about again; "deny-forever" the one
+            // with "don't ask again" ticked.
+            using State = Permissions::State;
+            const State state = a.text == "grant"  ? State::Granted
+                                : a.text == "deny" ? State::ShouldAsk
+                                                   : State::Denied;
+            return au.AnswerNextPermission(state);
+        }
         case ActionKind::Quit:
             break;
     }
@@ -191,6 +200,19 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
         const std::string& current = Screens::CurrentName();
         if (current == name) return Status::Ok();
         return Status::Fail("expected the screen " + quotedName + ", it is " + Quoted(current));
+    }
+    if (what == "log" || what == "toast") {
+        // The words after the kind are the text, so "expect log Fetch completed" works.
+        const std::string wanted = JoinFrom(a.words, 1);
+        if (what == "log") {
+            if (automation_.LogLines().Contains(wanted)) return Status::Ok();
+            return Status::Fail("expected a log line with \"" + Printable(wanted) +
+                                "\", none was written");
+        }
+        const std::string toast = automation_.LastToast();
+        if (toast == wanted) return Status::Ok();
+        return Status::Fail("expected the toast \"" + Printable(wanted) + "\", the last one is \"" +
+                            Printable(toast) + "\"");
     }
     const std::string expected = JoinFrom(a.words, 2);
     const std::string shownExpected = Printable(expected);
