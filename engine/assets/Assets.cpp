@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/assets/ShapeSprites.h"
 #include "engine/render/RenderDevice.h"
@@ -151,7 +152,8 @@ void Assets::Clear() {
 const PixelBuffer* Assets::Picture(std::string_view name) {
     State& s = S();
     if (auto it = s.pictures.find(name); it != s.pictures.end()) return &it->second;
-    Result<PixelBuffer> loaded = PictureFile::Load(s.root + "/" + std::string(name) + ".png");
+    Result<PixelBuffer> loaded =
+        PictureFile::Load(AssetFiles::Join(s.root, std::string(name) + ".png"));
     if (!loaded) {
         WarnOnce(name, "Asset not found: " + std::string(name) + " (" + loaded.error() + ")");
         return nullptr;

@@ -1,5 +1,6 @@
 #include "layout/menu/AllLevelsGrid.h"
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/core/GameObject.h"
@@ -19,7 +20,7 @@ GameObject* AllLevelsGrid::Build(GameObject* parent, GameObject* buttonTemplate)
     grid->ReserveChildren(levels.size());
     for (const ShippedLevel& level : levels) {
         Result<PixelBuffer> pixels =
-            PictureFile::Load(Assets::Root() + "/levels/" + level.name + ".png");
+            PictureFile::Load(AssetFiles::Join(Assets::Root(), "levels/" + level.name + ".png"));
         if (!pixels) {
             Log::Warning("Level " + level.name + " has no picture: " + pixels.error());
             continue;
