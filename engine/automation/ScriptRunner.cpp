@@ -204,15 +204,17 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
     if (what == "log" || what == "toast") {
         // The words after the kind are the text, so "expect log Fetch completed" works.
         const std::string wanted = JoinFrom(a.words, 1);
+        std::string message;
         if (what == "log") {
             if (automation_.LogLines().Contains(wanted)) return Status::Ok();
-            return Status::Fail("expected a log line with \"" + Printable(wanted) +
-                                "\", none was written");
+            message.append("expected a log line with \"").append(Printable(wanted));
+            return Status::Fail(message.append("\", none was written"));
         }
         const std::string toast = automation_.LastToast();
         if (toast == wanted) return Status::Ok();
-        return Status::Fail("expected the toast \"" + Printable(wanted) + "\", the last one is \"" +
-                            Printable(toast) + "\"");
+        message.append("expected the toast \"").append(Printable(wanted));
+        message.append("\", the last one is \"").append(Printable(toast)).append("\"");
+        return Status::Fail(message);
     }
     const std::string expected = JoinFrom(a.words, 2);
     const std::string shownExpected = Printable(expected);
@@ -250,7 +252,8 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
             break;
         }
         case PreferenceStore::Type::String:
-            actual = "\"" + Printable(store.GetString(name)) + "\"";
+            // Appended: GCC 12 misreads "\"" + std::string as an overlapping copy (-Wrestrict).
+            actual.assign(1, '"').append(Printable(store.GetString(name))).append(1, '"');
             same = store.GetString(name) == expected;
             break;
     }
