@@ -14,6 +14,7 @@
 //   library/LevelFlow.h     opening, restarting, completing and leaving a level
 //   creation/EditorFront.h  the pixel editor and custom art
 //   calendar/CalendarFront.h the daily event preview
+//   shell/UpdatePrompt.h    the update prompt and the menu's update control
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
