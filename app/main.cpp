@@ -41,6 +41,10 @@ const char* FirstScreen() {
 int RunScript(tv::Engine& engine, const tv::Script& script) {
     tv::Automation automation(engine);
     automation.SetReload(tv::MainScreen::Reload);
+    // The desktop answers a script's permission dialogs; another backend would say how.
+    if (auto* desktop = dynamic_cast<tv::DesktopServices*>(&engine.Platform()))
+        automation.SetPermissionAnswer(
+            [desktop](tv::Permissions::State state) { desktop->permissions.AnswerNext(state); });
     tv::ScriptRunner runner(automation);
     tv::ScriptRunner::Outcome outcome = runner.Run(script);
     if (!outcome.ok) {

@@ -1,7 +1,7 @@
 #include "library/BoardOpener.h"
 
 #include <charconv>
-#include <filesystem>
+#include <string>
 
 #include "board/Game.h"
 #include "board/PanZoom.h"
@@ -9,6 +9,7 @@
 #include "board/ShowCompleteAnimation.h"
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/Assets.h"
 #include "library/BoardLaunch.h"
 #include "library/CategoryPages.h"
@@ -89,16 +90,17 @@ int NumberAfter(std::string_view name, std::string_view prefix) {
 std::string BoardOpener::NextLevelName(const std::string& level, const std::string& assetRoot) {
     // A story goes on with its next part; a shipped level with the next level.
     std::string prefix = "Level";
-    const char* folder = "/levels/";
+    const char* folder = "levels/";
     if (const LevelKind kind(level); kind.IsStory() && kind.IsStoryPart()) {
         const size_t part = level.rfind("Part");
         prefix = level.substr(0, part + 4);
-        folder = "/stories/";
+        folder = "stories/";
     }
     const int number = NumberAfter(level, prefix);
     std::string next = prefix + std::to_string(number + 1);
-    std::error_code ec;
-    if (number > 0 && std::filesystem::exists(assetRoot + folder + next + ".png", ec)) return next;
+    if (number > 0 &&
+        AssetFiles::Exists(AssetFiles::Join(assetRoot, std::string(folder) + next + ".png")))
+        return next;
     return BoardLaunch::kFirstLevel;
 }
 

@@ -1,11 +1,10 @@
 #include "library/BoardSource.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <span>
-#include <system_error>
 
 #include "common/LevelKind.h"
+#include "engine/assets/AssetFiles.h"
 #include "platform/ImageCodec.h"
 #include "platform/Printable.h"
 #include "platform/RegularFile.h"
@@ -64,9 +63,12 @@ std::string BoardSource::ImageLevelName(std::string_view path, const Bitmap& pic
     return name + "_" + Hex8(PictureHash(picture));
 }
 
-Result<Bitmap> BoardSource::ReadPicture(const std::string& path) {
+Result<Bitmap> BoardSource::ReadPicture(const std::string& path, Source source) {
     const std::string shown = Printable(path);
-    Result<std::string> bytes = RegularFile::Read(path, kMaxFileBytes);
+    // A shipped level is an asset (read as a phone's package holds it); any other picture is a
+    // file the player named.
+    Result<std::string> bytes = source == Source::Asset ? AssetFiles::ReadText(path, kMaxFileBytes)
+                                                        : RegularFile::Read(path, kMaxFileBytes);
     if (!bytes) return Result<Bitmap>::Fail("cannot open " + shown + ": " + bytes.error());
     // The refusal is this function's to report, in the one line the program prints.
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes->data()),
@@ -89,19 +91,18 @@ Result<BoardPicture> BoardSource::Level(std::string_view name, const std::string
     if (!plain) return Result<BoardPicture>::Fail("no level is named \"" + Printable(name) + "\"");
     // A story's parts are built next to their stories, every other level with the levels.
     const LevelKind kind(name);
-    const char* folder = kind.IsStory() && kind.IsStoryPart() ? "/stories/" : "/levels/";
-    std::string path = assetRoot + folder + std::string(name) + ".png";
-    std::error_code error;
-    if (!std::filesystem::exists(path, error))
+    const char* folder = kind.IsStory() && kind.IsStoryPart() ? "stories/" : "levels/";
+    std::string path = AssetFiles::Join(assetRoot, folder + std::string(name) + ".png");
+    if (!AssetFiles::Exists(path))
         return Result<BoardPicture>::Fail("no level is named " + Printable(name) + " (" +
                                           Printable(path) + " is missing)");
-    Result<Bitmap> picture = ReadPicture(path);
+    Result<Bitmap> picture = ReadPicture(path, Source::Asset);
     if (!picture) return Result<BoardPicture>::Fail(picture.error());
     return BoardPicture{std::string(name), std::move(*picture)};
 }
 
 Result<BoardPicture> BoardSource::ImageFile(const std::string& path) {
-    Result<Bitmap> picture = ReadPicture(path);
+    Result<Bitmap> picture = ReadPicture(path, Source::PlayersFile);
     if (!picture) return Result<BoardPicture>::Fail(picture.error());
     std::string levelName = ImageLevelName(path, *picture);
     return BoardPicture{std::move(levelName), std::move(*picture)};

@@ -41,7 +41,8 @@ public:
     static Result<BoardPicture> ImageFile(const std::string& path);
 
 private:
-    static Result<Bitmap> ReadPicture(const std::string& path);
+    enum class Source { Asset, PlayersFile };
+    static Result<Bitmap> ReadPicture(const std::string& path, Source source);
 };
 
 }  // namespace tv

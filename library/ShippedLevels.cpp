@@ -1,8 +1,8 @@
 #include "library/ShippedLevels.h"
 
+#include "engine/assets/AssetFiles.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
-#include "platform/RegularFile.h"
 
 namespace tv {
 
@@ -28,8 +28,8 @@ std::string StringField(const nlohmann::json& entry, const char* key) {
 }  // namespace
 
 std::vector<ShippedLevel> ShippedLevels::Read(const std::string& assetRoot) {
-    const std::string path = assetRoot + "/" + kListFile;
-    Result<std::string> text = RegularFile::Read(path, kMaxListBytes);
+    const std::string path = AssetFiles::Join(assetRoot, kListFile);
+    Result<std::string> text = AssetFiles::ReadText(path, kMaxListBytes);
     if (!text) {
         Log::Warning("Shipped levels: cannot read " + path + ": " + text.error());
         return {};

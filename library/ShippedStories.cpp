@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "common/LevelKind.h"
+#include "engine/assets/AssetFiles.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Printable.h"
-#include "platform/RegularFile.h"
 
 namespace tv {
 
@@ -62,8 +62,8 @@ std::vector<std::string> Parts(const std::string& story, const nlohmann::json& e
 }  // namespace
 
 std::vector<ShippedStory> ShippedStories::Read(const std::string& assetRoot) {
-    const std::string path = assetRoot + "/" + kListFile;
-    Result<std::string> text = RegularFile::Read(path, kMaxListBytes);
+    const std::string path = AssetFiles::Join(assetRoot, kListFile);
+    Result<std::string> text = AssetFiles::ReadText(path, kMaxListBytes);
     if (!text) {
         Log::Warning("Stories: cannot read " + path + ": " + text.error());
         return {};

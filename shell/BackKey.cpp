@@ -27,8 +27,11 @@ bool CalendarPicker(GameManager&) {
 constexpr BackKey::Overlay kOverlays[] = {
     {"DeleteArtPrompt", [](GameManager& gm) { return IsShown(gm.Editor().DeleteArtPrompt); },
      [](GameManager& gm) { gm.Editor().CloseDeletePrompt(); }},
+    // As its decline control: the player hears why new levels stay away.
     {"PermissionPanel", [](GameManager& gm) { return IsShown(gm.PermissionPanel); },
-     [](GameManager& gm) { SetShown(gm.PermissionPanel, false); }},
+     [](GameManager& gm) { gm.HidePermissionPanel(); }},
+    {"UpdateGamePanel", [](GameManager& gm) { return IsShown(gm.UpdateGamePanel); },
+     [](GameManager& gm) { gm.cancelUpdate(); }},
     // An armed power's help backs out of arming it, as its cancel does; the timer's info page
     // only closes, as its OK does, so a running timer fill goes on.
     {"PowerHelp", [](GameManager& gm) { return IsShown(gm.TutorialsSeparatePanel); },

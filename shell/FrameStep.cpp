@@ -1,5 +1,5 @@
 // GameManager: the frame step, every frame, in this order:
-//   1 the update check           (the remote configuration's checkForUpdate, once it exists)
+//   1 the update check           the prompt, once per run, when the published build differs
 //   2 the new-levels badge       shown on the menu while the new-levels list holds a level
 //   3 the multi-touch scroll lock  no list scrolls while two or more fingers are down
 //   4 the photo density slider   (the photo mode's, once it exists)
@@ -27,7 +27,7 @@
 namespace tv {
 
 void GameManager::Update() {
-    // 1: the update check joins here with the remote configuration.
+    checkForUpdate();
     NewLevelsBadgeStep();
     ScrollLockStep();
     // 4: the photo density slider joins here with the photo mode.

@@ -18,6 +18,7 @@
 //   shell/FrameStep.cpp         Update: badge, scroll lock, timer fill, help camera move, back key
 //   shell/HowToPlay.cpp         btnHelp
 //   shell/Feedback.cpp          ShowMessage
+//   shell/UpdatePrompt.cpp      checkForUpdate, cancelUpdate, OpenUrl
 // This file makes the features, binds the forwards to them, and holds the one-line forwards.
 #include "shell/GameManager.h"
 
@@ -33,6 +34,7 @@
 #include "library/CategoryPages.h"
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
+#include "shell/UpdatePrompt.h"
 
 namespace tv {
 
@@ -50,6 +52,7 @@ GameManager::GameManager()
       editor_(
           std::make_unique<EditorFront>(EditorFront::Parts{*play_, *controls_, *tabs_, *flow_})),
       calendar_(std::make_unique<CalendarFront>()),
+      update_(std::make_unique<UpdatePrompt>()),
       imgName(play_->imgName),
       _canSave(play_->_canSave),
       _canSaveCustom(flow_->_canSaveCustom),
@@ -133,6 +136,10 @@ GameManager::GameManager()
       Fader(fader_->Fader),
       NewAvailIco(tabs_->NewAvailIco),
       ServerLevelPrefab(tabs_->ServerLevelPrefab),
+      canUpdate(update_->canUpdate),
+      UpdateButton(update_->UpdateButton),
+      UpdateGamePanel(update_->UpdateGamePanel),
+      newVersionText(update_->newVersionText),
       ShapeSqaure(shapes_->ShapeSqaure),
       ShapeBorderSquare(shapes_->ShapeBorderSquare),
       ShapeCircle(shapes_->ShapeCircle),
@@ -201,6 +208,17 @@ void GameManager::OnDestroy() {
     flow_->Uninstall();
     editor_->Uninstall();
     calendar_->Uninstall();
+}
+
+// --- forwards: the update prompt
+void GameManager::checkForUpdate() {
+    update_->checkForUpdate();
+}
+void GameManager::cancelUpdate() {
+    update_->cancelUpdate();
+}
+void GameManager::OpenUrl(const std::string& url) {
+    update_->OpenUrl(url);
 }
 
 // --- forwards: power-ups

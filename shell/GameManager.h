@@ -14,6 +14,7 @@
 //   library/LevelFlow.h     opening, restarting, completing and leaving a level
 //   creation/EditorFront.h  the pixel editor and custom art
 //   calendar/CalendarFront.h the daily event preview
+//   shell/UpdatePrompt.h    the update prompt and the menu's update control
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
@@ -44,6 +45,7 @@ class PlayState;
 class PowerUps;
 class ScreenFader;
 class ShapeControls;
+class UpdatePrompt;
 class Image;
 class InputField;
 class Pixel;
@@ -65,6 +67,7 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<LevelFlow> flow_;
     std::unique_ptr<EditorFront> editor_;
     std::unique_ptr<CalendarFront> calendar_;
+    std::unique_ptr<UpdatePrompt> update_;
 
 public:
     GameManager();
@@ -161,11 +164,23 @@ public:
     Ref<PagedScrollView> HelpScroller;  // the how-to-play pages
     // The storage permission request's three answers, made by start-up.
     Permissions::Callbacks callbacks;
-    // The remote configuration fills these once it exists; until then start-up skips copying
-    // remote values and the version label shows the app's version alone.
-    std::function<bool()> remoteConfigLoaded;  // its values have arrived
-    std::function<void()> showRemoteData;      // copies them into the store
-    std::function<int()> remoteVersionCode;    // the build code, appended to the version
+    // The remote configuration's object fills these (layout/screens/CloudServices.cpp); without
+    // it start-up skips copying remote values and the version label shows the version alone.
+    std::function<bool()> remoteConfigLoaded;        // its values have arrived
+    std::function<void()> showRemoteData;            // copies them into the store
+    std::function<std::string()> remoteVersionCode;  // the build code, appended to the version
+    // --- the update prompt (shell/UpdatePrompt.h)
+    bool& canUpdate;
+    ObjRef &UpdateButton, &UpdateGamePanel;
+    Ref<Text>& newVersionText;
+    void checkForUpdate();
+    void cancelUpdate();
+    // Clicks, opens the address and closes the update prompt (the prompt's and the menu's
+    // update controls pass the store page).
+    void OpenUrl(const std::string& url);
+    // --- the storage permission panel's controls (shell/PermissionAnswers.cpp)
+    void PermissionYes();
+    void HidePermissionPanel();
     // The remote level catalogue fills this: fetch it, or read the local copy as a sequence of
     // this object. Start-up runs it when the storage permission is granted, and so does the
     // granted answer.

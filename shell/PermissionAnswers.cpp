@@ -1,8 +1,10 @@
-// GameManager: the three answers to the storage permission request. The answer can come after
-// the main screen was reloaded, so each handler acts on the GameManager alive at that moment,
-// never on the one that asked.
+// GameManager: the storage permission panel's two controls and the three answers to its
+// request. The answer can come after the main screen was reloaded, so each handler acts on the
+// GameManager alive at that moment, never on the one that asked.
 #include <string>
 
+#include "engine/core/Ref.h"
+#include "platform/services/Services.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -25,6 +27,18 @@ void Granted(const std::string& /*permission*/) {
 }
 
 }  // namespace
+
+void GameManager::PermissionYes() {
+    // Each press asks again; the platform decides whether its dialog shows.
+    if (Permissions* permissions = Services::Current().permissions)
+        permissions->Request(kStoragePermission, callbacks);
+    SetShown(PermissionPanel, false);
+}
+
+void GameManager::HidePermissionPanel() {
+    ShowMessage(kCannotPlay);
+    SetShown(PermissionPanel, false);
+}
 
 Permissions::Callbacks GameManager::PermissionAnswers() {
     return {.denied = Refused, .granted = Granted, .deniedDontAskAgain = Refused};

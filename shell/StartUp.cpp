@@ -109,7 +109,8 @@ void VersionLabelStep(GameManager& gm) {
     if (!label) return;
     std::string version(AppVersion::Text());
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "." + std::string.
-    if (gm.remoteVersionCode) version.append(1, '.').append(std::to_string(gm.remoteVersionCode()));
+    if (const std::string code = gm.remoteVersionCode ? gm.remoteVersionCode() : ""; !code.empty())
+        version.append(1, '.').append(code);
     label->text = "Version " + version;
 }
 

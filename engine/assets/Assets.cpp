@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/assets/ShapeSprites.h"
 #include "engine/render/RenderDevice.h"
@@ -156,7 +157,8 @@ void Assets::Clear() {
 const PixelBuffer* Assets::Picture(std::string_view name) {
     State& s = S();
     if (auto it = s.pictures.find(name); it != s.pictures.end()) return &it->second;
-    Result<PixelBuffer> loaded = PictureFile::Load(s.root + "/" + std::string(name) + ".png");
+    Result<PixelBuffer> loaded =
+        PictureFile::Load(AssetFiles::Join(s.root, std::string(name) + ".png"));
     if (!loaded) {
         WarnOnce(name, "Asset not found: " + std::string(name) + " (" + loaded.error() + ")");
         return nullptr;

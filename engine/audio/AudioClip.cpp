@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/assets/AssetStream.h"
+
 namespace tv {
 
 namespace {
@@ -19,7 +21,10 @@ float ChunkSeconds(const Mix_Chunk& chunk) {
 }  // namespace
 
 Result<std::unique_ptr<AudioClip>> AudioClip::Load(std::string name, const std::string& path) {
-    Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+    // Through the asset layer, so a clip packed in a phone's package loads the same way.
+    Result<SDL_RWops*> stream = AssetStream::Open(path);
+    if (!stream) return Result<std::unique_ptr<AudioClip>>::Fail(stream.error());
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(*stream, 1);
     if (!chunk) return Result<std::unique_ptr<AudioClip>>::Fail(Mix_GetError());
     const float seconds = ChunkSeconds(*chunk);
     return std::unique_ptr<AudioClip>(new AudioClip(std::move(name), chunk, seconds));

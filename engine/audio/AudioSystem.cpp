@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/AssetStream.h"
 #include "engine/audio/AudioClip.h"
 #include "platform/Log.h"
 
@@ -233,10 +234,12 @@ bool AudioSystem::PlayMusic(std::string_view name, bool loop, float volume) {
         return false;
     }
     if (!music_ || musicName_ != name) {
-        Mix_Music* next = Mix_LoadMUS(PathOf(name).c_str());
+        // Through the asset layer; the music keeps the stream and closes it when freed.
+        Result<SDL_RWops*> stream = AssetStream::Open(PathOf(name));
+        Mix_Music* next = stream ? Mix_LoadMUS_RW(*stream, 1) : nullptr;
         if (!next) {
             Log::Warning("Audio: cannot load music '" + std::string(name) + "' from " +
-                         PathOf(name) + ": " + Mix_GetError());
+                         PathOf(name) + ": " + (stream ? Mix_GetError() : stream.error()));
             return false;
         }
         FreeMusic();

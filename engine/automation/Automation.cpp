@@ -199,6 +199,19 @@ Status Automation::Reload() {
     return Status::Ok();
 }
 
+std::string Automation::LastToast() const {
+    const auto recent = engine_.Platform().ShownToasts().Recent();
+    return recent.empty() ? std::string() : recent.back().text;
+}
+
+// --- the platform's dialogs
+
+Status Automation::AnswerNextPermission(Permissions::State state) {
+    if (!permissionAnswer_) return Status::Fail("this program cannot answer permission requests");
+    permissionAnswer_(state);
+    return Status::Ok();
+}
+
 // --- time
 
 bool Automation::Stopped() const {

@@ -18,7 +18,9 @@
 #include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "platform/Analytics.h"
+#include "platform/Log.h"
 #include "platform/Result.h"
+#include "platform/services/Permissions.h"
 
 namespace tv {
 
@@ -71,6 +73,14 @@ public:
     // frame, so its objects have started when it returns.
     Status Reload();
 
+    // --- the platform's dialogs
+    // How the next permission request is answered is the backend's to say (the program wires
+    // its permissions); without it AnswerNextPermission fails.
+    void SetPermissionAnswer(std::function<void(Permissions::State)> answer) {
+        permissionAnswer_ = std::move(answer);
+    }
+    Status AnswerNextPermission(Permissions::State state);
+
     // --- time
     // A quit was asked for: the current action ends without its remaining frames.
     bool Stopped() const;
@@ -87,6 +97,10 @@ public:
     // Analytics events sent since this Automation was made, one JSON object a line.
     std::string DumpAnalytics() const;
     const AnalyticsCapture& Events() const { return events_; }
+    // Log lines written since this Automation was made, from any thread.
+    const LogCapture& LogLines() const { return log_; }
+    // The text of the newest toast shown, or "".
+    std::string LastToast() const;
 
     Engine& GetEngine() { return engine_; }
 
@@ -95,7 +109,9 @@ private:
     int StepsFor(float seconds) const;
     Engine& engine_;
     AnalyticsCapture events_;
+    LogCapture log_;
     std::function<void()> reload_;
+    std::function<void(Permissions::State)> permissionAnswer_;
 };
 
 }  // namespace tv

@@ -30,6 +30,7 @@ enum class ActionKind {
     Await,  // an expectation, checked every frame until it holds or SECONDS of real time pass
     App,    // the app loses or gains focus, is paused or resumed: text says which
     Reload,
+    Permission,  // the next permission request's answer: text is grant, deny or deny-forever
     Quit,
 };
 

@@ -22,6 +22,7 @@ enum class Args {
     Expect,
     Await,     // seconds, then an expectation
     AppEvent,  // one of a few words
+    PermissionAnswer,
     None,
 };
 
@@ -57,11 +58,13 @@ constexpr Grammar kGrammar[] = {
     {"dump-prefs", ActionKind::DumpPrefs, Args::File, 1, 1, "dump-prefs FILE"},
     {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
     {"expect", ActionKind::Expect, Args::Expect, 2, 64,
-     "expect shown|hidden|text|pref|screen|file|no-file ..."},
+     "expect shown|hidden|text|pref|screen|file|no-file|log|toast ..."},
     {"await", ActionKind::Await, Args::Await, 3, 65,
-     "await SECONDS shown|hidden|text|pref|screen|file|no-file ...", "s"},
+     "await SECONDS shown|hidden|text|pref|screen|file|no-file|log|toast ...", "s"},
     {"app", ActionKind::App, Args::AppEvent, 1, 1, "app focus-lost|focus-gained|pause|resume"},
     {"reload", ActionKind::Reload, Args::None, 0, 0, "reload"},
+    {"permission", ActionKind::Permission, Args::PermissionAnswer, 1, 1,
+     "permission grant|deny|deny-forever"},
     {"quit", ActionKind::Quit, Args::None, 0, 0, "quit"},
 };
 
@@ -240,6 +243,14 @@ public:
                     }
                 return "unknown app event " + Quoted(args[0]) +
                        " (known: focus-lost, focus-gained, pause, resume)";
+            case Args::PermissionAnswer:
+                for (std::string_view answer : {"grant", "deny", "deny-forever"})
+                    if (args[0] == answer) {
+                        action.text = std::string(answer);
+                        return {};
+                    }
+                return "unknown permission answer " + Quoted(args[0]) +
+                       " (known: grant, deny, deny-forever)";
             case Args::None:
             case Args::RestText:
                 return {};
@@ -262,6 +273,10 @@ private:
         }
         if (what == "screen") {
             if (args.size() != 2) return "expect screen takes one NAME";
+            return {};
+        }
+        if (what == "log" || what == "toast") {
+            if (args.size() < 2) return "expect " + std::string(what) + " needs the text";
             return {};
         }
         if (what == "text" || what == "pref") {

@@ -139,6 +139,15 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
         }
         case ActionKind::Reload:
             return au.Reload();
+        case ActionKind::Permission: {
+            // "deny" is the refusal the dialog would ask about again; "deny-forever" the one
+            // with "don't ask again" ticked.
+            using State = Permissions::State;
+            const State state = a.text == "grant"  ? State::Granted
+                                : a.text == "deny" ? State::ShouldAsk
+                                                   : State::Denied;
+            return au.AnswerNextPermission(state);
+        }
         case ActionKind::Quit:
             break;
     }
@@ -192,6 +201,21 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
         if (current == name) return Status::Ok();
         return Status::Fail("expected the screen " + quotedName + ", it is " + Quoted(current));
     }
+    if (what == "log" || what == "toast") {
+        // The words after the kind are the text, so "expect log Fetch completed" works.
+        const std::string wanted = JoinFrom(a.words, 1);
+        std::string message;
+        if (what == "log") {
+            if (automation_.LogLines().Contains(wanted)) return Status::Ok();
+            message.append("expected a log line with \"").append(Printable(wanted));
+            return Status::Fail(message.append("\", none was written"));
+        }
+        const std::string toast = automation_.LastToast();
+        if (toast == wanted) return Status::Ok();
+        message.append("expected the toast \"").append(Printable(wanted));
+        message.append("\", the last one is \"").append(Printable(toast)).append("\"");
+        return Status::Fail(message);
+    }
     const std::string expected = JoinFrom(a.words, 2);
     const std::string shownExpected = Printable(expected);
     if (what == "text") {
@@ -228,7 +252,8 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
             break;
         }
         case PreferenceStore::Type::String:
-            actual = "\"" + Printable(store.GetString(name)) + "\"";
+            // Appended: GCC 12 misreads "\"" + std::string as an overlapping copy (-Wrestrict).
+            actual.assign(1, '"').append(Printable(store.GetString(name))).append(1, '"');
             same = store.GetString(name) == expected;
             break;
     }

@@ -5,15 +5,20 @@
 
 #include <algorithm>
 
+#include "engine/assets/AssetStream.h"
+
 #include "platform/Log.h"
 
 namespace tv {
 
 std::unique_ptr<Font> Font::Open(const std::string& path, int pixelSize) {
     if (pixelSize < 1) return nullptr;
-    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    // Through the asset layer, so a font packed in a phone's package opens the same way.
+    Result<SDL_RWops*> stream = AssetStream::Open(path);
+    TTF_Font* font = stream ? TTF_OpenFontRW(*stream, 1, pixelSize) : nullptr;
     if (!font) {
-        Log::Warning("Cannot open font " + path + ": " + TTF_GetError());
+        Log::Warning("Cannot open font " + path + ": " +
+                     (stream ? TTF_GetError() : stream.error()));
         return nullptr;
     }
     return std::unique_ptr<Font>(new Font(font, path, pixelSize));

@@ -29,7 +29,7 @@ bool TweenRunner::Remove(const std::string& name) {
 }
 
 void TweenRunner::Update() {
-    Advance(Time::DeltaTime(), Time::UnscaledDeltaTime());
+    Advance(Time::DeltaTime() * speed, Time::UnscaledDeltaTime() * speed);
 }
 
 void TweenRunner::Advance(float scaledDt, float unscaledDt) {

@@ -12,7 +12,10 @@ namespace tv {
 class TweenRunner : public BehaviourT<TweenRunner> {
 public:
     TweenRunner() = default;
-    TweenRunner(const TweenRunner& o) : ComponentT(o) {}
+    TweenRunner(const TweenRunner& o) : ComponentT(o), speed(o.speed) {}
+
+    // Playback speed: 2 runs every animation twice as fast, 0 holds them where they are.
+    float speed = 1;
 
     // Replaces an animation of the same name.
     void Play(const std::string& name, TweenSpec spec);

@@ -1,8 +1,6 @@
 #include "layout/menu/AllLevelsGrid.h"
 
-#include <filesystem>
-#include <system_error>
-
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/core/GameObject.h"
@@ -25,9 +23,9 @@ GameObject* AllLevelsGrid::Build(GameObject* parent, GameObject* buttonTemplate)
     if (levels.size() > std::size_t(TileShelf::wholeListLimit)) {
         GameObject* shelved = LevelButtonTemplate::BuildShelved(buttonTemplate);
         for (const ShippedLevel& level : levels) {
-            const std::string path = Assets::Root() + "/levels/" + level.name + ".png";
-            std::error_code error;
-            if (!std::filesystem::is_regular_file(path, error)) {
+            const std::string path =
+                AssetFiles::Join(Assets::Root(), "levels/" + level.name + ".png");
+            if (!AssetFiles::Exists(path)) {
                 Log::Warning("Level " + level.name + " has no picture");
                 continue;
             }
@@ -41,7 +39,7 @@ GameObject* AllLevelsGrid::Build(GameObject* parent, GameObject* buttonTemplate)
     }
     for (const ShippedLevel& level : levels) {
         Result<PixelBuffer> pixels =
-            PictureFile::Load(Assets::Root() + "/levels/" + level.name + ".png");
+            PictureFile::Load(AssetFiles::Join(Assets::Root(), "levels/" + level.name + ".png"));
         if (!pixels) {
             Log::Warning("Level " + level.name + " has no picture: " + pixels.error());
             continue;

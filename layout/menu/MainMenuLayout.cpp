@@ -18,6 +18,7 @@
 #include "layout/menu/PagedMenu.h"
 #include "layout/menu/QuickToggles.h"
 #include "layout/panels/InfoPanel.h"
+#include "layout/panels/UpdatePanel.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -46,7 +47,10 @@ void BuildHeader(GameObject* menu, GameManager& manager) {
     help->onClick.AddListener([] { GameManager::Call(&GameManager::btnHelp); });
     settings->onClick.AddListener([] { GameManager::Call(&GameManager::btnSettings); });
     // Music and sound effects switch from the menu too, beside the help.
-    QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
+    const float free =
+        QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
+    // The way to a new version, once the update prompt has told of one.
+    UpdatePanel::BuildButton(h, manager, free);
 }
 
 }  // namespace
@@ -71,10 +75,13 @@ void MainMenuLayout::Build(World& world, GameManager& manager) {
     GridSizePanel::Build(menu, manager);
     BottomBar::Build(menu, manager);
 
-    manager.PermissionPanel = InfoPanel::Build(
+    manager.PermissionPanel = InfoPanel::Question(
         root, "PermissionPanel", "lock", "Storage access",
         "New pictures are saved on your phone. Allow Tilvane to store them to see the newest "
-        "levels.");
+        "levels.",
+        {"Allow", [] { GameManager::Call(&GameManager::PermissionYes); }},
+        {"Not now", [] { GameManager::Call(&GameManager::HidePermissionPanel); }});
+    UpdatePanel::Build(root, manager);
 }
 
 }  // namespace tv

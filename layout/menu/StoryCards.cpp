@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetFiles.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PictureFile.h"
 #include "engine/core/GameObject.h"
@@ -154,8 +155,8 @@ std::vector<Part> LoadParts(const ShippedStory& story) {
     std::vector<Part> parts;
     for (size_t i = 0; i < story.parts.size(); ++i) {
         const std::string level = story.name + story.parts[i];
-        Result<PixelBuffer> pixels = PictureFile::Load(
-            Assets::Root() + "/" + ShippedStories::kFolder + "/" + level + ".png");
+        Result<PixelBuffer> pixels = PictureFile::Load(AssetFiles::Join(
+            Assets::Root(), std::string(ShippedStories::kFolder) + "/" + level + ".png"));
         if (!pixels) {
             Log::Warning("Story part " + level + " has no picture: " + pixels.error());
             continue;

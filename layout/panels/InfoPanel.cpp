@@ -1,5 +1,7 @@
 #include "layout/panels/InfoPanel.h"
 
+#include <utility>
+
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
@@ -22,20 +24,17 @@ constexpr Color kDim{0.12f, 0.09f, 0.1f, 0.45f};
 
 }  // namespace
 
-GameObject* InfoPanel::Build(GameObject* canvas, std::string_view name, std::string_view icon,
-                             std::string_view title, std::string_view body) {
+GameObject* InfoPanel::Card(GameObject* canvas, std::string_view name, std::string_view icon,
+                            std::string_view title, std::string_view body,
+                            std::function<void()> dismiss) {
     Image* dim = Ui::Panel(canvas, name, kDim);
     GameObject* panel = dim->gameObject();
-    ObjRef self(panel);
-    auto close = [self] {
-        if (GameObject* p = self.Get()) p->SetActive(false);
-    };
     // The dimmed backdrop is a control of its own, so a tap beside the card closes the panel
     // and never reaches the board underneath.
     auto* backdrop = panel->AddComponent<Button>();
     backdrop->pressedScale = 1;
     backdrop->colors.pressed = backdrop->colors.normal;
-    backdrop->onClick.AddListener(close);
+    if (dismiss) backdrop->onClick.AddListener(std::move(dismiss));
 
     RoundedPanel* card = Ui::Card(panel, "Card", {kCardWidth, kCardHeight});
     card->shadowAlpha = Theme::CardShadowAlpha * 2;
@@ -57,14 +56,43 @@ GameObject* InfoPanel::Build(GameObject* canvas, std::string_view name, std::str
     text->lineSpacing = 1.2f;
     Ui::Pin(Ui::Rt(text->gameObject()), TextAnchor::UpperCenter, {0, -360}, {780, 320});
 
-    Button* ok = Ui::Button(c, "CloseButton", "Close");
-    Ui::Pin(Ui::Rt(ok->gameObject()), TextAnchor::LowerCenter, {0, 60}, {480, Theme::ButtonHeight});
-    ok->onClick.AddListener(close);
-
     c->AddComponent<PanelPopIn>();
     // While it is open nothing behind it takes a press, and the board neither paints nor pans.
     panel->AddComponent<ModalPanel>();
     panel->SetActive(false);
+    return panel;
+}
+
+GameObject* InfoPanel::Build(GameObject* canvas, std::string_view name, std::string_view icon,
+                             std::string_view title, std::string_view body) {
+    GameObject* panel = Card(canvas, name, icon, title, body, {});
+    auto hide = [self = ObjRef(panel)] {
+        if (GameObject* p = self.Get()) p->SetActive(false);
+    };
+    panel->GetComponent<Button>()->onClick.AddListener(hide);
+    GameObject* c = panel->FindChild("Card");
+    Button* ok = Ui::Button(c, "CloseButton", "Close");
+    Ui::Pin(Ui::Rt(ok->gameObject()), TextAnchor::LowerCenter, {0, 60}, {480, Theme::ButtonHeight});
+    ok->onClick.AddListener(hide);
+    return panel;
+}
+
+GameObject* InfoPanel::Question(GameObject* canvas, std::string_view name, std::string_view icon,
+                                std::string_view title, std::string_view body, Choice yes,
+                                Choice no) {
+    GameObject* panel = Card(canvas, name, icon, title, body, no.onPress);
+    GameObject* c = panel->FindChild("Card");
+    constexpr float kWidth = 380;
+    constexpr float kGap = 40;
+    Button* decline =
+        Ui::Button(c, "NoButton", no.label, {kWidth, Theme::ButtonHeight}, Ui::Secondary);
+    Ui::Pin(Ui::Rt(decline->gameObject()), TextAnchor::LowerCenter, {-(kWidth + kGap) / 2, 60},
+            {kWidth, Theme::ButtonHeight});
+    decline->onClick.AddListener(std::move(no.onPress));
+    Button* accept = Ui::Button(c, "YesButton", yes.label, {kWidth, Theme::ButtonHeight});
+    Ui::Pin(Ui::Rt(accept->gameObject()), TextAnchor::LowerCenter, {(kWidth + kGap) / 2, 60},
+            {kWidth, Theme::ButtonHeight});
+    accept->onClick.AddListener(std::move(yes.onPress));
     return panel;
 }
 

@@ -33,6 +33,7 @@
 #include "layout/panels/ScreenFader.h"
 #include "layout/panels/SettingsPanel.h"
 #include "layout/screens/BackgroundMusic.h"
+#include "layout/screens/CloudServices.h"
 #include "layout/screens/RemoteCatalogue.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
@@ -131,6 +132,7 @@ void GameScreen::Build(World& world) {
     BackgroundMusic::Build(world);
     // Before the menu: its level buttons register their categories with the catalogue.
     RemoteCatalogue::Build(world, *gm);
+    CloudServices::Build(world, *gm);
     Game* game = BuildBoard(world, cam, templates);
     FillEffects::Build(templates, *gm);
     WireShapes(*gm, *game);

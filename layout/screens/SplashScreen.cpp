@@ -1,5 +1,6 @@
 #include "layout/screens/SplashScreen.h"
 
+#include "common/AutoSlideShow.h"
 #include "engine/core/Screens.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
@@ -27,6 +28,7 @@ constexpr float kDotsY = -760;
 constexpr int kDots = 3;
 constexpr float kDotSide = 22;
 constexpr float kDotPitch = 48;
+constexpr float kDotStep = 0.3f;  // seconds the bright dot rests on each
 
 // Fades a label in from nothing while it grows to its size.
 void Arrive(Text* label, float delay, float duration) {
@@ -66,21 +68,23 @@ void BuildName(GameObject* root) {
     Arrive(tagline, 0.45f, 0.35f);
 }
 
-// Three dots that breathe one after another while the main screen is on its way.
+Image* Dot(GameObject* parent, std::string_view name, int index, float alpha) {
+    RectTransform* rt = Ui::Object(parent, name, {kDotSide, kDotSide});
+    rt->anchoredPosition = {(float(index) - (kDots - 1) * 0.5f) * kDotPitch, kDotsY};
+    auto* dot = rt->gameObject()->AddComponent<Image>();
+    dot->shape = Image::Shape::Circle;
+    dot->color = Theme::Accent.WithAlpha(alpha);
+    dot->raycastTarget = false;
+    return dot;
+}
+
+// Three pale dots, and a bright one that steps along them while the main screen is on its
+// way: a slide show of three lit dots, one shown at a time.
 void BuildDots(GameObject* root) {
-    for (int i = 0; i < kDots; ++i) {
-        RectTransform* rt = Ui::Object(root, "Dot", {kDotSide, kDotSide});
-        rt->anchoredPosition = {(float(i) - (kDots - 1) * 0.5f) * kDotPitch, kDotsY};
-        auto* dot = rt->gameObject()->AddComponent<Image>();
-        dot->shape = Image::Shape::Circle;
-        dot->color = Theme::Accent.WithAlpha(0.25f);
-        dot->raycastTarget = false;
-        TweenSpec breathe = Tweens::FadeTo(0.25f, 1, 0.3f, Ease::InOutQuad);
-        breathe.loops = -1;
-        breathe.pingPong = true;
-        breathe.delay = 0.3f + 0.12f * float(i);
-        Tweens::Play(rt->gameObject(), "Breathe", breathe);
-    }
+    for (int i = 0; i < kDots; ++i) Dot(root, "Dot", i, 0.25f);
+    GameObject* lit = Ui::Object(root, "LitDot")->gameObject();
+    for (int i = 0; i < kDots; ++i) Dot(lit, "Lit", i, 1)->gameObject()->SetActive(i == 0);
+    lit->AddComponent<AutoSlideShow>()->delayTime = kDotStep;
 }
 
 }  // namespace

@@ -23,7 +23,8 @@ Result<std::unique_ptr<DesktopServices>> DesktopBackend::Build(const ServiceCont
                                  .galleryFolder = GalleryFolder(context),
                                  .bucket = std::move(bucket.value()),
                                  .offline = context.offline,
-                                 .denyStorage = context.denyPermissions});
+                                 .denyStorage = context.denyPermissions,
+                                 .dataDir = context.dataDir});
 }
 
 PlatformServices::Factory DesktopBackend::Factory() {

@@ -32,8 +32,27 @@ std::vector<DesktopPermissions::Asked> DesktopPermissions::Requests() const {
     return requests_;
 }
 
+void DesktopPermissions::AnswerNext(State state) {
+    std::lock_guard lock(mutex_);
+    nextAnswers_.push_back(state);
+}
+
 std::vector<Permissions::State> DesktopPermissions::Answer(
     const std::vector<std::string>& permissions) {
+    {
+        // The player answers this request's dialog: the answer stays the permission's state.
+        std::lock_guard lock(mutex_);
+        if (!nextAnswers_.empty()) {
+            const State answer = nextAnswers_.front();
+            nextAnswers_.erase(nextAnswers_.begin());
+            for (const std::string& name : permissions) {
+                if (answer == State::Granted)
+                    overrides_.erase(name);
+                else
+                    overrides_[name] = answer;
+            }
+        }
+    }
     std::vector<State> states;
     states.reserve(permissions.size());
     for (const std::string& name : permissions) {

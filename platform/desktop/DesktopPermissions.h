@@ -3,7 +3,9 @@
 // with its user's rights and shows no dialog. Tests (and automation) can make a named
 // permission denied or should-ask, to walk the paths a phone's player can take. Answers arrive
 // on the main thread, never inside Request, so callers meet the phone's ordering. Every
-// request is recorded. Safe from any thread.
+// request is recorded. A script can also answer the next request as a player would answer its
+// dialog (AnswerNext): that one answer holds for every permission of that request, and the
+// player's choice stays, as a phone keeps it. Safe from any thread.
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,6 +34,8 @@ public:
     // does not change it: there is no dialog whose answer could.
     void SetState(const std::string& permission, State state);
     State StateOf(const std::string& permission) const;
+    // The next request gets `state` for each of its permissions, which keep it from then on.
+    void AnswerNext(State state);
     std::vector<Asked> Requests() const;
 
 private:
@@ -39,6 +43,7 @@ private:
 
     mutable std::mutex mutex_;
     std::map<std::string, State> overrides_;
+    std::vector<State> nextAnswers_;  // oldest first
     std::vector<Asked> requests_;
     MainThreadAnswers answers_;
 };

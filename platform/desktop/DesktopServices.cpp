@@ -5,6 +5,13 @@ namespace tv {
 DesktopServices::DesktopServices(const Options& options)
     : cloudFileStore(
           DesktopCloudFileStore::Settings{.bucket = options.bucket, .reachability = &reachability}),
+      remoteConfig(DesktopRemoteConfig::Settings{
+          .store = &cloudFileStore,
+          .bucketSet = options.bucket.Usable(),
+          .localPath = options.dataDir.empty()
+                           ? std::string()
+                           : options.dataDir + "/" + DesktopRemoteConfig::kLocalFile,
+          .reachability = &reachability}),
       gallery(options.galleryFolder),
       urlOpener(options.openAddresses) {
     reachability.SetBucket(options.bucket);

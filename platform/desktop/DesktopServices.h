@@ -34,6 +34,9 @@ public:
         BucketAddress bucket;       // where downloads come from; not usable: none
         bool offline = false;       // reachability forced off, downloads fail (--offline)
         bool denyStorage = false;   // the storage permissions answer denied (--deny-permissions)
+        // The open data directory; the remote configuration downloads its document there.
+        // Empty: no remote configuration.
+        std::string dataDir;
     };
 
     explicit DesktopServices(const Options& options);

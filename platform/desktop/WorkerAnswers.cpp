@@ -5,12 +5,17 @@
 namespace tv {
 
 WorkerAnswers::~WorkerAnswers() {
-    std::vector<std::thread> threads;
-    {
-        std::lock_guard lock(mutex_);
-        threads.swap(threads_);
+    // An answer may ask its service for more (a dependency check's answer starts a fetch), and
+    // so add a thread while the first ones are joined: join until no thread is left.
+    for (;;) {
+        std::vector<std::thread> threads;
+        {
+            std::lock_guard lock(mutex_);
+            threads.swap(threads_);
+        }
+        if (threads.empty()) return;
+        for (std::thread& thread : threads) thread.join();
     }
-    for (std::thread& thread : threads) thread.join();
 }
 
 void WorkerAnswers::Run(std::function<void()> answer) {

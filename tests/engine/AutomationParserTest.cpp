@@ -62,6 +62,21 @@ TEST(AutomationParser, ReadsTheScreenActions) {
     EXPECT_EQ(a[1].line, 2);
 }
 
+TEST(AutomationParser, ReadsPermissionAnswersAndLogAndToastExpectations) {
+    auto script = Parse(
+        "permission grant\npermission deny-forever\nawait 5 log Fetch completed\n"
+        "expect toast You can play new levels now\n");
+    ASSERT_TRUE(script) << script.error();
+    const auto& a = script->actions;
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].kind, ActionKind::Permission);
+    EXPECT_EQ(a[0].text, "grant");
+    EXPECT_EQ(a[1].text, "deny-forever");
+    EXPECT_EQ(a[2].kind, ActionKind::Await);
+    EXPECT_EQ(a[2].words, (std::vector<std::string>{"log", "Fetch", "completed"}));
+    EXPECT_EQ(a[3].words.front(), "toast");
+}
+
 struct BadLine {
     const char* name;
     const char* script;
@@ -115,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"AwaitNothing", "await 5 visible A\n", 1, "unknown expectation 'visible'"},
         BadLine{"UnknownAppEvent", "app sleep\n", 1, "unknown app event 'sleep'"},
         BadLine{"AppWithoutEvent", "app\n", 1, "missing an argument"},
+        BadLine{"UnknownPermissionAnswer", "permission maybe\n", 1,
+                "unknown permission answer 'maybe'"},
+        BadLine{"PermissionWithoutAnswer", "permission\n", 1, "missing an argument"},
+        BadLine{"ExpectToastWithoutText", "expect toast\n", 1, "missing an argument"},
         BadLine{"ExpectFileWithTwoNames", "expect file a.png b.png\n", 1, "takes one FILE"},
         BadLine{"ReloadWithArgument", "reload Game\n", 1, "reload has too many arguments"},
         BadLine{"ExpectScreenWithoutName", "expect screen\n", 1, "missing an argument"},

@@ -153,7 +153,7 @@ TEST_F(MenuTabsTest, NewLevelsNeedTheStoragePermission) {
     EXPECT_TRUE(Shown(gm().PermissionPanel));
     EXPECT_EQ(CurrentPage(), 0) << "nothing else happens";
     EXPECT_EQ(MarkedPageTabs(), std::vector<std::string>{"AllPageTab"});
-    ASSERT_TRUE(app.Click("PermissionPanel/Card/CloseButton"));
+    ASSERT_TRUE(app.Click("PermissionPanel/Card/NoButton"));
 
     // A swipe to the page is refused the same way and goes back.
     gm().MainSideScroll->gameObject()->GetComponent<PagedScrollView>()->GoToPage(1);

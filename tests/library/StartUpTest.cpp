@@ -184,7 +184,9 @@ TEST(StartUpTest, TheVersionLabelShowsTheAppVersionAndTheRemoteBuildCodeWhenTher
         SCOPED_TRACE(remote);
         TestApp app;
         GameManager& gm = LoadGame(app);
-        if (remote) gm.remoteVersionCode = [] { return 12; };
+        // The screen wires the remote configuration's build code; without that object, none.
+        gm.remoteVersionCode = nullptr;
+        if (remote) gm.remoteVersionCode = [] { return std::string("12"); };
         app.Frames(1);
         const std::string version(AppVersion::Text());
         EXPECT_EQ(gm.versionText->text, "Version " + version + (remote ? ".12" : ""));

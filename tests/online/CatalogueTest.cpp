@@ -74,6 +74,14 @@ protected:
     void PutLocal(const std::string& name, const std::string& bytes) {
         test::ScratchDir::Write(app.DataFile(name), bytes);
     }
+    // The catalogue's requests, in order: the remote configuration fetches from the same
+    // store at every launch and is not the catalogue's.
+    std::vector<std::string> CatalogueRequests() {
+        std::vector<std::string> asked;
+        for (const std::string& path : app.Desktop().cloudFileStore.Requests())
+            if (path != "RemoteConfig.json") asked.push_back(path);
+        return asked;
+    }
     size_t Requests(const std::string& objectPath) {
         size_t n = 0;
         for (const std::string& asked : app.Desktop().cloudFileStore.Requests())
@@ -219,7 +227,7 @@ TEST_F(CatalogueTest, HostileNamesAreSkippedWithALogLine) {
         skipped += line.find("unsafe level name") != std::string::npos;
     EXPECT_EQ(skipped, 3);
     // Nothing but the catalogue and the one good picture was asked for.
-    EXPECT_EQ(app.Desktop().cloudFileStore.Requests(),
+    EXPECT_EQ(CatalogueRequests(),
               (std::vector<std::string>{"_LevelsData.json", "Levels/Server1.png"}));
 }
 
@@ -276,7 +284,7 @@ TEST_F(CatalogueTest, ANameEndingLikeAThumbnailIsSkippedWithALogLine) {
         log.Contains("Catalogue entry 1 skipped: level name \"ServerLevel1_Edit\" ends in"));
     EXPECT_TRUE(
         log.Contains("Catalogue entry 2 skipped: level name \"Server2_Edit_Edit\" ends in"));
-    EXPECT_EQ(app.Desktop().cloudFileStore.Requests(),
+    EXPECT_EQ(CatalogueRequests(),
               (std::vector<std::string>{"_LevelsData.json", "Levels/ServerLevel1.png",
                                         "Levels/Server_Edit3.png"}));
     EXPECT_FALSE(fs::exists(app.DataFile("ServerLevel1_Edit.png")));
@@ -415,13 +423,13 @@ TEST_F(CatalogueTest, PicturesLargerThanABoardGetNoButtonAndCopiesShareOnePictur
 TEST_F(CatalogueTest, AReloadRebuildsTheButtonsWithoutFetching) {
     Publish(Catalogue({{"Server1", "Birds"}, {"Server2", "Sea"}}), {"Server1", "Server2"});
     Launch([&] { return Button("Server1") && Button("Server2"); });
-    const size_t asked = app.Desktop().cloudFileStore.Requests().size();
+    const size_t asked = CatalogueRequests().size();
     MainScreen::Reload();
     app.Frames(2);
     Until([&] { return Button("Server1") && Button("Server2"); });
     EXPECT_NE(Button("Server1"), nullptr);
     EXPECT_NE(Button("Server2"), nullptr);
-    EXPECT_EQ(app.Desktop().cloudFileStore.Requests().size(), asked);
+    EXPECT_EQ(CatalogueRequests().size(), asked);
     EXPECT_NE(gm().CategoriesContainer->FindChild("Sea"), nullptr);
 }
 
@@ -437,7 +445,7 @@ TEST_F(CatalogueTest, OfflineTheLocalCopyServesInCatalogueOrder) {
     EXPECT_EQ(std::vector<std::string>(all.end() - 2, all.end()),
               (std::vector<std::string>{"ServerB", "ServerA"}));
     EXPECT_EQ(Button("ServerC"), nullptr);
-    EXPECT_TRUE(app.Desktop().cloudFileStore.Requests().empty());
+    EXPECT_TRUE(CatalogueRequests().empty());
 }
 
 TEST_F(CatalogueTest, WithoutThePermissionNothingIsFetchedUntilItIsGranted) {
@@ -445,7 +453,7 @@ TEST_F(CatalogueTest, WithoutThePermissionNothingIsFetchedUntilItIsGranted) {
     app.Desktop().permissions.SetState(GameManager::kStoragePermission, Permissions::State::Denied);
     menu.emplace(app);
     app.Wait(0.5f);
-    EXPECT_TRUE(app.Desktop().cloudFileStore.Requests().empty());
+    EXPECT_TRUE(CatalogueRequests().empty());
     EXPECT_EQ(Button("Server1"), nullptr);
 
     app.Desktop().permissions.SetState(GameManager::kStoragePermission,

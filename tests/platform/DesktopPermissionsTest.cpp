@@ -96,6 +96,28 @@ TEST(DesktopPermissions, KeepsARecordOfEveryRequestAndSkipsAMissingCallback) {
     EXPECT_EQ(permissions.StateOf(kStorage), State::Denied) << "a request does not change it";
 }
 
+TEST(DesktopPermissions, AScriptedAnswerHoldsForTheNextRequestOnlyAndTheChoiceStays) {
+    MainThreadQueue queue;
+    DesktopPermissions permissions(queue);
+    permissions.SetState(kStorage, State::Denied);
+    permissions.AnswerNext(State::Granted);
+    permissions.AnswerNext(State::ShouldAsk);
+    std::vector<std::string> ran;
+    const Permissions::Callbacks callbacks{
+        .denied = [&](const std::string&) { ran.push_back("denied"); },
+        .granted = [&](const std::string&) { ran.push_back("granted"); },
+        .deniedDontAskAgain = [&](const std::string&) { ran.push_back("dont ask"); }};
+    permissions.Request(kStorage, callbacks);
+    EXPECT_TRUE(permissions.Has(kStorage)) << "the player allowed it in the dialog";
+    permissions.Request({kCamera, kStorage}, nullptr);  // both refused, to be asked again
+    permissions.Request(kStorage, callbacks);           // nothing scripted: as it stands
+    queue.RunPending();
+    EXPECT_EQ(ran, (std::vector<std::string>{"granted", "denied"}));
+    EXPECT_EQ(permissions.StateOf(kCamera), State::ShouldAsk);
+    EXPECT_EQ(permissions.Requests()[1].answers,
+              (std::vector<State>{State::ShouldAsk, State::ShouldAsk}));
+}
+
 TEST(DesktopPermissions, AnswersStillQueuedWhenTheServiceGoesAreDropped) {
     MainThreadQueue queue;
     bool answered = false;

@@ -131,6 +131,9 @@ const Case kCases[] = {
     {"PermissionPanel", Where::Menu,
      [](TestApp&, MenuScreen&, GameManager& gm) { SetShown(gm.PermissionPanel, true); },
      [](TestApp&, GameManager& gm) { return IsShown(gm.PermissionPanel); }},
+    {"UpdateGamePanel", Where::Menu,
+     [](TestApp&, MenuScreen&, GameManager& gm) { SetShown(gm.UpdateGamePanel, true); },
+     [](TestApp&, GameManager& gm) { return IsShown(gm.UpdateGamePanel); }},
     {"CategoryPage", Where::Menu,
      [](TestApp& app, MenuScreen&, GameManager& gm) {
          GameObject* page = app.GetWorld().Instantiate(gm.CategoryPanel.Get(), gm.MainMenu.Get());

@@ -38,6 +38,8 @@ TestApp::TestApp(const Options& options) {
     desktop_ = dynamic_cast<DesktopServices*>(&engine_->Platform());
     if (!desktop_) throw std::runtime_error("TestApp: the engine runs without desktop services");
     drive_ = std::make_unique<Automation>(*engine_);
+    drive_->SetPermissionAnswer(
+        [this](Permissions::State state) { desktop_->permissions.AnswerNext(state); });
 }
 
 TestApp::~TestApp() {

@@ -1,0 +1,75 @@
+// The asset-reading layer: whole reads through SDL's RWops within a cap, what is not a regular
+// file refused without blocking, paths joined for a folder and for a package (no folder), and
+// the streams the SDL libraries read from.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/assets/AssetFiles.h"
+#include "engine/assets/AssetStream.h"
+#include "platform/ScratchDir.h"
+
+namespace tv {
+namespace {
+
+using test::ScratchDir;
+
+TEST(AssetFiles, ReadsWholeAssetsWithinTheirCapAndRefusesTheRest) {
+    ScratchDir dir;
+    ScratchDir::Write(dir.File("levels.json"), "[1, 2, 3]");
+    ScratchDir::Write(dir.File("empty.txt"), "");
+    std::filesystem::create_directories(dir.File("folder.png"));
+    ASSERT_EQ(::mkfifo(dir.File("pipe.png").c_str(), 0600), 0);
+    struct Case {
+        const char* name;
+        std::size_t cap;
+        const char* text;   // read, or null
+        const char* fault;  // a fragment of the reason otherwise
+    };
+    for (Case c : {Case{"levels.json", 9, "[1, 2, 3]", nullptr}, Case{"empty.txt", 9, "", nullptr},
+                   Case{"levels.json", 8, nullptr, "larger than the cap of 8 bytes"},
+                   Case{"missing.png", 100, nullptr, "no such file"},
+                   Case{"folder.png", 100, nullptr, "not a regular file"},
+                   Case{"pipe.png", 100, nullptr, "not a regular file"}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = AssetFiles::Join(dir.Path(), c.name);
+        Result<std::string> text = AssetFiles::ReadText(path, c.cap);
+        EXPECT_EQ(AssetFiles::Exists(path), c.text != nullptr || c.cap == 8);
+        if (c.text) {
+            ASSERT_TRUE(text) << text.error();
+            EXPECT_EQ(*text, c.text);
+            continue;
+        }
+        ASSERT_FALSE(text);
+        EXPECT_NE(text.error().find(c.fault), std::string::npos) << text.error();
+        EXPECT_NE(text.error().find(c.name), std::string::npos) << "the reason names the asset";
+    }
+}
+
+TEST(AssetFiles, JoinsAFolderAndANameAndGivesThePackagesNameAlone) {
+    EXPECT_EQ(AssetFiles::Join("/opt/tilvane/assets", "levels/Level1.png"),
+              "/opt/tilvane/assets/levels/Level1.png");
+    EXPECT_EQ(AssetFiles::Join("assets/", "fonts/Roboto.ttf"), "assets/fonts/Roboto.ttf");
+    EXPECT_EQ(AssetFiles::Join("", "sounds/click.wav"), "sounds/click.wav");
+}
+
+TEST(AssetStream, OpensAStreamTheSdlLibrariesReadFrom) {
+    ScratchDir dir;
+    ScratchDir::Write(dir.File("clip.wav"), "RIFF1234");
+    Result<SDL_RWops*> stream = AssetStream::Open(dir.File("clip.wav"));
+    ASSERT_TRUE(stream) << stream.error();
+    EXPECT_EQ(SDL_RWsize(*stream), 8);
+    char head[4] = {};
+    EXPECT_EQ(SDL_RWread(*stream, head, 1, 4), 4u);
+    EXPECT_EQ(std::string(head, 4), "RIFF");
+    SDL_RWclose(*stream);
+    EXPECT_FALSE(AssetStream::Open(dir.File("none.wav")));
+    EXPECT_FALSE(AssetStream::Open(""));
+}
+
+}  // namespace
+}  // namespace tv
