@@ -14,6 +14,8 @@
 //   library/LevelFlow.h     opening, restarting, completing and leaving a level
 //   creation/EditorFront.h  the pixel editor and custom art
 //   calendar/CalendarFront.h the daily event preview
+//   shell/SideMenuControls.h the side menu and the daily-rewards panel it opens
+//   shell/ReviewPrompt.h     the review request at the third completed picture of a run
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
@@ -44,6 +46,9 @@ class PlayState;
 class PowerUps;
 class ScreenFader;
 class ShapeControls;
+class SideMenuControls;
+class ReviewPrompt;
+class ReviewFlow;
 class Image;
 class InputField;
 class Pixel;
@@ -65,6 +70,8 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<LevelFlow> flow_;
     std::unique_ptr<EditorFront> editor_;
     std::unique_ptr<CalendarFront> calendar_;
+    std::unique_ptr<SideMenuControls> sideMenu_;
+    std::unique_ptr<ReviewPrompt> review_;
 
 public:
     GameManager();
@@ -83,6 +90,8 @@ public:
     LevelFlow& Flow() { return *flow_; }
     EditorFront& Editor() { return *editor_; }
     CalendarFront& Calendar() { return *calendar_; }
+    SideMenuControls& Side() { return *sideMenu_; }
+    ReviewPrompt& Review() { return *review_; }
 
     // --- level state (board/PlayState.h)
     std::string& imgName;  // level on the board; empty on the menu
@@ -106,6 +115,7 @@ public:
     ObjRef& LevelCompletePanel;
     ObjRef &LevelCompleteParticles, &SavingText, &DrawingColorPicker;  // library/LevelFlow.h
     ObjRef SettingsPanel, HelpPanel;
+    ObjRef UpdateGamePanel;  // the update prompt, hidden by OpenUrl
     ObjRef& TutorialsSeparatePanel;
     ObjRef &LevelButtonContainer, &NewLevelsContainer, &MyWorkContainer_InProgress,
         &MyWorkContainer_Completed;
@@ -144,9 +154,15 @@ public:
     // of each pair shows while its setting is on, the second while it is off.
     ObjRef MusicOn, MusicOff, SfxOn, SfxOff, VibOn, VibOff, EffectsOn, EffectsOff;
     ObjRef MusicMainOn, MusicMainOff, SoundMainOn, SoundMainOff;  // the menu's quick toggles
-    // The side menu and the animation that closes it; the settings control closes it.
-    ObjRef SideMenu;
-    TweenSpec SideMenuCloseAnim;
+    // The side menu, its two animations and the control that opens it; the settings control
+    // closes it (shell/SideMenuControls.h).
+    ObjRef& SideMenu;
+    TweenSpec &SideMenuOpenAnim, &SideMenuCloseAnim;
+    ObjRef& OptionsButton;
+    ObjRef& DailyRewardsPanel;  // the daily-rewards panel's canvas
+    // The review flow's handles while it runs (shell/ReviewPrompt.h).
+    ReviewFlow*& _reviewManager;
+    bool& _playReviewInfo;
     std::vector<std::string>& FillSoundsFX;  // clip names
     std::vector<std::string> BGMusics;       // background tracks, indexed by "MusicNumber"
     ObjRef &ColorBlastFXSquare, &ColorBlastFXCircle, &ColorBlastFXTriangle, &ColorBlastFXPolygon;
@@ -270,6 +286,22 @@ public:
     Task fadeOnOff(float alpha);
     Task SaveThumbnailOnComplete();
     void ShowMessage(const std::string& text);
+    // --- the side menu and its entries (shell/SideMenuControls.h, shell/Feedback.cpp)
+    void btnSideMenu();
+    void closeSideMenu();
+    void btnDailyRewards();
+    void btnExit();
+    void saveUsername();
+    // The review request: counted per completed picture, asked at the third of a run.
+    void AskForReview();
+    Task requestReview();
+    // The feedback mail, with the device's name and model under the player's text.
+    void Feedback();
+    // The platform's form-style escape, with spaces as %20 rather than "+", which mail
+    // programs show as a plus sign.
+    std::string MyEscapeURL(const std::string& url) const;
+    // Clicks, opens the address, and hides the update prompt it may have come from.
+    void OpenUrl(const std::string& url);
     void ReturnToMenuWithoutCapture();
     void ShowCategoryPage();
     // --- the categories (library/CategoryPages.h)
@@ -298,9 +330,7 @@ public:
     void Update() override;
 
 private:
-    static constexpr float kSideMenuCloseSeconds = 0.35f;
     void FlipSetting(Settings::Switch which);
-    void CloseSideMenu();
     // --- the frame step's parts
     void NewLevelsBadgeStep();
     void ScrollLockStep();

@@ -18,6 +18,7 @@
 #include "layout/menu/PagedMenu.h"
 #include "layout/menu/QuickToggles.h"
 #include "layout/panels/InfoPanel.h"
+#include "layout/panels/SideMenuPanel.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -46,7 +47,10 @@ void BuildHeader(GameObject* menu, GameManager& manager) {
     help->onClick.AddListener([] { GameManager::Call(&GameManager::btnHelp); });
     settings->onClick.AddListener([] { GameManager::Call(&GameManager::btnSettings); });
     // Music and sound effects switch from the menu too, beside the help.
-    QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
+    const float free =
+        QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
+    // The side menu's control, in the next place along.
+    SideMenuPanel::BuildOptionsButton(h, manager, free);
 }
 
 }  // namespace
