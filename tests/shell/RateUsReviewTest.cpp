@@ -61,7 +61,9 @@ TEST(RateUsTest, ShowsAtTheSecondStartOnlyUnlessTheRateControlWasUsed) {
         c.duringFirstStart(app);
         Start(app);
         EXPECT_EQ(PanelShown(), c.shownAtSecond) << "second start";
-        if (PanelShown()) ASSERT_TRUE(app.Click("LaterButton"));
+        if (PanelShown()) {
+            ASSERT_TRUE(app.Click("LaterButton"));
+        }
         EXPECT_FALSE(PanelShown());
         Start(app);
         EXPECT_FALSE(PanelShown()) << "third start";
