@@ -75,8 +75,10 @@ DailyRewardsView::DayTile Tile(GameObject* card, int day, Vec2 at) {
     chip->color = look.tint;
     chip->raycastTarget = false;
     Ui::Icon(chip->gameObject(), "Icon", look.icon, 60, Theme::OnAccent)->raycastTarget = false;
-    Text* amount = Ui::Label(t, "Amount", "x" + std::to_string(reward.charges), Theme::CaptionSize,
-                             Theme::Ink);
+    // Appended rather than "x" + string: GCC 12's release build misreads that as an overlap.
+    std::string times = "x";
+    times += std::to_string(reward.charges);
+    Text* amount = Ui::Label(t, "Amount", times, Theme::CaptionSize, Theme::Ink);
     amount->bold = true;
     amount->raycastTarget = false;
     Ui::Pin(Ui::Rt(amount->gameObject()), TextAnchor::LowerCenter, {0, 10}, {kTile.x, 56});

@@ -40,16 +40,20 @@ TEST(DailyRewardsBookTest, OneClaimPerDayAStreakAndAResetAfterAMissedDay) {
         int claims;  // the day claimed (0..6), or -1
         int streak;  // after the claim
     } steps[] = {
-        {"2026-12-30 10:00", 0, 1},    {"2026-12-30 23:59:59", -1, 1},  // the same day, up to its
-                                                                        // last second
-        {"2026-12-31 00:00:00", 1, 2},                                  // just past midnight
-        {"2027-01-01 08:00", 2, 3},                                     // into a new year
-        {"2026-12-31 12:00", -1, 3},  // a clock set back cannot claim again
-        {"2027-01-03 09:00", 0, 1},   // 2 January was missed
-        {"2027-01-04 09:00", 1, 2},    {"2027-01-05 09:00", 2, 3},     {"2027-01-06 09:00", 3, 4},
-        {"2027-01-07 09:00", 4, 5},    {"2027-01-08 09:00", 5, 6},     {"2027-01-09 09:00", 6, 7},
-        {"2027-01-10 09:00", 0, 8},  // a new week; the streak goes on
-        {"2027-03-01 09:00", 0, 1},  // after February, missed
+        {"2026-12-30 10:00", 0, 1},      // the first claim
+        {"2026-12-30 23:59:59", -1, 1},  // the same day, to its last second
+        {"2026-12-31 00:00:00", 1, 2},   // just past midnight
+        {"2027-01-01 08:00", 2, 3},      // into a new year
+        {"2026-12-31 12:00", -1, 3},     // a clock set back cannot claim again
+        {"2027-01-03 09:00", 0, 1},      // 2 January was missed
+        {"2027-01-04 09:00", 1, 2},      // day 2
+        {"2027-01-05 09:00", 2, 3},      // day 3
+        {"2027-01-06 09:00", 3, 4},      // day 4
+        {"2027-01-07 09:00", 4, 5},      // day 5
+        {"2027-01-08 09:00", 5, 6},      // day 6
+        {"2027-01-09 09:00", 6, 7},      // day 7
+        {"2027-01-10 09:00", 0, 8},      // a new week; the streak goes on
+        {"2027-03-01 09:00", 0, 1},      // after February, missed
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.when);
