@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -127,7 +128,12 @@ GameObject* DailyRewardsPanel::Build(World& world, GameManager& manager) {
     GameObject* canvas = Ui::Canvas(world, "DailyRewardsCanvas", kSortingOrder)->gameObject();
     GameObject* panel = Ui::Panel(canvas, "DailyRewardsPanel", kDim)->gameObject();
     auto* view = panel->AddComponent<DailyRewardsView>();
-    SwallowTaps(panel)->onClick.AddListener([view] { view->Close(); });
+    // The controls reach the view by handle, as every reference kept past a call does.
+    Ref<DailyRewardsView> self(view);
+    auto close = [self] {
+        if (DailyRewardsView* v = self.Get()) v->Close();
+    };
+    SwallowTaps(panel)->onClick.AddListener(close);
 
     RoundedPanel* card = Ui::Card(panel, "Card", kCard);
     card->shadowAlpha = Theme::CardShadowAlpha * 2;
@@ -147,13 +153,16 @@ GameObject* DailyRewardsPanel::Build(World& world, GameManager& manager) {
     Button* claim = Ui::Button(c, "ClaimButton", "", {640, Theme::ButtonHeight});
     Ui::Pin(Ui::Rt(claim->gameObject()), TextAnchor::LowerCenter, {0, 176},
             {640, Theme::ButtonHeight});
-    claim->onClick.AddListener([view] { view->Claim(); });
+    claim->onClick.AddListener([self] {
+        if (DailyRewardsView* v = self.Get()) v->Claim();
+    });
     view->ClaimButton = claim;
     view->ClaimLabel = claim->gameObject()->FindChild("Label")->GetComponent<Text>();
-    Button* close = Ui::Button(c, "CloseButton", "Close", {640, Theme::ButtonHeight}, Ui::Plain);
-    Ui::Pin(Ui::Rt(close->gameObject()), TextAnchor::LowerCenter, {0, 40},
+    Button* closeButton =
+        Ui::Button(c, "CloseButton", "Close", {640, Theme::ButtonHeight}, Ui::Plain);
+    Ui::Pin(Ui::Rt(closeButton->gameObject()), TextAnchor::LowerCenter, {0, 40},
             {640, Theme::ButtonHeight});
-    close->onClick.AddListener([view] { view->Close(); });
+    closeButton->onClick.AddListener(close);
 
     c->AddComponent<PanelPopIn>();
     panel->AddComponent<ModalPanel>();
