@@ -14,11 +14,13 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/ModalPanel.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Tweens.h"
 #include "engine/ui/Ui.h"
 #include "shell/GameManager.h"
 #include "shell/RateUs_Update.h"
+#include "shell/RewardReadyDot.h"
 
 namespace tv {
 
@@ -41,9 +43,26 @@ void Backdrop(GameObject* root) {
     close->onClick.AddListener([] { GameManager::Call(&GameManager::btnSideMenu); });
 }
 
+// The coral dot of RewardReadyDot, ringed in the colour behind it, at `at` from the
+// control's centre.
+void ReadyDot(GameObject* control, Vec2 at, Color ring) {
+    constexpr float kDot = 26;
+    RoundedPanel* edge =
+        Ui::Card(control, "RewardReady", {kDot + 8, kDot + 8}, ring, (kDot + 8) / 2);
+    edge->shadowAlpha = 0;
+    edge->raycastTarget = false;
+    Ui::Pin(Ui::Rt(edge->gameObject()), TextAnchor::MiddleCenter, at, {kDot + 8, kDot + 8});
+    RoundedPanel* dot = Ui::Card(edge->gameObject(), "Dot", {kDot, kDot}, Theme::Accent, kDot / 2);
+    dot->shadowAlpha = 0;
+    dot->raycastTarget = false;
+    Ui::Pin(Ui::Rt(dot->gameObject()), TextAnchor::MiddleCenter, {0, 0}, {kDot, kDot});
+    edge->gameObject()->SetActive(false);
+    control->AddComponent<RewardReadyDot>()->Dot = edge->gameObject();
+}
+
 // One entry: an icon chip and a label, the whole row one control.
-void Row(GameObject* list, const char* name, const char* icon, const char* label, float y,
-         std::function<void()> onClick) {
+GameObject* Row(GameObject* list, const char* name, const char* icon, const char* label, float y,
+                std::function<void()> onClick) {
     RectTransform* rt = Ui::Object(list, name, {kInner, SideMenuPanel::kRowHeight});
     Ui::Pin(rt, TextAnchor::UpperCenter, {0, y}, {kInner, SideMenuPanel::kRowHeight});
     GameObject* row = rt->gameObject();
@@ -65,6 +84,7 @@ void Row(GameObject* list, const char* name, const char* icon, const char* label
     text->raycastTarget = false;
     Ui::Pin(Ui::Rt(text->gameObject()), TextAnchor::MiddleLeft, {kChip + Theme::Spacing * 1.5f, 0},
             {kInner - kChip - Theme::Spacing * 1.5f, SideMenuPanel::kRowHeight});
+    return row;
 }
 
 void Heading(GameObject* drawer) {
@@ -108,8 +128,10 @@ void Rows(GameObject* drawer, float top) {
     Ui::Pin(Ui::Rt(line->gameObject()), TextAnchor::UpperCenter, {0, top}, {kInner, 3});
     float y = top - 24;
     const float step = SideMenuPanel::kRowHeight + 8;
-    Row(drawer, "DailyRewardsButton", "emoji_events", "Daily rewards", y,
-        [] { GameManager::Call(&GameManager::btnDailyRewards); });
+    GameObject* rewards = Row(drawer, "DailyRewardsButton", "emoji_events", "Daily rewards", y,
+                              [] { GameManager::Call(&GameManager::btnDailyRewards); });
+    // On the chip's upper right.
+    ReadyDot(rewards, {-kInner / 2 + kChip - 8, 34}, Theme::Card);
     Row(drawer, "SideHelpButton", "help", "How to play", y -= step,
         [] { GameManager::Call(&GameManager::btnHelp); });
     Row(drawer, "RateButton", "star", "Rate Tilvane", y -= step, [] {
@@ -164,6 +186,7 @@ void SideMenuPanel::BuildOptionsButton(GameObject* header, GameManager& manager,
     Ui::Pin(Ui::Rt(menu->gameObject()), TextAnchor::MiddleRight, {right, 0},
             {Theme::TouchTarget, Theme::TouchTarget});
     menu->onClick.AddListener([] { GameManager::Call(&GameManager::btnSideMenu); });
+    ReadyDot(menu->gameObject(), {30, 30}, Theme::Background);
     manager.OptionsButton = menu->gameObject();
 }
 

@@ -169,5 +169,21 @@ TEST_F(DailyRewardsPanelTest, ThreeDaysInARowThenAMissedDayStartsTheWeekAgain) {
     EXPECT_EQ(app.Prefs().GetInt("PowerCharges_Explosion"), 2);
 }
 
+TEST_F(DailyRewardsPanelTest, TheReadyDotsGoWithTheClaimAndComeBackAfterMidnight) {
+    auto dot = [&](const char* control) {
+        GameObject* o = app.Find(std::string(control) + "/RewardReady");
+        return o && o->ActiveInHierarchy();
+    };
+    EXPECT_TRUE(dot("MenuSideButton")) << "a first claim is waiting";
+    OpenPanel();
+    EXPECT_TRUE(dot("DailyRewardsButton"));
+    Claim();
+    app.Wait(1.1f);  // the dots look once a second
+    EXPECT_FALSE(dot("DailyRewardsButton"));
+    ASSERT_TRUE(Clock::SetNow("2027-01-04 00:00:05").ok());
+    app.Wait(1.1f);
+    EXPECT_TRUE(dot("DailyRewardsButton")) << "the new day's claim";
+}
+
 }  // namespace
 }  // namespace tv
