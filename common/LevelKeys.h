@@ -40,6 +40,17 @@ public:
     static constexpr std::string_view kDeleteArt = "DeleteArt";    // return flag, 5 = pending
     static constexpr std::string_view kLevelCompleteReview = "LevelCompleteReview";
     static constexpr std::string_view kUsername = "Username";
+    // Starts of the rate-us object so far; 99 once its rate control was used.
+    static constexpr std::string_view kRateUsLaunch = "RateUs_Update_launch";
+    static constexpr int32_t kRateUsDone = 99;
+    // The daily rewards: the local date of the last claim ("YYYY-MM-DD"), the days claimed in
+    // a row up to it, and the power-up charges the claims gave, one key per power.
+    static constexpr std::string_view kDailyRewardLastClaim = "DailyRewards_LastClaim";
+    static constexpr std::string_view kDailyRewardStreak = "DailyRewards_Streak";
+    static constexpr std::string_view kChargesExplosion = "PowerCharges_Explosion";
+    static constexpr std::string_view kChargesMagic = "PowerCharges_Magic";
+    static constexpr std::string_view kChargesAuto = "PowerCharges_Auto";
+    static constexpr std::string_view kChargesTimer = "PowerCharges_Timer";
     static constexpr std::string_view kMusicNumber = "MusicNumber";
     // 5: the power's help panel is not shown again when the power is armed.
     static constexpr std::string_view kDontShowExplosionHelp = "DSA_ExpPower";

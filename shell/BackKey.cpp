@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "library/CategoryPages.h"
 #include "shell/GameManager.h"
+#include "shell/RateUs_Update.h"
 
 namespace tv {
 
@@ -24,7 +25,16 @@ bool CalendarPicker(GameManager&) {
     return calendar && calendar->PickerShown();
 }
 
+bool RateUsShown(GameManager&) {
+    const RateUs_Update* rate = RateUs_Update::Instance;
+    return rate && IsShown(rate->RateUsPanel);
+}
+
 constexpr BackKey::Overlay kOverlays[] = {
+    // The rewards and rate-us panels have the topmost canvases of the menu.
+    {"DailyRewards", [](GameManager& gm) { return IsShown(gm.DailyRewardsPanel); },
+     [](GameManager& gm) { SetShown(gm.DailyRewardsPanel, false); }},
+    {"RateUs", RateUsShown, [](GameManager&) { RateUs_Update::Call(&RateUs_Update::Later); }},
     {"DeleteArtPrompt", [](GameManager& gm) { return IsShown(gm.Editor().DeleteArtPrompt); },
      [](GameManager& gm) { gm.Editor().CloseDeletePrompt(); }},
     // As its decline control: the player hears why new levels stay away.
@@ -45,6 +55,10 @@ constexpr BackKey::Overlay kOverlays[] = {
      [](GameManager& gm) { gm.btnHelp(); }},
     {"SettingsPanel", [](GameManager& gm) { return IsShown(gm.SettingsPanel); },
      [](GameManager& gm) { gm.btnSettings(); }},
+    // Under help and settings, which it can open; a drawer already closing is closed again,
+    // which changes nothing, rather than letting back fall through to quitting.
+    {"SideMenu", [](GameManager& gm) { return IsShown(gm.SideMenu); },
+     [](GameManager& gm) { gm.btnSideMenu(); }},
     {"ColorPicker", PickerOfTheEditor,
      [](GameManager&) { DrawManager::Call(&DrawManager::btnColorPicker); }},
     // As "Keep drawing": the drawing stays in the editor.

@@ -17,8 +17,11 @@
 //   shell/SelectMusic.cpp       SelectMusic
 //   shell/FrameStep.cpp         Update: badge, scroll lock, timer fill, help camera move, back key
 //   shell/HowToPlay.cpp         btnHelp
-//   shell/Feedback.cpp          ShowMessage
 //   shell/UpdatePrompt.cpp      checkForUpdate, cancelUpdate, OpenUrl
+//   shell/Feedback.cpp          Feedback, MyEscapeURL, ShowMessage, btnExit,
+//                               saveUsername
+//   shell/SideMenuControls.cpp  the side menu and the daily-rewards panel's opening
+//   shell/ReviewPrompt.cpp      AskForReview and the review sequence
 // This file makes the features, binds the forwards to them, and holds the one-line forwards.
 #include "shell/GameManager.h"
 
@@ -27,13 +30,14 @@
 #include "board/PowerUps.h"
 #include "board/ShapeControls.h"
 #include "calendar/CalendarFront.h"
-#include "common/Messages.h"
 #include "common/ScreenFader.h"
 #include "common/Vibration.h"
 #include "creation/EditorFront.h"
 #include "library/CategoryPages.h"
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
+#include "shell/ReviewPrompt.h"
+#include "shell/SideMenuControls.h"
 #include "shell/UpdatePrompt.h"
 
 namespace tv {
@@ -53,6 +57,8 @@ GameManager::GameManager()
           std::make_unique<EditorFront>(EditorFront::Parts{*play_, *controls_, *tabs_, *flow_})),
       calendar_(std::make_unique<CalendarFront>()),
       update_(std::make_unique<UpdatePrompt>()),
+      sideMenu_(std::make_unique<SideMenuControls>(*this)),
+      review_(std::make_unique<ReviewPrompt>(*this)),
       imgName(play_->imgName),
       _canSave(play_->_canSave),
       _canSaveCustom(flow_->_canSaveCustom),
@@ -128,6 +134,13 @@ GameManager::GameManager()
       DailyEventPreviewImage(calendar_->DailyEventPreviewImage),
       DailyEventDownloadingIcon(calendar_->DailyEventDownloadingIcon),
       DailyEventInfoText(calendar_->DailyEventInfoText),
+      SideMenu(sideMenu_->SideMenu),
+      SideMenuOpenAnim(sideMenu_->SideMenuOpenAnim),
+      SideMenuCloseAnim(sideMenu_->SideMenuCloseAnim),
+      OptionsButton(sideMenu_->OptionsButton),
+      DailyRewardsPanel(sideMenu_->DailyRewardsPanel),
+      _reviewManager(review_->_reviewManager),
+      _playReviewInfo(review_->_playReviewInfo),
       FillSoundsFX(play_->FillSoundsFX),
       ColorBlastFXSquare(shapes_->ColorBlastFXSquare),
       ColorBlastFXCircle(shapes_->ColorBlastFXCircle),
@@ -196,6 +209,7 @@ void GameManager::Awake() {
     // Signals up from the level flow to the features above the library.
     flow_->signals.leaveEditor = [this] { LeaveEditor(); };
     flow_->signals.firstOpening = [this] { btnHelp(); };
+    flow_->signals.askForReview = [this] { AskForReview(); };
 }
 
 void GameManager::OnDestroy() {
@@ -448,8 +462,22 @@ void GameManager::VibrationMedium() {
 void GameManager::VibrationBig() {
     Vibration::Big();
 }
-void GameManager::ShowMessage(const std::string& text) {
-    Messages::Show(text);
+
+// --- forwards: the side menu and the review request
+void GameManager::btnSideMenu() {
+    sideMenu_->btnSideMenu();
+}
+void GameManager::closeSideMenu() {
+    sideMenu_->closeSideMenu();
+}
+void GameManager::btnDailyRewards() {
+    sideMenu_->btnDailyRewards();
+}
+void GameManager::AskForReview() {
+    review_->AskForReview();
+}
+Task GameManager::requestReview() {
+    return review_->requestReview();
 }
 
 }  // namespace tv

@@ -15,6 +15,8 @@
 //   creation/EditorFront.h  the pixel editor and custom art
 //   calendar/CalendarFront.h the daily event preview
 //   shell/UpdatePrompt.h    the update prompt and the menu's update control
+//   shell/SideMenuControls.h the side menu and the daily-rewards panel it opens
+//   shell/ReviewPrompt.h     the review request at the third completed picture of a run
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
@@ -46,6 +48,9 @@ class PowerUps;
 class ScreenFader;
 class ShapeControls;
 class UpdatePrompt;
+class SideMenuControls;
+class ReviewPrompt;
+class ReviewFlow;
 class Image;
 class InputField;
 class Pixel;
@@ -68,6 +73,8 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<EditorFront> editor_;
     std::unique_ptr<CalendarFront> calendar_;
     std::unique_ptr<UpdatePrompt> update_;
+    std::unique_ptr<SideMenuControls> sideMenu_;
+    std::unique_ptr<ReviewPrompt> review_;
 
 public:
     GameManager();
@@ -86,6 +93,8 @@ public:
     LevelFlow& Flow() { return *flow_; }
     EditorFront& Editor() { return *editor_; }
     CalendarFront& Calendar() { return *calendar_; }
+    SideMenuControls& Side() { return *sideMenu_; }
+    ReviewPrompt& Review() { return *review_; }
 
     // --- level state (board/PlayState.h)
     std::string& imgName;  // level on the board; empty on the menu
@@ -147,9 +156,15 @@ public:
     // of each pair shows while its setting is on, the second while it is off.
     ObjRef MusicOn, MusicOff, SfxOn, SfxOff, VibOn, VibOff, EffectsOn, EffectsOff;
     ObjRef MusicMainOn, MusicMainOff, SoundMainOn, SoundMainOff;  // the menu's quick toggles
-    // The side menu and the animation that closes it; the settings control closes it.
-    ObjRef SideMenu;
-    TweenSpec SideMenuCloseAnim;
+    // The side menu, its two animations and the control that opens it; the settings control
+    // closes it (shell/SideMenuControls.h).
+    ObjRef& SideMenu;
+    TweenSpec &SideMenuOpenAnim, &SideMenuCloseAnim;
+    ObjRef& OptionsButton;
+    ObjRef& DailyRewardsPanel;  // the daily-rewards panel's canvas
+    // The review flow's handles while it runs (shell/ReviewPrompt.h).
+    ReviewFlow*& _reviewManager;
+    bool& _playReviewInfo;
     std::vector<std::string>& FillSoundsFX;  // clip names
     std::vector<std::string> BGMusics;       // background tracks, indexed by "MusicNumber"
     ObjRef &ColorBlastFXSquare, &ColorBlastFXCircle, &ColorBlastFXTriangle, &ColorBlastFXPolygon;
@@ -285,6 +300,20 @@ public:
     Task fadeOnOff(float alpha);
     Task SaveThumbnailOnComplete();
     void ShowMessage(const std::string& text);
+    // --- the side menu and its entries (shell/SideMenuControls.h, shell/Feedback.cpp)
+    void btnSideMenu();
+    void closeSideMenu();
+    void btnDailyRewards();
+    void btnExit();
+    void saveUsername();
+    // The review request: counted per completed picture, asked at the third of a run.
+    void AskForReview();
+    Task requestReview();
+    // The feedback mail, with the device's name and model under the player's text.
+    void Feedback();
+    // The platform's form-style escape, with spaces as %20 rather than "+", which mail
+    // programs show as a plus sign.
+    std::string MyEscapeURL(const std::string& url) const;
     void ReturnToMenuWithoutCapture();
     void ShowCategoryPage();
     // --- the categories (library/CategoryPages.h)
@@ -313,9 +342,7 @@ public:
     void Update() override;
 
 private:
-    static constexpr float kSideMenuCloseSeconds = 0.35f;
     void FlipSetting(Settings::Switch which);
-    void CloseSideMenu();
     // --- the frame step's parts
     void NewLevelsBadgeStep();
     void ScrollLockStep();

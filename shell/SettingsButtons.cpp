@@ -11,9 +11,9 @@
 #include "common/SoundFX.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/Tweens.h"
 #include "platform/Analytics.h"
 #include "shell/GameManager.h"
+#include "shell/SideMenuControls.h"
 
 namespace tv {
 
@@ -56,18 +56,10 @@ void GameManager::btnSettings() {
         SetShown(SettingsPanel, false);
     } else {
         if (PressedControlIsVisible()) SetShown(SettingsPanel, true);
-        CloseSideMenu();
+        sideMenu_->CloseWithoutPress();
     }
     CheckSettings();
     Analytics::Event("Settings_Gameplay");
-}
-
-void GameManager::CloseSideMenu() {
-    GameObject* menu = SideMenu.Get();
-    if (!menu || !menu->ActiveInHierarchy()) return;
-    Tweens::Play(menu, "SideMenuCloseAnim", SideMenuCloseAnim);
-    ObjRef target = SideMenu;
-    Invoke("HideSideMenu", kSideMenuCloseSeconds, [target] { SetShown(target, false); });
 }
 
 }  // namespace tv

@@ -18,6 +18,7 @@
 #include "layout/menu/PagedMenu.h"
 #include "layout/menu/QuickToggles.h"
 #include "layout/panels/InfoPanel.h"
+#include "layout/panels/SideMenuPanel.h"
 #include "layout/panels/UpdatePanel.h"
 #include "shell/GameManager.h"
 
@@ -49,8 +50,10 @@ void BuildHeader(GameObject* menu, GameManager& manager) {
     // Music and sound effects switch from the menu too, beside the help.
     const float free =
         QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
-    // The way to a new version, once the update prompt has told of one.
-    UpdatePanel::BuildButton(h, manager, free);
+    // The side menu's control, in the next place along, then the way to a new version, once
+    // the update prompt has told of one.
+    SideMenuPanel::BuildOptionsButton(h, manager, free);
+    UpdatePanel::BuildButton(h, manager, free - Theme::TouchTarget - Theme::Spacing);
 }
 
 }  // namespace

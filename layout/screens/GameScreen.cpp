@@ -27,11 +27,14 @@
 #include "layout/board/SwatchTemplate.h"
 #include "layout/editor/EditorLayout.h"
 #include "layout/menu/MainMenuLayout.h"
+#include "layout/panels/DailyRewardsPanel.h"
 #include "layout/panels/HowToPlayPanel.h"
 #include "layout/panels/InfoPanel.h"
 #include "layout/panels/PowerHelpPanel.h"
+#include "layout/panels/RateUsPanel.h"
 #include "layout/panels/ScreenFader.h"
 #include "layout/panels/SettingsPanel.h"
+#include "layout/panels/SideMenuPanel.h"
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/CloudServices.h"
 #include "layout/screens/RemoteCatalogue.h"
@@ -142,6 +145,9 @@ void GameScreen::Build(World& world) {
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>(), templates);
     EditorLayout::Build(world, templates, *gm);
     MainMenuLayout::Build(world, *gm);
+    SideMenuPanel::Build(world, *gm);
+    DailyRewardsPanel::Build(world, *gm);
+    RateUsPanel::Build(world);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
     world.EndBatch();

@@ -3,6 +3,16 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
+#include <thread>
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#define TV_XDG_OPEN 1
+#endif
 
 #include "platform/Log.h"
 #include "platform/PercentEncoding.h"
@@ -48,6 +58,35 @@ bool IsPlainMail(std::string_view url) {
         if (amp == std::string_view::npos) return true;
         fields.remove_prefix(amp + 1);
     }
+}
+
+// The system's address handler. On a Linux desktop that is xdg-open, run directly with the
+// address as its only argument and never through a shell, so nothing in an address is read
+// as a command; the scheme check has already made sure it starts with a letter, so it cannot
+// pass for an option either. Elsewhere SDL knows the platform's own way.
+bool HandToSystem(const std::string& url, std::string& error) {
+#ifdef TV_XDG_OPEN
+    char program[] = "xdg-open";
+    std::string arg = url;
+    char* argv[] = {program, arg.data(), nullptr};
+    pid_t pid = 0;
+    const int rc = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
+    if (rc != 0) {
+        error = std::string("xdg-open: ") + std::strerror(rc);
+        return false;
+    }
+    // xdg-open passes the address on and ends; it is waited for on a thread of its own, so it
+    // does not linger as a zombie and the frame does not wait for a browser to start.
+    std::thread([pid] {
+        int status = 0;
+        waitpid(pid, &status, 0);
+    }).detach();
+    return true;
+#else
+    if (SDL_OpenURL(url.c_str()) == 0) return true;
+    error = SDL_GetError();
+    return false;
+#endif
 }
 
 }  // namespace
@@ -99,8 +138,9 @@ void DesktopUrlOpener::Open(const std::string& url) {
     Log::Info("Open address: " + std::string(ForLog(url)));
     requests_.push_back({url, true});
     // Whether an app takes the address is not reported to the caller; the log keeps it.
-    if (launch_ && SDL_OpenURL(url.c_str()) != 0)
-        Log::Warning(std::string("Open address: the system did not take it: ") + SDL_GetError());
+    std::string error;
+    if (launch_ && !HandToSystem(url, error))
+        Log::Warning("Open address: the system did not take it: " + error);
 }
 
 std::string DesktopUrlOpener::Escape(const std::string& text) const {

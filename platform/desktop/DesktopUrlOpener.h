@@ -4,8 +4,9 @@
 // (subject and body), since a mail program honours others (an attached file, more
 // recipients). Anything else is refused with a log line, since an address can come from
 // downloaded data and another scheme could start a local program. With
-// a window the address goes to SDL_OpenURL, which passes it to the system's opener as data;
-// headless runs and tests only record and log it. Main thread only.
+// a window the address goes to the system's handler as data (xdg-open on a Linux desktop, run
+// without a shell; SDL_OpenURL elsewhere); headless runs and tests only record and log it.
+// Main thread only.
 #include <string>
 #include <string_view>
 #include <vector>

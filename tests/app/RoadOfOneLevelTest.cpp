@@ -81,6 +81,7 @@ TEST_F(RoadOfOneLevel, FromTheTapToTheThumbnailAndBackAfterARelaunch) {
     // Second launch: rebuilt from the keys and the file; no how-to-play panel again; the cells
     // come back as they were left.
     test::Outcome second = Launch(
+        "expect shown RateUsPanel\nclick LaterButton\nwait 0.5\n"  // the second start asks
         "expect shown LevelButtonContainer/Level1/Percentage\n"
         "click MyWorkButton\nwait 0.5\n"
         "expect shown MyWorkContainer_InProgress/Level1\n"
@@ -112,7 +113,8 @@ TEST_F(RoadOfOneLevel, ADeletedThumbnailSendsAnUnfinishedLevelBackToGray) {
               0);
     // A level left in progress with its picture, then the picture removed behind its back.
     test::Outcome painted = Launch(
-        Lines({"click Level1\nwait 1.5\n", kPaint, "click BackButton\nawait 60 shown MainMenu\n",
+        Lines({"click LaterButton\nwait 0.5\n",  // the rate-us panel of the second start
+               "click Level1\nwait 1.5\n", kPaint, "click BackButton\nawait 60 shown MainMenu\n",
                "expect file data/Level1.png\nquit\n"}));
     ASSERT_EQ(painted.code, 0) << painted.err;
     fs::remove(dir.File("data/Level1.png"));

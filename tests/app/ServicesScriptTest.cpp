@@ -55,6 +55,8 @@ TEST_F(ServicesScript, ABucketsNewBuildIsOfferedOncePerRunAcrossReloads) {
                "await 5 shown UpdateGamePanel\n"
                "expect text NewVersionText 1.5.13 Available\n"
                "expect pref ShowUpdatePanel True\nexpect pref LatestVersion 1.5\n"
+               // The second start asks for a rating too, over the prompt.
+               "click RateUsPanel/Card/LaterButton\nwait 0.5\n"
                "click UpdateGamePanel/Card/NoButton\nwait 0.5\n"
                "expect hidden UpdateGamePanel\nexpect shown UpdateButton\n"
                "reload\nwait 0.5\n"

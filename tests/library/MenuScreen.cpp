@@ -19,6 +19,9 @@ namespace tv::test {
 
 MenuScreen::MenuScreen(TestApp& app) : app_(app) {
     app_.Prefs().SetInt("FTGP", 5);
+    // ... who has also been asked to rate the game: the rate-us panel would cover the menu at
+    // the second start, which every Relaunch is.
+    app_.Prefs().SetInt("RateUs_Update_launch", 99);
     Relaunch();
 }
 

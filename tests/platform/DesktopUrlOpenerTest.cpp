@@ -2,9 +2,17 @@
 // anything but web and mail addresses from reaching the system.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <thread>
 
 #include "platform/Log.h"
+#include "platform/ScratchDir.h"
 #include "platform/desktop/DesktopUrlOpener.h"
 
 namespace tv {
@@ -98,6 +106,39 @@ TEST(DesktopUrlOpener, HeadlessRecordsEveryAddressAndLogsRefusalsWithoutTheirQue
     EXPECT_TRUE(log.Contains("refused a mail address (only an address with a subject and a body"));
     EXPECT_FALSE(log.Contains("id_rsa"));
 }
+
+#ifdef __linux__
+// The system's handler gets the address as one argument, run without a shell: a stand-in
+// xdg-open first on PATH writes down the arguments it was given, and an address full of shell
+// syntax arrives whole and runs nothing.
+TEST(DesktopUrlOpener, HandsTheAddressToXdgOpenAsOneArgumentWithoutAShell) {
+    test::ScratchDir dir;
+    const std::string record = dir.File("args.txt");
+    const std::string marker = dir.File("pwned");
+    {
+        std::ofstream script(dir.File("xdg-open"));
+        script << "#!/bin/sh\nprintf '%s\\n' \"$#\" \"$@\" > \"" << record << ".tmp\"\n"
+               << "mv \"" << record << ".tmp\" \"" << record << "\"\n";
+    }
+    ASSERT_EQ(chmod(dir.File("xdg-open").c_str(), 0755), 0);
+    const char* oldPath = std::getenv("PATH");
+    const std::string saved = oldPath ? oldPath : "";
+    setenv("PATH", (dir.Path() + ":" + saved).c_str(), 1);
+
+    DesktopUrlOpener opener(true);
+    const std::string url =
+        "https://example.com/a?q=$(touch " + marker + ")&x=`id`;touch " + marker + "|'\"";
+    opener.Open("file:///etc/passwd");  // refused: never reaches the handler
+    opener.Open(url);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!std::filesystem::exists(record) && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    setenv("PATH", saved.c_str(), 1);
+
+    EXPECT_EQ(test::ScratchDir::Read(record), "1\n" + url + "\n");
+    EXPECT_FALSE(std::filesystem::exists(marker)) << "nothing in the address ran";
+}
+#endif
 
 }  // namespace
 }  // namespace tv

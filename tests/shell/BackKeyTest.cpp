@@ -19,6 +19,8 @@
 #include "library/MenuScreen.h"
 #include "platform/ImageCodec.h"
 #include "shell/BackKey.h"
+#include "shell/RateUs_Update.h"
+#include "shell/SideMenuControls.h"
 
 namespace tv {
 namespace {
@@ -156,6 +158,20 @@ const Case kCases[] = {
          CalendarManager::Instance->btnCustomDate();
      },
      [](TestApp&, GameManager&) { return IsShown(CalendarManager::Instance->YearPanel); }},
+    // Back starts the drawer's close; it is hidden once the close animation has run.
+    {"SideMenu", Where::Menu,
+     [](TestApp& app, MenuScreen&, GameManager&) { ASSERT_TRUE(app.Click("MenuSideButton")); },
+     [](TestApp&, GameManager& gm) { return IsShown(gm.SideMenu) && !gm.Side().Closing(); }},
+    {"RateUs", Where::Menu,
+     [](TestApp&, MenuScreen&, GameManager&) { RateUs_Update::Instance->ShowrateUs(); },
+     [](TestApp&, GameManager&) { return IsShown(RateUs_Update::Instance->RateUsPanel); }},
+    {"DailyRewards", Where::Menu,
+     [](TestApp& app, MenuScreen&, GameManager&) {
+         ASSERT_TRUE(app.Click("MenuSideButton"));
+         app.Wait(0.4f);
+         ASSERT_TRUE(app.Click("DailyRewardsButton"));
+     },
+     [](TestApp&, GameManager& gm) { return IsShown(gm.DailyRewardsPanel); }},
 };
 
 // What is under the overlay is still there: the menu, the level, or the editor.
