@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "platform/Prefs.h"
 
 namespace tv {
 
@@ -60,8 +61,16 @@ bool Game::CheckIfSelectedComplete() const {
     return true;
 }
 
+void Game::PrefetchAhead(const std::vector<Ref<Pixel>>& cells, size_t i) {
+    if (i + kSlotLead < cells.size())
+        if (const Pixel* ahead = cells[i + kSlotLead].Get()) ahead->PrefetchStoredValue(false);
+    if (i + kRecordLead < cells.size())
+        if (const Pixel* ahead = cells[i + kRecordLead].Get()) ahead->PrefetchStoredValue(true);
+}
+
 void Game::checkSwatches() {
     GameObject* holder = ColorButtonsHolder.Get();
+    const bool prefetch = Prefs::Store().WorthPrefetching();
     for (int k = 1; k <= allSwatchID; ++k) {
         GameObject* entryObj = holder ? holder->GetChild(size_t(k - 1)) : nullptr;
         ColorSwatch* entry = entryObj ? entryObj->GetComponent<ColorSwatch>() : nullptr;
@@ -74,8 +83,11 @@ void Game::checkSwatches() {
         entry->PixelsCount = int(group.size());
         for (const Ref<Pixel>& p : group)
             if (Pixel* cell = p.Get()) cell->myColorSwatch = entry;
-        for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get()) cell->checkFilledPixelsCount();
+        // Each cell reads its stored value: the reads of the cells a little ahead start first.
+        for (size_t i = 0; i < group.size(); ++i) {
+            if (prefetch) PrefetchAhead(group, i);
+            if (Pixel* cell = group[i].Get()) cell->checkFilledPixelsCount();
+        }
     }
     if (ScreenFader* fader = ScreenFader::Current()) fader->HideFade();
 }
