@@ -70,15 +70,20 @@ void Game::PrefetchAhead(const std::vector<Ref<Pixel>>& cells, size_t i) {
 
 void Game::checkSwatches() {
     GameObject* holder = ColorButtonsHolder.Get();
-    const bool prefetch = Prefs::Store().WorthPrefetching();
+    const bool prefetch = WorthPrefetching();
     for (int k = 1; k <= allSwatchID; ++k) {
         GameObject* entryObj = holder ? holder->GetChild(size_t(k - 1)) : nullptr;
         ColorSwatch* entry = entryObj ? entryObj->GetComponent<ColorSwatch>() : nullptr;
         if (!entry) continue;
         std::vector<Ref<Pixel>>& group = PixelGroups[k];
+        // The first unfilled cell settles it: a new board's check reads one face per number,
+        // not every cell's.
         bool allFilled = true;
         for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) allFilled = false;
+            if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) {
+                allFilled = false;
+                break;
+            }
         if (allFilled) entry->SetCompleted();
         entry->PixelsCount = int(group.size());
         for (const Ref<Pixel>& p : group)
