@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <ostream>
 #include <set>
 #include <span>
 #include <string>
@@ -30,6 +31,10 @@ struct PictureCase {
     int opaquePer1000;  // share of pixels that are cells
     int colours;        // distinct colours drawn from (before alpha variants)
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out) {
+    *out << c.what << " (" << c.width << " x " << c.height << ")";
+}
 
 // A picture made by a fixed pseudo-random walk: holes, colours that repeat far apart, the same
 // RGB at two alphas, alpha 1/255, and pure white (a cell that counts as filled when built).
