@@ -92,10 +92,10 @@ public:
     float GetFloat(std::string_view key) const;
     std::string GetString(std::string_view key) const;
 
+    // Whether the store is big enough for Prefetch to pay (PrefsTable::WorthPrefetching).
+    bool WorthPrefetching() const { return table_.WorthPrefetching(); }
     // Hints that the key is read soon: its index slot (`record` false, some dozen reads ahead)
     // or its record (`record` true, a few reads ahead). See PrefsTable::PrefetchSlotOf.
-    // WorthPrefetching() says whether the store is big enough for the hints to pay.
-    bool WorthPrefetching() const { return table_.WorthPrefetching(); }
     void Prefetch(std::string_view key, bool record) const {
         record ? table_.PrefetchRecordOf(key) : table_.PrefetchSlotOf(key);
     }

@@ -53,13 +53,13 @@ public:
     // keys fill an index and records far bigger than the caches, and one key at a time waits
     // for its index slot and then for its record.
     void SetAll(const PrefKeyBatch& keys, const PrefValue& value);
+    // Below some 65,536 keys the index and the records stay in the caches and the hints below
+    // would cost more than they save.
+    bool WorthPrefetching() const { return count_ >= kPrefetchFrom; }
     // Hints that Get(key) comes soon, in the two steps SetAll takes: the key's index slot a
     // dozen lookups ahead, then its record a few lookups ahead (found through the slot, which must
     // be in the cache by then). A board's cells read their keys one by one from memory far bigger
     // than the caches; these let the waits overlap. They change nothing.
-    // Below some 65,536 keys the index and the records stay in the caches and the hints would
-    // cost more than they save.
-    bool WorthPrefetching() const { return count_ >= kPrefetchFrom; }
     void PrefetchSlotOf(std::string_view key) const { PrefetchSlot(Hash(key)); }
     void PrefetchRecordOf(std::string_view key) const { PrefetchRecord(Hash(key), key.size()); }
     // Adds a key that is not in the table yet, without queueing it: a value read from the file.
