@@ -1,8 +1,9 @@
 // The colouring board on the real "Game" screen: building a board, the cells' per-frame step,
 // F (every cell filled, its key written and the frame's writes committed), rebuilding a filled
 // board with its palette check, whole frames zoomed out and in, the draw calls of the board,
-// resident memory, and palettes of 10 and 2,500 entries. Sides 16, 64, 128, 256 and 512; the
-// pictures have 40 colours (as many as fit on 16 x 16).
+// resident memory, and palettes of 10 and 2,500 entries. Sides 16, 64, 128, 256, 512 and 1024; the
+// pictures have 40 colours (as many as fit on 16 x 16). The 1024 x 1024 runs take a minute and
+// over a gigabyte on today's board; `--benchmark_filter=/1024` picks them alone.
 //
 // Frames run the engine's frame steps with its input, UI event, layout and store steps, and
 // draw into a counting sink instead of the software rasteriser: what is measured is the CPU
@@ -180,7 +181,8 @@ void BM_Build(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_Build)->Arg(16)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Build)->Arg(16)->Arg(64)->Arg(128)->Arg(256)->Arg(512)->Arg(1024)->Unit(
+    benchmark::kMillisecond);
 
 // From the picture to a playable board: construction, the cells' first frame, the check.
 void BM_BuildToPlayable(benchmark::State& state) {
@@ -199,6 +201,7 @@ BENCHMARK(BM_BuildToPlayable)
     ->Arg(128)
     ->Arg(256)
     ->Arg(512)
+    ->Arg(1024)
     ->Unit(benchmark::kMillisecond);
 
 // Game's frame step (input, the choice between cells and picture, the cells' step) in frames
@@ -227,7 +230,7 @@ void BM_CellStep(benchmark::State& state) {
     state.SetLabel(std::string(views[view]) + (zooming ? ", zooming" : ", idle"));
 }
 BENCHMARK(BM_CellStep)
-    ->ArgsProduct({{16, 64, 128, 256, 512}, {0, 1, 2}, {1}})
+    ->ArgsProduct({{16, 64, 128, 256, 512, 1024}, {0, 1, 2}, {1}})
     ->Args({64, 0, 0})
     ->Args({512, 1, 0})
     ->Unit(benchmark::kMicrosecond);
@@ -253,6 +256,7 @@ BENCHMARK(BM_FillAll)
     ->Arg(128)
     ->Arg(256)
     ->Arg(512)
+    ->Arg(1024)
     ->Unit(benchmark::kMillisecond);
 
 // Reopening a fully filled board: construction, every cell restoring itself, the palette
@@ -277,6 +281,7 @@ BENCHMARK(BM_RebuildFilled)
     ->Arg(128)
     ->Arg(256)
     ->Arg(512)
+    ->Arg(1024)
     ->Unit(benchmark::kMillisecond);
 
 // A whole frame of the screen with the board open, seen whole, with the smallest cells drawn one by
@@ -300,7 +305,46 @@ void BM_Frame(benchmark::State& state) {
     b.Leave();
 }
 BENCHMARK(BM_Frame)
-    ->ArgsProduct({{16, 64, 128, 256, 512}, {0, 1, 2}})
+    ->ArgsProduct({{16, 64, 128, 256, 512, 1024}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond);
+
+// Whole frames while the camera pans (moved a little every frame, within the board) or zooms
+// (its size wobbling), at the zooms a player passes through: the whole board, the smallest
+// cells drawn one by one, a camera size of 32 and of 8. CPU time is the figure: the sink counts
+// the draw calls a GPU would get.
+void BM_PanZoomFrame(benchmark::State& state) {
+    Bench& b = TheBench();
+    const int side = int(state.range(0));
+    b.OpenAndSettle(bench::BlockPicture(side), NextLevel());
+    const int view = int(state.range(1));
+    static const float sizes[] = {0, CellsAtTheirSmallest(), 32, 8};
+    if (view > 0) b.ZoomIn(sizes[view]);
+    const bool zooming = state.range(2) != 0;
+    Camera* cam = Camera::Main();
+    GameObject* camObj = cam->gameObject();
+    const float size = cam->orthographicSize;
+    const Vec3 home = camObj->Position();
+    b.Frames(2);
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        if (zooming) {
+            cam->orthographicSize = size * (frame % 2 ? 0.998f : 1.0f);
+            PanZoom::Instance->RecomputeTextOpacity();
+        } else {
+            // A slow drift to the right and back, as a finger drags.
+            const float dx = float(frame % 64 < 32 ? frame % 32 : 32 - frame % 32) * 0.25f;
+            camObj->SetPosition({home.x + dx, home.y, home.z});
+        }
+        b.Frame();
+    }
+    state.counters["board_draw_calls"] = b.worldCalls;
+    static const char* views[] = {"whole board", "smallest cells", "size 32", "size 8"};
+    state.SetLabel(std::string(views[view]) + (zooming ? ", zooming" : ", panning"));
+    b.Leave();
+}
+BENCHMARK(BM_PanZoomFrame)
+    ->ArgsProduct({{64, 512, 1024}, {0, 1, 2, 3}, {0, 1}})
     ->Unit(benchmark::kMillisecond);
 
 // Palettes of 10 and of 2,500 entries (a 50 x 50 photo): building the board, and a frame

@@ -136,7 +136,7 @@ void BM_GetIntOfExistingCellKeys(benchmark::State& state) {
     state.counters["ns_per_key"] = benchmark::Counter(
         count, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_GetIntOfExistingCellKeys)->Arg(64)->Arg(512)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GetIntOfExistingCellKeys)->Arg(64)->Arg(512)->Arg(1024)->Unit(benchmark::kMicrosecond);
 
 void WriteFrame(benchmark::State& state, PreferenceStore& store) {
     const auto keys = CellKeys("Server12Level", 100);  // 10,000 keys
@@ -243,6 +243,66 @@ void BM_LoadFiftyThousandKeys(benchmark::State& state) {
     state.counters["keys"] = static_cast<double>(keys);
 }
 BENCHMARK(BM_LoadFiftyThousandKeys)->Unit(benchmark::kMillisecond);
+
+// A fully filled 1024 x 1024 board: a million cell keys. Its commit (every key new to the file,
+// one transaction at the end of the frame that filled it, as F does), the load of a store that
+// holds it with its level's keys (the launch after), and what the loaded keys cost in memory
+// (index, arena and SQLite's page cache together, as heap handed out and not yet freed).
+constexpr int kMillionSide = 1024;
+
+void WriteMillionKeys(PreferenceStore& store, const PackedKeys& keys) {
+    for (size_t i = 0; i < keys.Count(); ++i) store.SetInt(keys[i], 5);
+    store.SetString("Level77_InProgress", "Yes");
+    store.SetFloat("Level77_fillPercentage", 100.0f);
+}
+
+void BM_CommitMillionNewKeys(benchmark::State& state) {
+    const PackedKeys keys("Level77", kMillionSide);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<BenchDir>();
+        auto store = std::make_unique<PreferenceStore>();
+        if (!store->Open(dir->Store()).ok()) state.SkipWithError("cannot open the store");
+        state.ResumeTiming();
+        WriteMillionKeys(*store, keys);
+        store->EndFrame();
+        state.PauseTiming();
+        if (store->PendingCount() != 0) state.SkipWithError("the commit left keys queued");
+        store.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    state.counters["keys"] = static_cast<double>(keys.Count());
+}
+BENCHMARK(BM_CommitMillionNewKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_LoadMillionKeys(benchmark::State& state) {
+    BenchDir dir;
+    {
+        const PackedKeys keys("Level77", kMillionSide);
+        PreferenceStore store;
+        (void)store.Open(dir.Store());
+        WriteMillionKeys(store, keys);
+        store.CommitNow();
+    }
+    size_t keys = 0;
+    double heapMb = 0;
+    for (auto _ : state) {
+        const size_t before = HeapBytes();
+        auto store = std::make_unique<PreferenceStore>();
+        (void)store->Open(dir.Store());
+        keys = store->Size();
+        state.PauseTiming();
+        heapMb = static_cast<double>(HeapBytes() - before) / (1024.0 * 1024.0);
+        store.reset();
+        state.ResumeTiming();
+    }
+    if (keys != size_t{kMillionSide} * kMillionSide + 2)
+        state.SkipWithError("store did not load every key");
+    state.counters["keys"] = static_cast<double>(keys);
+    state.counters["heap_MB"] = heapMb;
+}
+BENCHMARK(BM_LoadMillionKeys)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

@@ -260,6 +260,20 @@ void Game::CellNeedsStep(const Pixel& cell) {
     if (const int at = GridIndex(cell); at >= 0) needsStep_.push_back(at);
 }
 
+bool Game::WorthPrefetching() const {
+    return cellGrid_.size() >= kPrefetchFromCells && Prefs::Store().WorthPrefetching();
+}
+
+void Game::CellStarting(const Pixel& cell) {
+    const int at = GridIndex(cell);
+    if (at < 0 || !WorthPrefetching()) return;
+    // Cells start in the order they were made, the grid's order (holes only shift the lead).
+    const size_t slot = size_t(at) + kSlotLead, record = size_t(at) + kRecordLead;
+    if (slot < cellGrid_.size() && cellGrid_[slot]) cellGrid_[slot]->PrefetchStoredValue(false);
+    if (record < cellGrid_.size() && cellGrid_[record])
+        cellGrid_[record]->PrefetchStoredValue(true);
+}
+
 void Game::ForgetCell(const Pixel& cell) {
     const int at = GridIndex(cell);
     if (at < 0) return;

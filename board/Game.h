@@ -92,6 +92,9 @@ public:
     void CellFaceChanged(const Pixel& cell, Color face);
     void CellShown(const Pixel& cell, bool shown);
     void CellNeedsStep(const Pixel& cell);
+    // A cell's first frame is about to read its stored value; the cells made after it follow in
+    // the same frame, so the reads of those a little ahead are started now (a hint only).
+    void CellStarting(const Pixel& cell);
     void ForgetCell(const Pixel& cell);
     // A cell was filled: counts it and stores the level's progress.
     void CellFilled();
@@ -113,12 +116,24 @@ private:
         bool operator==(const StepRange&) const = default;
     };
 
+    // How far ahead of a cell reading its stored value the next cells' index slots and records
+    // are asked for (PreferenceStore::Prefetch): far enough to cover a miss to memory, near
+    // enough that the lines are still in the cache when the read comes.
+    static constexpr size_t kSlotLead = 16;
+    static constexpr size_t kRecordLead = 8;
+    // A smaller board's keys stay in the caches from one read to the next (a 64 x 64 board's
+    // are 140 KB), and the hints would only cost the time to make them.
+    static constexpr size_t kPrefetchFromCells = size_t{1} << 16;
     // Cells' step lists longer than this give their memory back once stepped.
     static constexpr size_t kKeptStepList = 4096;
 
     // The number of every pixel, [x * height + y], 0 where transparent; fills Colors.
     std::vector<int> NumberPixels();
     void FillPixelsFromGrid();
+    // Whether the board and the store are both big enough for the hints to pay.
+    bool WorthPrefetching() const;
+    // The hints of CellStarting for cells[i + kSlotLead] and cells[i + kRecordLead].
+    static void PrefetchAhead(const std::vector<Ref<Pixel>>& cells, size_t i);
     void HandleInput();
     void StepCells();
     void StepCellsInView(float opacity);

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "platform/Prefs.h"
 
 namespace tv {
 
@@ -60,22 +61,38 @@ bool Game::CheckIfSelectedComplete() const {
     return true;
 }
 
+void Game::PrefetchAhead(const std::vector<Ref<Pixel>>& cells, size_t i) {
+    if (i + kSlotLead < cells.size())
+        if (const Pixel* ahead = cells[i + kSlotLead].Get()) ahead->PrefetchStoredValue(false);
+    if (i + kRecordLead < cells.size())
+        if (const Pixel* ahead = cells[i + kRecordLead].Get()) ahead->PrefetchStoredValue(true);
+}
+
 void Game::checkSwatches() {
     GameObject* holder = ColorButtonsHolder.Get();
+    const bool prefetch = WorthPrefetching();
     for (int k = 1; k <= allSwatchID; ++k) {
         GameObject* entryObj = holder ? holder->GetChild(size_t(k - 1)) : nullptr;
         ColorSwatch* entry = entryObj ? entryObj->GetComponent<ColorSwatch>() : nullptr;
         if (!entry) continue;
         std::vector<Ref<Pixel>>& group = PixelGroups[k];
+        // The first unfilled cell settles it: a new board's check reads one face per number,
+        // not every cell's.
         bool allFilled = true;
         for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) allFilled = false;
+            if (Pixel* cell = p.Get(); cell && !cell->IsFilledIn()) {
+                allFilled = false;
+                break;
+            }
         if (allFilled) entry->SetCompleted();
         entry->PixelsCount = int(group.size());
         for (const Ref<Pixel>& p : group)
             if (Pixel* cell = p.Get()) cell->myColorSwatch = entry;
-        for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get()) cell->checkFilledPixelsCount();
+        // Each cell reads its stored value: the reads of the cells a little ahead start first.
+        for (size_t i = 0; i < group.size(); ++i) {
+            if (prefetch) PrefetchAhead(group, i);
+            if (Pixel* cell = group[i].Get()) cell->checkFilledPixelsCount();
+        }
     }
     if (ScreenFader* fader = ScreenFader::Current()) fader->HideFade();
 }

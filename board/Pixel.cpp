@@ -81,6 +81,7 @@ void Pixel::InkNumber(bool highlighted) {
 }
 
 void Pixel::Start() {
+    Game::Call(&Game::CellStarting, *this);
     FindParts();
     // A cell stored as filled comes back filled, quietly: no effect, no sound. The palette
     // entry is not set yet, so the palette check counts it later.
@@ -108,13 +109,25 @@ void Pixel::SetBoardPlace(int x, int y, uint32_t levelNameId) {
 std::string_view Pixel::KeyView() const {
     static std::string key;  // main thread only, like the preference store
     key.clear();
-    if (x_ < 0) return key;
+    AppendKey(key);
+    return key;
+}
+
+void Pixel::AppendKey(std::string& key) const {
+    if (x_ < 0) return;
     key += NameTable::Get(levelNameId_);
     key += '_';
     AppendInt(key, x_);
     key += '_';
     AppendInt(key, y_);
-    return key;
+}
+
+void Pixel::PrefetchStoredValue(bool record) const {
+    // A buffer of its own: the hint is given while another cell's key may be in KeyView's.
+    static std::string key;
+    key.clear();
+    AppendKey(key);
+    if (!key.empty()) Prefs::Prefetch(key, record);
 }
 
 void Pixel::SetFace(Color c) {

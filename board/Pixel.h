@@ -60,6 +60,11 @@ public:
     void ExplosionPower();
     void MagicFillPower();
     bool IsFilledIn() const;
+    // A hint that this cell's stored value is read soon: its index slot (`record` false, a dozen
+    // reads ahead) or its record (`record` true, a few reads ahead). The board gives it for the
+    // cells after the one reading, as a big board's keys lie far outside the caches. It changes
+    // nothing.
+    void PrefetchStoredValue(bool record) const;
     // The per-frame step (text and border alpha from the camera's TextOpacity, the F key).
     // The board runs it for its cells; see Game for which cells a frame reaches.
     void FrameStep(float textOpacity, bool fillKeyDown);
@@ -97,6 +102,7 @@ private:
     void NeedsStep();
     // PlayerPrefID() in a buffer shared by all cells: valid until the next call.
     std::string_view KeyView() const;
+    void AppendKey(std::string& key) const;
     // About how long this board's cell keys are: the level name, the separators and two
     // three-digit places.
     size_t KeyBytes() const { return NameTable::Get(levelNameId_).size() + 8; }

@@ -3,6 +3,6 @@
 // --image and downloaded level pictures are all held to it.
 namespace tv {
 
-inline constexpr int kMaxBoardSide = 512;
+inline constexpr int kMaxBoardSide = 1024;
 
 }  // namespace tv

@@ -92,6 +92,14 @@ public:
     float GetFloat(std::string_view key) const;
     std::string GetString(std::string_view key) const;
 
+    // Whether the store is big enough for Prefetch to pay (PrefsTable::WorthPrefetching).
+    bool WorthPrefetching() const { return table_.WorthPrefetching(); }
+    // Hints that the key is read soon: its index slot (`record` false, some dozen reads ahead)
+    // or its record (`record` true, a few reads ahead). See PrefsTable::PrefetchSlotOf.
+    void Prefetch(std::string_view key, bool record) const {
+        record ? table_.PrefetchRecordOf(key) : table_.PrefetchSlotOf(key);
+    }
+
     // True once the key was ever written, whatever its value or type.
     bool HasKey(std::string_view key) const;
     std::optional<Type> TypeOf(std::string_view key) const;

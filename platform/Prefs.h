@@ -31,6 +31,7 @@ public:
     static float GetFloat(std::string_view key) { return Store().GetFloat(key); }
     static std::string GetString(std::string_view key) { return Store().GetString(key); }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
+    static void Prefetch(std::string_view key, bool record) { Store().Prefetch(key, record); }
     // False while the store's file is there but could not be read: counters then read 0
     // although the file holds more (see PreferenceStore::IsLoaded).
     static bool IsLoaded() { return Store().IsLoaded(); }

@@ -53,6 +53,15 @@ public:
     // keys fill an index and records far bigger than the caches, and one key at a time waits
     // for its index slot and then for its record.
     void SetAll(const PrefKeyBatch& keys, const PrefValue& value);
+    // Below some 65,536 keys the index and the records stay in the caches and the hints below
+    // would cost more than they save.
+    bool WorthPrefetching() const { return count_ >= kPrefetchFrom; }
+    // Hints that Get(key) comes soon, in the two steps SetAll takes: the key's index slot a
+    // dozen lookups ahead, then its record a few lookups ahead (found through the slot, which must
+    // be in the cache by then). A board's cells read their keys one by one from memory far bigger
+    // than the caches; these let the waits overlap. They change nothing.
+    void PrefetchSlotOf(std::string_view key) const { PrefetchSlot(Hash(key)); }
+    void PrefetchRecordOf(std::string_view key) const { PrefetchRecord(Hash(key), key.size()); }
     // Adds a key that is not in the table yet, without queueing it: a value read from the file.
     // A key already there keeps its value.
     void Add(std::string_view key, const PrefValue& value);
@@ -78,6 +87,7 @@ private:
     // How far ahead SetAll asks for a key's index slot, and for its record once that slot is in.
     static constexpr size_t kSlotLead = 16;
     static constexpr size_t kRecordLead = 8;
+    static constexpr size_t kPrefetchFrom = size_t{1} << 16;
 
     static uint32_t Hash(std::string_view key);
     // The slot holding the key, or the empty slot where it would go. The index must not be empty.

@@ -2,6 +2,8 @@
 // strip scroll, and the reset.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "board/BoardTestScreen.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/CanvasGroup.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "platform/PrefKeyBatch.h"
 
 namespace tv::test {
 namespace {
@@ -43,6 +46,54 @@ TEST(Palette, CheckCountsRestoredCellsFinishesFullNumbersAndLiftsTheFader) {
     auto* fader = screen.manager().Fader->GetComponent<CanvasGroup>();
     EXPECT_EQ(fader->alpha, 0);
     EXPECT_FALSE(fader->blocksRaycasts);
+}
+
+// A board and a store both too big for the caches: cells then ask for the stored values of the
+// cells ahead of them while they read their own (a hint that must change nothing), at their
+// first frame and in the check.
+TEST(Palette, ABigBoardOverABigStoreRestoresAndCountsExactlyTheStoredCells) {
+    constexpr int kSide = 256;  // 65,536 cells: where the hints start
+    Bitmap picture(kSide, kSide);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            picture.SetPixelFromBottom(x, y, {uint8_t(40 + 60 * (x % 3)), 90, 200, 255});
+    TestApp app;
+    BoardTestScreen screen(app);
+    PrefKeyBatch otherLevel, stored;
+    auto key = [](const char* level, int x, int y) {
+        return std::string(level) + "_" + std::to_string(x) + "_" + std::to_string(y);
+    };
+    int storedOfTwo = 0;
+    for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < kSide; ++y) {
+            otherLevel.Add(key("Level3", x, y));
+            // Number 1 (x % 3 == 0) stored whole, number 2 on even rows, number 3 not at all.
+            if (x % 3 == 0 || (x % 3 == 1 && y % 2 == 0)) stored.Add(key("Level2", x, y));
+            storedOfTwo += x % 3 == 1 && y % 2 == 0;
+        }
+    app.Prefs().SetInts(otherLevel, 5);
+    app.Prefs().SetInts(stored, 5);
+    ASSERT_TRUE(app.Prefs().WorthPrefetching());
+    screen.Open(picture, "Level2");
+    ColorSwatch& one = screen.entry(1);
+    ColorSwatch& two = screen.entry(2);
+    ColorSwatch& three = screen.entry(3);
+    EXPECT_TRUE(one.Completed);
+    EXPECT_EQ(one.ColoredPixels, one.PixelsCount);
+    EXPECT_FALSE(two.Completed);
+    EXPECT_EQ(two.ColoredPixels, storedOfTwo);
+    EXPECT_EQ(three.ColoredPixels, 0);
+    EXPECT_EQ(screen.game().FilledPixelsCount, int(stored.Size()));
+    int wrong = 0;
+    for (int x = 0; x < kSide && wrong < 5; ++x)
+        for (int y = 0; y < kSide && wrong < 5; ++y) {
+            const bool want = x % 3 == 0 || (x % 3 == 1 && y % 2 == 0);
+            if (screen.cell(x, y).IsFilledIn() != want) {
+                ++wrong;
+                ADD_FAILURE() << "cell " << x << "," << y << " filled: " << !want;
+            }
+        }
+    EXPECT_EQ(app.Prefs().GetInt(key("Level2", 1, 1)), 0) << "an unstored cell got a value";
 }
 
 TEST(Palette, LastCellOfTheOnlyNumberCompletesTheLevel) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/BoardLimits.h"
 #include "platform/ImageCodec.h"
 #include "tests/platform/ScratchDir.h"
 
@@ -40,7 +41,7 @@ TEST(BoardCommandLineTest, UnopenableBoardsEndTheProgramWithOneLineSayingWhy) {
     ScratchDir dir;
     ScratchDir::Write(dir.File("junk.png"), "GIF89a, not a PNG");
     ScratchDir::Write(dir.File("empty.png"), "");
-    Result<ImageBytes> big = EncodePng(Bitmap(600, 20));
+    Result<ImageBytes> big = EncodePng(Bitmap(kMaxBoardSide + 1, 20));
     ASSERT_TRUE(big.ok());
     ScratchDir::Write(dir.File("big.png"), std::string(big->begin(), big->end()));
     ASSERT_EQ(mkfifo(dir.File("pipe.png").c_str(), 0600), 0);
@@ -49,10 +50,11 @@ TEST(BoardCommandLineTest, UnopenableBoardsEndTheProgramWithOneLineSayingWhy) {
         std::string args;
         const char* reason;
     };
+    const std::string limit = "at most " + std::to_string(kMaxBoardSide) + " pixels a side";
     const Case cases[] = {
         {"--image " + dir.File("junk.png"), "cannot be opened: neither a PNG nor a JPEG"},
         {"--image " + dir.File("empty.png"), "cannot be opened: the file is empty"},
-        {"--image " + dir.File("big.png"), "at most 512 pixels a side"},
+        {"--image " + dir.File("big.png"), limit.c_str()},
         {"--image " + dir.File("missing.png"), "cannot open"},
         {"--image " + dir.File("folder.png"), "folder.png: a directory, not a file"},
         {"--image " + dir.File("pipe.png"), "pipe.png: a named pipe, not a regular file"},

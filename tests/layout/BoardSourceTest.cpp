@@ -129,7 +129,9 @@ TEST(BoardSourceTest, PicturesOverTheSideLimitAreRefused) {
     for (const char* name : {"wide.png", "tall.png"}) {
         Result<BoardPicture> big = BoardSource::ImageFile(dir.File(name));
         ASSERT_FALSE(big.ok()) << name;
-        EXPECT_NE(big.error().find("at most 512 pixels a side"), std::string::npos) << big.error();
+        const std::string limit =
+            "at most " + std::to_string(BoardSource::kMaxSide) + " pixels a side";
+        EXPECT_NE(big.error().find(limit), std::string::npos) << big.error();
     }
 }
 

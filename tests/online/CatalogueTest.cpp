@@ -402,16 +402,17 @@ TEST_F(CatalogueTest, PicturesLargerThanABoardGetNoButtonAndCopiesShareOnePictur
     Launch([&] { return log.Contains("Download Failed_") && Button("Server1"); });
     EXPECT_EQ(Button("ServerHuge"), nullptr);
     EXPECT_TRUE(fs::exists(app.DataFile("ServerHuge.png")));
-    EXPECT_TRUE(
-        log.Contains("Download Failed_the picture is 513 x 513 pixels; a board takes "
-                     "at most 512 a side"));
+    const std::string side = std::to_string(kMaxBoardSide + 1);
+    const std::string huge = "the picture is " + side + " x " + side + " pixels";
+    EXPECT_TRUE(log.Contains("Download Failed_" + huge + "; a board takes at most " +
+                             std::to_string(kMaxBoardSide) + " a side"));
 
     // The next start finds it here: no button, no second download, a log line.
     MainScreen::Reload();
     app.Frames(2);
     Until([&] { return Button("Server1") != nullptr; });
     EXPECT_EQ(Button("ServerHuge"), nullptr);
-    EXPECT_TRUE(log.Contains("No button for ServerHuge: the picture is 513 x 513 pixels"));
+    EXPECT_TRUE(log.Contains("No button for ServerHuge: " + huge));
     EXPECT_EQ(Requests("Levels/ServerHuge.png"), 1u);
 
     const OpenLevel* all = Button("Server1")->GetComponent<OpenLevel>();
