@@ -6,6 +6,7 @@ DesktopServices::DesktopServices(const Options& options)
     : cloudFileStore(
           DesktopCloudFileStore::Settings{.bucket = options.bucket, .reachability = &reachability}),
       gallery(options.galleryFolder),
+      shareSheet(&gallery, options.useClipboard),
       urlOpener(options.openAddresses) {
     reachability.SetBucket(options.bucket);
     if (options.offline) reachability.SetForcedOffline(true);

@@ -30,6 +30,8 @@ public:
     struct Options {
         // A window: addresses go to the system's opener. Headless: they are only recorded.
         bool openAddresses = false;
+        // A window: a shared picture also goes to the clipboard (see DesktopShareSheet).
+        bool useClipboard = false;
         std::string galleryFolder;  // see DesktopGallery
         BucketAddress bucket;       // where downloads come from; not usable: none
         bool offline = false;       // reachability forced off, downloads fail (--offline)
@@ -55,8 +57,8 @@ public:
     DesktopRemoteConfig remoteConfig;
     DesktopPushMessaging pushMessaging;
     DesktopPermissions permissions;
+    DesktopGallery gallery;  // before the share sheet, which keeps its copies there
     DesktopShareSheet shareSheet;
-    DesktopGallery gallery;
     DesktopReviewFlow reviewFlow;
     DesktopHaptics haptics;
     DesktopToasts toasts;
