@@ -30,6 +30,7 @@
 #include "common/ScreenFader.h"
 #include "common/Vibration.h"
 #include "creation/EditorFront.h"
+#include "creation/PictureSharing.h"
 #include "library/CategoryPages.h"
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
@@ -50,6 +51,7 @@ GameManager::GameManager()
       editor_(
           std::make_unique<EditorFront>(EditorFront::Parts{*play_, *controls_, *tabs_, *flow_})),
       calendar_(std::make_unique<CalendarFront>()),
+      sharing_(std::make_unique<PictureSharing>(*play_)),
       imgName(play_->imgName),
       _canSave(play_->_canSave),
       _canSaveCustom(flow_->_canSaveCustom),
@@ -160,6 +162,7 @@ GameManager::GameManager()
       CustomPreviewPanel(editor_->CustomPreviewPanel),
       CustomPreviewImg(editor_->CustomPreviewImg),
       CustomButtonPrefab(tabs_->CustomButtonPrefab),
+      icon(sharing_->icon),
       refreshDailyEvent(flow_->signals.refreshDailyEvent),
       refreshStories(flow_->signals.refreshStories),
       askForReview(flow_->signals.askForReview),
@@ -181,6 +184,7 @@ void GameManager::Awake() {
     flow_->Install();
     editor_->Install();
     calendar_->Install();
+    sharing_->Install();
     // The cell shapes the asset registry draws, unless the layout gave others.
     shapes_->UseDefaultSprites();
     // Signals up from the board: the flow finishes the level and captures the new shape.
@@ -201,6 +205,7 @@ void GameManager::OnDestroy() {
     flow_->Uninstall();
     editor_->Uninstall();
     calendar_->Uninstall();
+    sharing_->Uninstall();
 }
 
 // --- forwards: power-ups
@@ -254,6 +259,17 @@ void GameManager::ExplosionPowerUsed() {
 }
 void GameManager::MagicPowerUsed() {
     powers_->MagicPowerUsed();
+}
+
+// --- forwards: sharing and the gallery
+void GameManager::btnShare() {
+    sharing_->btnShare();
+}
+void GameManager::btnShareApp() {
+    sharing_->btnShareApp();
+}
+void GameManager::btnSaveToGallery() {
+    sharing_->btnSaveToGallery();
 }
 
 // --- forwards: cell shapes

@@ -14,6 +14,7 @@
 //   library/LevelFlow.h     opening, restarting, completing and leaving a level
 //   creation/EditorFront.h  the pixel editor and custom art
 //   calendar/CalendarFront.h the daily event preview
+//   creation/PictureSharing.h sharing a picture or the app, saving a picture to the gallery
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
@@ -35,6 +36,7 @@
 namespace tv {
 
 class CalendarFront;
+class PictureSharing;
 class CategoryPages;
 class EditorFront;
 class LevelFlow;
@@ -65,6 +67,7 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<LevelFlow> flow_;
     std::unique_ptr<EditorFront> editor_;
     std::unique_ptr<CalendarFront> calendar_;
+    std::unique_ptr<PictureSharing> sharing_;
 
 public:
     GameManager();
@@ -83,6 +86,7 @@ public:
     LevelFlow& Flow() { return *flow_; }
     EditorFront& Editor() { return *editor_; }
     CalendarFront& Calendar() { return *calendar_; }
+    PictureSharing& Sharing() { return *sharing_; }
 
     // --- level state (board/PlayState.h)
     std::string& imgName;  // level on the board; empty on the menu
@@ -199,6 +203,12 @@ public:
     void btnShowCustomPreviewPanel(const Sprite* sprite);
     void btnClosePreviewPanel();
     void DeleteCustomArt();
+
+    // --- sharing and the gallery (creation/PictureSharing.h)
+    Bitmap& icon;  // the app's icon, which sharing the app attaches
+    void btnShare();
+    void btnShareApp();
+    void btnSaveToGallery();
 
     // --- operations
     void StopHelpMove();

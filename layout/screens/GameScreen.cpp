@@ -34,6 +34,7 @@
 #include "layout/panels/SettingsPanel.h"
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/RemoteCatalogue.h"
+#include "layout/screens/SplashEmblem.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
 
@@ -128,6 +129,9 @@ void GameScreen::Build(World& world) {
     gm->WrongFillToggle = true;
     SoundPlayers::Build(world, *gm);
     gm->BGMusics = {"music_1", "music_2", "music_3"};
+    // Drawn once a process: every reload of the screen shares the same pixels.
+    static const Bitmap icon = SplashEmblem::IconPicture();
+    gm->icon = icon;
     BackgroundMusic::Build(world);
     // Before the menu: its level buttons register their categories with the catalogue.
     RemoteCatalogue::Build(world, *gm);
