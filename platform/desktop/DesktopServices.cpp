@@ -7,7 +7,8 @@ DesktopServices::DesktopServices(const Options& options)
           DesktopCloudFileStore::Settings{.bucket = options.bucket, .reachability = &reachability}),
       gallery(options.galleryFolder),
       shareSheet(&gallery, options.useClipboard),
-      urlOpener(options.openAddresses) {
+      urlOpener(options.openAddresses),
+      pictureLibrary(options.galleryFolder) {
     reachability.SetBucket(options.bucket);
     if (options.offline) reachability.SetForcedOffline(true);
     if (options.denyStorage)
@@ -37,6 +38,7 @@ Services DesktopServices::AsServices() {
     services.deviceInfo = &deviceInfo;
     services.urlOpener = &urlOpener;
     services.cameraFeed = &cameraFeed;
+    services.pictureLibrary = &pictureLibrary;
     return services;
 }
 

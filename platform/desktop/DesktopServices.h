@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopHaptics.h"
 #include "platform/desktop/DesktopPermissions.h"
+#include "platform/desktop/DesktopPictureLibrary.h"
 #include "platform/desktop/DesktopPushMessaging.h"
 #include "platform/desktop/DesktopReachability.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
@@ -65,6 +66,7 @@ public:
     DesktopDeviceInfo deviceInfo;
     DesktopUrlOpener urlOpener;
     DesktopCameraFeed cameraFeed;
+    DesktopPictureLibrary pictureLibrary;  // the gallery's folder
 
 private:
     bool installed_ = false;
