@@ -6,6 +6,7 @@
 #include "common/ScreenFader.h"
 #include "creation/DrawManager.h"
 #include "creation/EditorFront.h"
+#include "creation/PicturePicker.h"
 #include "engine/Engine.h"
 #include "library/CategoryPages.h"
 #include "shell/GameManager.h"
@@ -42,6 +43,17 @@ constexpr BackKey::Overlay kOverlays[] = {
      [](GameManager& gm) { gm.btnHelp(); }},
     {"SettingsPanel", [](GameManager& gm) { return IsShown(gm.SettingsPanel); },
      [](GameManager& gm) { gm.btnSettings(); }},
+    // The picture's choice first, then the list of pictures under it.
+    {"PictureChoice",
+     [](GameManager&) {
+         return PicturePicker::Instance && IsShown(PicturePicker::Instance->PictureChoicePanel);
+     },
+     [](GameManager&) { PicturePicker::Call(&PicturePicker::CloseTopPanel); }},
+    {"PicturesList",
+     [](GameManager&) {
+         return PicturePicker::Instance && IsShown(PicturePicker::Instance->PicturesPanel);
+     },
+     [](GameManager&) { PicturePicker::Call(&PicturePicker::CloseTopPanel); }},
     {"ColorPicker", PickerOfTheEditor,
      [](GameManager&) { DrawManager::Call(&DrawManager::btnColorPicker); }},
     // As "Keep drawing": the drawing stays in the editor.

@@ -29,6 +29,7 @@
 #include "layout/menu/MainMenuLayout.h"
 #include "layout/panels/HowToPlayPanel.h"
 #include "layout/panels/InfoPanel.h"
+#include "layout/panels/PicturePanels.h"
 #include "layout/panels/PowerHelpPanel.h"
 #include "layout/panels/ScreenFader.h"
 #include "layout/panels/SettingsPanel.h"
@@ -144,6 +145,7 @@ void GameScreen::Build(World& world) {
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>(), templates);
     EditorLayout::Build(world, templates, *gm);
     MainMenuLayout::Build(world, *gm);
+    PicturePanels::Build(world);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
     world.EndBatch();
