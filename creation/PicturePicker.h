@@ -44,7 +44,6 @@ public:
 
     // What back closes first: the choice, else the list; false when neither is open.
     bool CloseTopPanel();
-    const PictureImport::Choice& Choice() const { return choice_; }
     // The board the preview shows.
     const Bitmap& Preview() const { return preview_; }
 
