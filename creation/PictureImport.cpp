@@ -5,6 +5,7 @@
 #include <span>
 
 #include "creation/ColourReducer.h"
+#include "creation/ExifOrientation.h"
 #include "creation/PictureGrid.h"
 #include "engine/loop/LaunchOptions.h"
 #include "library/BoardLaunch.h"
@@ -79,7 +80,8 @@ Result<Bitmap> PictureImport::ReadPicture(const std::string& path) {
                                              bytes->size());
     Result<Bitmap> picture = Decode(data, DecodeRefusal::ReportedByCaller);
     if (!picture) return Status::Fail(shown + " cannot be opened: " + Printable(picture.error()));
-    return picture;
+    // A phone's portrait photo is stored on its side with a note to turn it.
+    return ExifOrientation::Apply(*picture, ExifOrientation::Of(data));
 }
 
 Result<BoardPicture> PictureImport::FromFile(const std::string& path, Choice choice) {

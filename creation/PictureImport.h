@@ -42,7 +42,8 @@ public:
     // The board's picture: the grid, then the colours.
     static Bitmap Reduce(const Bitmap& picture, Choice choice);
     static std::string LevelName(std::string_view path, const Bitmap& picture, Choice choice);
-    // Decodes a PNG or JPEG file; a reason in one line when it cannot.
+    // Decodes a PNG or JPEG file, turned as its EXIF orientation says; a reason in one line
+    // when it cannot.
     static Result<Bitmap> ReadPicture(const std::string& path);
     static Result<BoardPicture> FromFile(const std::string& path, Choice choice);
 
