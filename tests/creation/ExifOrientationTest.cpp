@@ -16,38 +16,35 @@ namespace tv {
 namespace {
 
 // A JPEG of `picture` with an EXIF segment carrying `orientation` (type `type`) in the given
-// byte order, placed right after the start marker.
+// byte order, placed right after the start marker. Built byte by byte: GCC 12's release build
+// misreads vector inserts of short lists as overflows.
 std::vector<std::uint8_t> JpegWith(const Bitmap& picture, int orientation, bool little,
                                    std::uint16_t type = 3) {
     std::vector<std::uint8_t> tiff;
     auto u16 = [&](std::uint32_t v) {
-        if (little)
-            tiff.insert(tiff.end(), {std::uint8_t(v), std::uint8_t(v >> 8)});
-        else
-            tiff.insert(tiff.end(), {std::uint8_t(v >> 8), std::uint8_t(v)});
+        tiff.push_back(std::uint8_t(little ? v : v >> 8));
+        tiff.push_back(std::uint8_t(little ? v >> 8 : v));
     };
     auto u32 = [&](std::uint32_t v) {
-        if (little)
-            u16(v & 0xFFFF), u16(v >> 16);
-        else
-            u16(v >> 16), u16(v & 0xFFFF);
+        u16(little ? v & 0xFFFF : v >> 16);
+        u16(little ? v >> 16 : v & 0xFFFF);
     };
-    tiff.insert(tiff.end(), little ? std::initializer_list<std::uint8_t>{'I', 'I'}
-                                   : std::initializer_list<std::uint8_t>{'M', 'M'});
+    tiff.push_back(little ? 'I' : 'M');
+    tiff.push_back(little ? 'I' : 'M');
     u16(42);
     u32(8);
     u16(2);  // two entries: something else first, then the orientation
     u16(0x010F), u16(2), u32(1), u32(0);
     u16(0x0112), u16(type), u32(1), u16(std::uint32_t(orientation)), u16(0);
     u32(0);
-    std::vector<std::uint8_t> segment = {'E', 'x', 'i', 'f', 0, 0};
-    segment.insert(segment.end(), tiff.begin(), tiff.end());
-    const std::size_t length = segment.size() + 2;
+    const std::size_t length = 2 + 6 + tiff.size();
+    std::vector<std::uint8_t> out;
+    for (int b : {0xFF, 0xD8, 0xFF, 0xE1, int(length >> 8), int(length & 0xFF)})
+        out.push_back(std::uint8_t(b));
+    for (char c : std::string("Exif\0\0", 6)) out.push_back(std::uint8_t(c));
+    for (std::uint8_t b : tiff) out.push_back(b);
     const ImageBytes jpeg = EncodeJpeg(picture).value();
-    std::vector<std::uint8_t> out = {
-        0xFF, 0xD8, 0xFF, 0xE1, std::uint8_t(length >> 8), std::uint8_t(length)};
-    out.insert(out.end(), segment.begin(), segment.end());
-    out.insert(out.end(), jpeg.begin() + 2, jpeg.end());
+    for (std::size_t i = 2; i < jpeg.size(); ++i) out.push_back(jpeg[i]);
     return out;
 }
 
