@@ -100,6 +100,14 @@ CommandLine ProgramOptions::Table(ProgramOptions& out) {
                   config.bucket = v;
                   return Status::Ok();
               });
+    table.Add("--pictures", "DIR",
+              "the pictures folder: the pictures to open, the gallery and shared copies (default "
+              "$XDG_PICTURES_DIR, else ~/Pictures)",
+              [&config](const std::string& v) {
+                  if (v.empty()) return Status::Fail("needs a directory");
+                  config.galleryDir = v;
+                  return Status::Ok();
+              });
     table.AddFlag("--offline", "play without network: nothing is downloaded",
                   [&config] { config.offline = true; });
     table.AddFlag("--deny-permissions",

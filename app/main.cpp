@@ -9,6 +9,7 @@
 
 #include "app/ProgramOptions.h"
 #include "common/MainScreen.h"
+#include "creation/PictureImport.h"
 #include "engine/Engine.h"
 #include "engine/automation/Automation.h"
 #include "engine/automation/ScriptParser.h"
@@ -109,7 +110,8 @@ int Main(int argc, char** argv) {
     tv::SplashScreen::Register();
     tv::GameScreen::Register();
     // A picture file given on the command line is checked before a window opens.
-    if (tv::Status image = tv::BoardLaunch::PrepareImage(); !image) return Fail(1, image.error());
+    if (tv::Status image = tv::PictureImport::PrepareLaunch(); !image)
+        return Fail(1, image.error());
     // The program picks the platform: on a desktop, the desktop's services.
     options.engine.services = tv::DesktopBackend::Factory();
     auto engine = tv::Engine::Create(options.engine);

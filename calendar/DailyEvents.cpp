@@ -82,6 +82,7 @@ void DailyEvents::ShowProgressMarks(bool percentage, bool complete) {
 }
 
 void DailyEvents::SetPlayable(bool playable) {
+    SetShown(PreviewPart(kShareButtons), playable);
     const MenuTabs* tabs = MenuTabs::Current();
     GameObject* play =
         CalendarFront::Current() && tabs ? tabs->DailyEventPlayButton.Get() : nullptr;

@@ -23,6 +23,8 @@ public:
     static constexpr float kCaptureSide = 370;  // the player's capture, in colour
     static constexpr float kPictureSide = 250;  // the picture not started yet, in gray
     static constexpr const char* kFolder = "DailyEvents/";
+    // The preview's share, invite and gallery buttons, shown with the play button.
+    static constexpr const char* kShareButtons = "DailyEventShareButtons";
 
     std::string dailyEventImgName;  // the event the play button opens
 

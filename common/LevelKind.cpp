@@ -20,6 +20,7 @@ LevelKind::LevelKind(std::string_view name) {
     if (Contains(name, "Story")) bits_ |= kStory;
     if (Contains(name, "Part")) bits_ |= kPart;
     if (Contains(name, "Custom")) bits_ |= kCustom;
+    if (name.starts_with("Image_")) bits_ |= kImage;
 }
 
 std::string LevelKind::AnalyticsPrefix(std::string_view levelName) {

@@ -9,6 +9,7 @@
 //   contains "Story"             a part of a story (the part's name adds "Part")
 //   contains "Custom"            a picture drawn in the editor (CustomArt_0)
 //   contains "Level", none above a level shipped with the game (Level2)
+//   begins with "Image_"         a picture of the player's own (--image, a picked picture)
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,10 +26,12 @@ public:
     // A story part button opens its level without an "Image" child showing.
     bool IsStoryPart() const { return Has(kPart); }
     bool IsCustom() const { return Has(kCustom); }
+    bool IsOwnPicture() const { return Has(kImage); }
     bool IsShipped() const { return Has(kLevel) && !Has(kServer | kEvent | kStory | kCustom); }
     // Leaving or finishing such a level captures a thumbnail: names with "Level", "Custom",
-    // "Story" or "Event" (so downloaded levels, whose names hold "Level" too, are captured).
-    bool HasThumbnail() const { return Has(kLevel | kCustom | kStory | kEvent); }
+    // "Story" or "Event" (so downloaded levels, whose names hold "Level" too, are captured),
+    // and the player's own pictures, whose finished board is what sharing hands on.
+    bool HasThumbnail() const { return Has(kLevel | kCustom | kStory | kEvent | kImage); }
     // "<level>_Edit.png" for downloaded and event pictures, whose "<level>.png" is the source
     // picture itself; "<level>.png" for every other level.
     bool ThumbnailIsEditCopy() const { return Has(kServer | kEvent); }
@@ -46,6 +49,7 @@ private:
         kStory = 8,
         kPart = 16,
         kCustom = 32,
+        kImage = 64,
     };
     bool Has(unsigned mask) const { return (bits_ & mask) != 0; }
     uint8_t bits_ = 0;

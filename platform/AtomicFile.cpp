@@ -54,6 +54,36 @@ Status Failed(std::string_view what, const std::string& path, int error) {
     return Status::Fail(std::string(what) + " " + path + ": " + std::strerror(error));
 }
 
+std::string TemporaryName(const std::string& name) {
+    static std::atomic<unsigned> counter{0};
+    return "." + name + std::string(kTempMarker) + std::to_string(getpid()) + "-" +
+           std::to_string(counter++);
+}
+
+// Creates `temp` (relative to the folder `at`, or a path with AT_FDCWD), fills and syncs it.
+// On failure nothing is left behind. `shown` names the target in the reason.
+Status WriteTemporary(int at, const std::string& temp, std::string_view bytes,
+                      const std::string& shown) {
+    const int fd =
+        openat(at, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) return Failed("cannot write", shown, errno);
+    bool ok = WriteFully(fd, bytes.data(), bytes.size());
+    int error = ok ? 0 : errno;
+    if (ok && currentSync.load()(fd) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        unlinkat(at, temp.c_str(), 0);
+        return Failed("cannot write", shown, error);
+    }
+    return Status::Ok();
+}
+
 }  // namespace
 
 AtomicFile::Sync AtomicFile::ReplaceSync(Sync replacement) {
@@ -61,9 +91,7 @@ AtomicFile::Sync AtomicFile::ReplaceSync(Sync replacement) {
 }
 
 std::string AtomicFile::TemporaryPathFor(const std::string& path) {
-    static std::atomic<unsigned> counter{0};
-    return ParentOf(path) + "/." + NameOf(path) + std::string(kTempMarker) +
-           std::to_string(getpid()) + "-" + std::to_string(counter++);
+    return ParentOf(path) + "/" + TemporaryName(NameOf(path));
 }
 
 Status AtomicFile::Commit(const std::string& temp, const std::string& path) {
@@ -85,24 +113,23 @@ Status AtomicFile::Write(const std::string& path, std::string_view bytes) {
     if (path.empty() || NameOf(path).empty())
         return Status::Fail("cannot write to an empty file name");
     const std::string temp = TemporaryPathFor(path);
-
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return Failed("cannot write", path, errno);
-    bool ok = WriteFully(fd, bytes.data(), bytes.size());
-    int error = ok ? 0 : errno;
-    if (ok && currentSync.load()(fd) != 0) {
-        error = errno;
-        ok = false;
-    }
-    if (close(fd) != 0 && ok) {
-        error = errno;
-        ok = false;
-    }
-    if (!ok) {
-        unlink(temp.c_str());
-        return Failed("cannot write", path, error);
-    }
+    if (Status written = WriteTemporary(AT_FDCWD, temp, bytes, path); !written) return written;
     return Commit(temp, path);
+}
+
+Status AtomicFile::WriteIn(int folder, const std::string& name, std::string_view bytes,
+                           const std::string& shown) {
+    if (name.empty() || name.find('/') != std::string::npos)
+        return Status::Fail("cannot write " + shown + ": not a plain file name");
+    const std::string temp = TemporaryName(name);
+    if (Status written = WriteTemporary(folder, temp, bytes, shown); !written) return written;
+    if (renameat(folder, temp.c_str(), folder, name.c_str()) != 0) {
+        const int error = errno;
+        unlinkat(folder, temp.c_str(), 0);
+        return Failed("cannot replace", shown, error);
+    }
+    currentSync.load()(folder);
+    return Status::Ok();
 }
 
 bool AtomicFile::IsTemporaryName(std::string_view name) {

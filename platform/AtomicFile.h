@@ -19,6 +19,11 @@ public:
     // Replaces (or creates) `path` with `bytes`. On failure the old file is untouched and no
     // temporary file is left; the reason names the step and the system's error.
     static Status Write(const std::string& path, std::string_view bytes);
+    // The same inside a folder already open (`folder`, a descriptor), for a writer that opened
+    // it without following links: `name` is a plain name in it, `shown` names the target in a
+    // failure's reason. A link in the target's place is replaced, never followed.
+    static Status WriteIn(int folder, const std::string& name, std::string_view bytes,
+                          const std::string& shown);
     // True for exactly the temporary names Write makes.
     static bool IsTemporaryName(std::string_view fileName);
 

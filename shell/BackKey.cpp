@@ -6,6 +6,7 @@
 #include "common/ScreenFader.h"
 #include "creation/DrawManager.h"
 #include "creation/EditorFront.h"
+#include "creation/PicturePicker.h"
 #include "engine/Engine.h"
 #include "library/CategoryPages.h"
 #include "shell/GameManager.h"
@@ -59,6 +60,17 @@ constexpr BackKey::Overlay kOverlays[] = {
     // which changes nothing, rather than letting back fall through to quitting.
     {"SideMenu", [](GameManager& gm) { return IsShown(gm.SideMenu); },
      [](GameManager& gm) { gm.btnSideMenu(); }},
+    // The picture's choice first, then the list of pictures under it.
+    {"PictureChoice",
+     [](GameManager&) {
+         return PicturePicker::Instance && IsShown(PicturePicker::Instance->PictureChoicePanel);
+     },
+     [](GameManager&) { PicturePicker::Call(&PicturePicker::CloseTopPanel); }},
+    {"PicturesList",
+     [](GameManager&) {
+         return PicturePicker::Instance && IsShown(PicturePicker::Instance->PicturesPanel);
+     },
+     [](GameManager&) { PicturePicker::Call(&PicturePicker::CloseTopPanel); }},
     {"ColorPicker", PickerOfTheEditor,
      [](GameManager&) { DrawManager::Call(&DrawManager::btnColorPicker); }},
     // As "Keep drawing": the drawing stays in the editor.

@@ -33,6 +33,7 @@
 #include "common/ScreenFader.h"
 #include "common/Vibration.h"
 #include "creation/EditorFront.h"
+#include "creation/PictureSharing.h"
 #include "library/CategoryPages.h"
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
@@ -59,6 +60,7 @@ GameManager::GameManager()
       update_(std::make_unique<UpdatePrompt>()),
       sideMenu_(std::make_unique<SideMenuControls>(*this)),
       review_(std::make_unique<ReviewPrompt>(*this)),
+      sharing_(std::make_unique<PictureSharing>(*play_)),
       imgName(play_->imgName),
       _canSave(play_->_canSave),
       _canSaveCustom(flow_->_canSaveCustom),
@@ -180,6 +182,7 @@ GameManager::GameManager()
       CustomPreviewPanel(editor_->CustomPreviewPanel),
       CustomPreviewImg(editor_->CustomPreviewImg),
       CustomButtonPrefab(tabs_->CustomButtonPrefab),
+      icon(sharing_->icon),
       refreshDailyEvent(flow_->signals.refreshDailyEvent),
       refreshStories(flow_->signals.refreshStories),
       askForReview(flow_->signals.askForReview),
@@ -201,6 +204,7 @@ void GameManager::Awake() {
     flow_->Install();
     editor_->Install();
     calendar_->Install();
+    sharing_->Install();
     // The cell shapes the asset registry draws, unless the layout gave others.
     shapes_->UseDefaultSprites();
     // Signals up from the board: the flow finishes the level and captures the new shape.
@@ -222,6 +226,7 @@ void GameManager::OnDestroy() {
     flow_->Uninstall();
     editor_->Uninstall();
     calendar_->Uninstall();
+    sharing_->Uninstall();
 }
 
 // --- forwards: the update prompt
@@ -286,6 +291,17 @@ void GameManager::ExplosionPowerUsed() {
 }
 void GameManager::MagicPowerUsed() {
     powers_->MagicPowerUsed();
+}
+
+// --- forwards: sharing and the gallery
+void GameManager::btnShare() {
+    sharing_->btnShare();
+}
+void GameManager::btnShareApp() {
+    sharing_->btnShareApp();
+}
+void GameManager::btnSaveToGallery() {
+    sharing_->btnSaveToGallery();
 }
 
 // --- forwards: cell shapes

@@ -17,6 +17,7 @@
 //   shell/UpdatePrompt.h    the update prompt and the menu's update control
 //   shell/SideMenuControls.h the side menu and the daily-rewards panel it opens
 //   shell/ReviewPrompt.h     the review request at the third completed picture of a run
+//   creation/PictureSharing.h sharing a picture or the app, saving a picture to the gallery
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
@@ -38,6 +39,7 @@
 namespace tv {
 
 class CalendarFront;
+class PictureSharing;
 class CategoryPages;
 class EditorFront;
 class LevelFlow;
@@ -75,6 +77,7 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<UpdatePrompt> update_;
     std::unique_ptr<SideMenuControls> sideMenu_;
     std::unique_ptr<ReviewPrompt> review_;
+    std::unique_ptr<PictureSharing> sharing_;
 
 public:
     GameManager();
@@ -95,6 +98,7 @@ public:
     CalendarFront& Calendar() { return *calendar_; }
     SideMenuControls& Side() { return *sideMenu_; }
     ReviewPrompt& Review() { return *review_; }
+    PictureSharing& Sharing() { return *sharing_; }
 
     // --- level state (board/PlayState.h)
     std::string& imgName;  // level on the board; empty on the menu
@@ -229,6 +233,12 @@ public:
     void btnShowCustomPreviewPanel(const Sprite* sprite);
     void btnClosePreviewPanel();
     void DeleteCustomArt();
+
+    // --- sharing and the gallery (creation/PictureSharing.h)
+    Bitmap& icon;  // the app's icon, which sharing the app attaches
+    void btnShare();
+    void btnShareApp();
+    void btnSaveToGallery();
 
     // --- operations
     void StopHelpMove();

@@ -12,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "layout/board/ShapeButtons.h"
 #include "layout/panels/PanelPopIn.h"
+#include "layout/panels/ShareButtons.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
 
@@ -78,6 +79,23 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
         SoundFX::Click();
         GameManager::Call(&GameManager::btnRestartLevel);
     });
+
+    // Beside the corner buttons: the picture out to the share sheet, an invitation to the
+    // game, the picture into the gallery.
+    constexpr float kBeside = kCornerInset + kCornerButton + Theme::Spacing;
+    const struct {
+        Button* button;
+        TextAnchor anchor;
+        float x;
+    } beside[] = {
+        {ShareButtons::Share(c, kCornerButton), TextAnchor::UpperLeft, kBeside},
+        {ShareButtons::ShareApp(c, kCornerButton), TextAnchor::UpperLeft,
+         kBeside + kCornerButton + Theme::Spacing},
+        {ShareButtons::Gallery(c, kCornerButton), TextAnchor::UpperRight, -kBeside},
+    };
+    for (const auto& b : beside)
+        Ui::Pin(Ui::Rt(b.button->gameObject()), b.anchor, {b.x, -kCornerInset},
+                {kCornerButton, kCornerButton});
 
     Icon* trophy = Ui::Icon(c, "Icon", "emoji_events", 110, Theme::Accent);
     Ui::Pin(Ui::Rt(trophy->gameObject()), TextAnchor::UpperCenter, {0, -40}, {140, 140});

@@ -1,7 +1,6 @@
 #include "layout/editor/CustomArtPanels.h"
 
 #include "creation/EditorFront.h"
-#include "creation/PreviewActions.h"
 #include "creation/PreviewCustomArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -115,17 +114,15 @@ GameObject* CustomArtPanels::BuildPreview(GameObject* canvas, GameManager& manag
     RectTransform* row = Ui::Object(c, "Actions", {900, 200});
     Ui::Pin(row, TextAnchor::LowerCenter, {0, 60}, {900, 200});
     GameObject* r = row->gameObject();
-    Button* del = Action(r, "DeleteArtButton", "delete", "Delete", -300, Ui::Secondary);
+    // The art is the level name while the preview shows it, so the shared handlers act on it.
+    Button* del = Action(r, "DeleteArtButton", "delete", "Delete", -330, Ui::Secondary);
     del->onClick.AddListener([] { EditorFront::Call(&EditorFront::AskToDeleteCustomArt); });
-    Button* share = Action(r, "ShareArtButton", "share", "Share", 0, Ui::Primary);
-    share->onClick.AddListener([] {
-        if (EditorFront* front = EditorFront::Current()) PreviewActions::Share(front->Previewed());
-    });
-    Button* gallery = Action(r, "GalleryArtButton", "download", "Gallery", 300, Ui::Primary);
-    gallery->onClick.AddListener([] {
-        if (EditorFront* front = EditorFront::Current())
-            PreviewActions::SaveToGallery(front->Previewed());
-    });
+    Button* share = Action(r, "ShareArtButton", "share", "Share", -110, Ui::Primary);
+    share->onClick.AddListener([] { GameManager::Call(&GameManager::btnShare); });
+    Button* invite = Action(r, "ShareAppArtButton", "person_add", "Invite", 110, Ui::Primary);
+    invite->onClick.AddListener([] { GameManager::Call(&GameManager::btnShareApp); });
+    Button* gallery = Action(r, "GalleryArtButton", "download", "Gallery", 330, Ui::Primary);
+    gallery->onClick.AddListener([] { GameManager::Call(&GameManager::btnSaveToGallery); });
 
     c->AddComponent<PanelPopIn>();
     panel->AddComponent<ModalPanel>();

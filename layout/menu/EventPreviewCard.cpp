@@ -1,5 +1,6 @@
 #include "layout/menu/EventPreviewCard.h"
 
+#include "calendar/DailyEvents.h"
 #include "calendar/DownloadSpinner.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Ui.h"
 #include "layout/LayoutSprites.h"
 #include "layout/menu/MenuStyle.h"
+#include "layout/panels/ShareButtons.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -91,6 +93,19 @@ void EventPreviewCard::Build(GameObject* page, GameManager& manager) {
     Ui::Stretch(Ui::Rt(info->gameObject()), {24, 24, 24, 24});
 
     BuildProgress(c);
+
+    // Left of the picture, shown with the play button once a picture is there to hand on.
+    constexpr float kShareSide = 110;
+    RectTransform* shares =
+        Ui::Object(c, DailyEvents::kShareButtons, {kShareSide, 3 * kShareSide + 2 * 24});
+    Ui::Pin(shares, TextAnchor::UpperLeft, {60, -180}, {kShareSide, 3 * kShareSide + 2 * 24});
+    Button* row[] = {ShareButtons::Share(shares->gameObject(), kShareSide),
+                     ShareButtons::ShareApp(shares->gameObject(), kShareSide),
+                     ShareButtons::Gallery(shares->gameObject(), kShareSide)};
+    for (int i = 0; i < 3; ++i)
+        Ui::Pin(Ui::Rt(row[i]->gameObject()), TextAnchor::UpperLeft,
+                {0, -float(i) * (kShareSide + 24)}, {kShareSide, kShareSide});
+    shares->gameObject()->SetActive(false);
 
     Button* play = Ui::Button(c, "DailyEventPlayButton", "Play");
     Ui::Pin(Ui::Rt(play->gameObject()), TextAnchor::LowerCenter, {0, 70},

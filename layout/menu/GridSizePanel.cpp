@@ -1,5 +1,6 @@
 #include "layout/menu/GridSizePanel.h"
 
+#include "creation/PicturePicker.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Icon.h"
@@ -17,7 +18,8 @@ namespace tv {
 namespace {
 
 constexpr Color kDim{0.12f, 0.09f, 0.1f, 0.35f};
-constexpr Vec2 kCard{940, 700};
+constexpr Vec2 kCard{940, 900};
+constexpr float kPictureRow = 200;  // under the sizes: a picture of the player's own
 constexpr float kChoice = 260;
 
 struct Size {
@@ -31,7 +33,8 @@ constexpr Size kSizes[] = {{"Draw16Button", "16", &GameManager::btnDraw16},
 
 void BuildChoice(GameObject* card, const Size& size, float x) {
     Button* choice = Ui::Button(card, size.name, size.label, {kChoice, kChoice}, Ui::Secondary);
-    Ui::Pin(Ui::Rt(choice->gameObject()), TextAnchor::LowerCenter, {x, 70}, {kChoice, kChoice});
+    Ui::Pin(Ui::Rt(choice->gameObject()), TextAnchor::LowerCenter, {x, 70 + kPictureRow},
+            {kChoice, kChoice});
     if (auto* face = choice->gameObject()->GetComponent<RoundedPanel>()) face->radius = 40;
     auto open = size.open;
     choice->onClick.AddListener([open] { GameManager::Call(open); });
@@ -72,6 +75,19 @@ GameObject* GridSizePanel::Build(GameObject* menu, GameManager& manager) {
     Ui::Pin(Ui::Rt(body->gameObject()), TextAnchor::UpperCenter, {0, -270}, {860, 70});
     const float step = kChoice + 40;
     for (int i = 0; i < 3; ++i) BuildChoice(c, kSizes[i], float(i - 1) * step);
+    // Or a picture of the player's own, made into a board.
+    Button* picture = Ui::Button(c, "ColourAPictureButton", "Colour a picture",
+                                 {2 * step + kChoice, Theme::ButtonHeight}, Ui::Primary);
+    Ui::Pin(Ui::Rt(picture->gameObject()), TextAnchor::LowerCenter, {0, 70},
+            {2 * step + kChoice, Theme::ButtonHeight});
+    Icon* icon =
+        Ui::Icon(picture->gameObject(), "PictureIcon", "photo_library", 64, Theme::OnAccent);
+    icon->raycastTarget = false;
+    Ui::Pin(Ui::Rt(icon->gameObject()), TextAnchor::MiddleLeft, {170, 0}, {64, 64});
+    picture->onClick.AddListener([] {
+        GameManager::Call(&GameManager::btnSelectGrid);  // the size card closes behind it
+        PicturePicker::Call(&PicturePicker::btnPictures);
+    });
     c->AddComponent<PanelPopIn>();
 
     panel->SetActive(false);

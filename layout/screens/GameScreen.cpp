@@ -30,6 +30,7 @@
 #include "layout/panels/DailyRewardsPanel.h"
 #include "layout/panels/HowToPlayPanel.h"
 #include "layout/panels/InfoPanel.h"
+#include "layout/panels/PicturePanels.h"
 #include "layout/panels/PowerHelpPanel.h"
 #include "layout/panels/RateUsPanel.h"
 #include "layout/panels/ScreenFader.h"
@@ -38,6 +39,7 @@
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/CloudServices.h"
 #include "layout/screens/RemoteCatalogue.h"
+#include "layout/screens/SplashEmblem.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
 
@@ -132,6 +134,9 @@ void GameScreen::Build(World& world) {
     gm->WrongFillToggle = true;
     SoundPlayers::Build(world, *gm);
     gm->BGMusics = {"music_1", "music_2", "music_3"};
+    // Drawn once a process: every reload of the screen shares the same pixels.
+    static const Bitmap icon = SplashEmblem::IconPicture();
+    gm->icon = icon;
     BackgroundMusic::Build(world);
     // Before the menu: its level buttons register their categories with the catalogue.
     RemoteCatalogue::Build(world, *gm);
@@ -148,6 +153,7 @@ void GameScreen::Build(World& world) {
     SideMenuPanel::Build(world, *gm);
     DailyRewardsPanel::Build(world, *gm);
     RateUsPanel::Build(world);
+    PicturePanels::Build(world);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
     world.EndBatch();

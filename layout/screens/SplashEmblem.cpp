@@ -177,6 +177,30 @@ GameObject* BuildLeaf(GameObject* root, std::string_view name,
 
 }  // namespace
 
+Bitmap SplashEmblem::IconPicture() {
+    constexpr int kSide = 640;
+    CellArtBitmap::Style style;
+    style.pitch = 56;
+    style.cell = 50;
+    style.radius = 12;
+    const Bitmap art = CellArtBitmap::Make(kArt, LeafColour, style);
+    // The emblem in the middle of a cream square, as a launcher shows an app's icon.
+    constexpr Rgba8 kCream{255, 247, 243, 255};
+    Bitmap icon(kSide, kSide);
+    const int left = (kSide - art.Width()) / 2, top = (kSide - art.Height()) / 2;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const bool inside =
+                x >= left && y >= top && x < left + art.Width() && y < top + art.Height();
+            const Rgba8 a = inside ? art.GetPixel(x - left, y - top) : Rgba8{0, 0, 0, 0};
+            auto mix = [&a](std::uint8_t over, std::uint8_t under) {
+                return std::uint8_t((over * a.a + under * (255 - a.a) + 127) / 255);
+            };
+            icon.SetPixel(x, y, {mix(a.r, kCream.r), mix(a.g, kCream.g), mix(a.b, kCream.b), 255});
+        }
+    return icon;
+}
+
 SplashEmblem::Parts SplashEmblem::Build(GameObject* parent, Vec2 offset) {
     const Vec2 size{kColumns * kPitch, kRows * kPitch};
     RectTransform* rt = Ui::Object(parent, "Emblem", size);

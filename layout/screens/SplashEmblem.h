@@ -4,6 +4,7 @@
 // diagonal wave, as if painted by number, then the stem grows and the two leaves open. The
 // whole animation is over within 0.9 s of scaled time, inside the splash's second.
 #include "engine/core/Math.h"
+#include "platform/Bitmap.h"
 
 namespace tv {
 
@@ -20,6 +21,8 @@ public:
 
     // Under `parent`, centred `offset` canvas units from its centre.
     static Parts Build(GameObject* parent, Vec2 offset);
+    // The emblem, coloured in, on a cream square: the app's icon (640 x 640).
+    static Bitmap IconPicture();
 };
 
 }  // namespace tv

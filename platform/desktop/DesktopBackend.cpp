@@ -20,6 +20,7 @@ Result<std::unique_ptr<DesktopServices>> DesktopBackend::Build(const ServiceCont
               (context.offline ? " (offline)" : ""));
     return std::make_unique<DesktopServices>(
         DesktopServices::Options{.openAddresses = !context.headless,
+                                 .useClipboard = !context.headless,
                                  .galleryFolder = GalleryFolder(context),
                                  .bucket = std::move(bucket.value()),
                                  .offline = context.offline,

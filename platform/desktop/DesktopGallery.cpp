@@ -10,7 +10,9 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
+#include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/Log.h"
 #include "platform/RegularFile.h"
@@ -20,20 +22,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kMaxNumbered = 1000;
-
-std::string ErrnoText(int error = errno) {
+std::string ErrnoText(int error) {
     return std::error_code(error, std::system_category()).message();
-}
-
-// "name.png", then "name (2).png", "name (3).png", ...
-std::string Numbered(const std::string& fileName, int number) {
-    if (number == 1) return fileName;
-    const size_t dot = fileName.rfind('.');
-    const bool hasExtension = dot != std::string::npos && dot > 0;
-    const std::string stem = hasExtension ? fileName.substr(0, dot) : fileName;
-    const std::string extension = hasExtension ? fileName.substr(dot) : "";
-    return stem + " (" + std::to_string(number) + ")" + extension;
 }
 
 // A picture is larger than anything the game saves long before this.
@@ -42,17 +32,6 @@ constexpr std::size_t kMaxPictureBytes = 64u << 20;
 bool IsPng(const std::string& bytes) {
     static constexpr char kSignature[] = "\x89PNG\r\n\x1a\n";
     return bytes.compare(0, sizeof kSignature - 1, kSignature) == 0;
-}
-
-bool WriteAll(int fd, const std::string& bytes) {
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        done += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Closes the descriptor however the save ends.
@@ -75,11 +54,12 @@ int OpenFolderIn(int parent, const std::string& name, bool followLink) {
     return fd;
 }
 
-// The album folder, opened one folder at a time from the root, each through the one above,
-// so nothing can swap a folder on the way between a check and its use. The gallery folder's
-// own parts are the player's (a linked Pictures folder is fine); the album must be a real
-// folder inside it, or a save could land anywhere.
-int OpenAlbum(const std::string& gallery, const std::string& album, int& error) {
+// The album folder (a path of plain names inside the gallery), opened one folder at a time
+// from the root, each through the one above, so nothing can swap a folder on the way between a
+// check and its use. The gallery folder's own parts are the player's (a linked Pictures folder
+// is fine); the album's folders must be real folders inside it, or a save could land anywhere.
+int OpenAlbum(const std::string& gallery, const std::vector<std::string>& album, int& error,
+              std::string& refused) {
     Descriptor at{open(gallery[0] == '/' ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     for (size_t start = 0; at.fd >= 0 && start < gallery.size();) {
         const size_t slash = std::min(gallery.find('/', start), gallery.size());
@@ -89,35 +69,22 @@ int OpenAlbum(const std::string& gallery, const std::string& album, int& error) 
         Descriptor next{OpenFolderIn(at.fd, part, true)};
         std::swap(at.fd, next.fd);
     }
-    const int fd = at.fd < 0 ? -1 : OpenFolderIn(at.fd, album, false);
     error = errno;
-    // O_DIRECTORY may answer a link with ENOTDIR: say what is in the album's place.
-    struct stat there {};
-    if (fd < 0 && at.fd >= 0 && fstatat(at.fd, album.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
-        S_ISLNK(there.st_mode))
-        error = ELOOP;
-    return fd;
-}
-
-enum class Made { Created, Taken, Failed };
-
-// Creates `name` in the album only when nothing is there (O_EXCL, which also takes a link as
-// there), so a file that appeared meanwhile is kept and the caller tries the next name.
-Made CreateWith(int album, const std::string& name, const std::string& bytes, std::string& error) {
-    const int fd =
-        openat(album, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) {
-        if (errno == EEXIST) return Made::Taken;
-        error = ErrnoText();
-        return Made::Failed;
+    for (const std::string& folder : album) {
+        if (at.fd < 0) return -1;
+        Descriptor next{OpenFolderIn(at.fd, folder, false)};
+        error = errno;
+        // O_DIRECTORY may answer a link with ENOTDIR: say what is in the album's place.
+        struct stat there {};
+        if (next.fd < 0 && fstatat(at.fd, folder.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISLNK(there.st_mode))
+            error = ELOOP;
+        if (next.fd < 0) refused = folder;
+        std::swap(at.fd, next.fd);
     }
-    const bool written = WriteAll(fd, bytes);
-    if (!written) error = ErrnoText();
-    const bool closed = close(fd) == 0;
-    if (written && closed) return Made::Created;
-    if (written) error = "cannot close the copy";
-    unlinkat(album, name.c_str(), 0);  // a copy cut short is no picture
-    return Made::Failed;
+    const int fd = at.fd;
+    at.fd = -1;
+    return fd;
 }
 
 }  // namespace
@@ -133,33 +100,49 @@ std::string DesktopGallery::UserPicturesFolder() {
     return "";
 }
 
-Result<std::string> DesktopGallery::Save(const std::string& filePath, const std::string& album,
-                                         const std::string& fileName) const {
-    if (folder_.empty()) return Status::Fail("no gallery folder");
-    if (!DataDirectory::IsSafeFileName(album) || !DataDirectory::IsSafeFileName(fileName))
-        return Status::Fail("album and file name must each be one plain name");
+Result<std::string> DesktopGallery::ReadPicture(const std::string& filePath) {
     // The source is the game's own file in a folder others may write to: a link there is
     // not followed, and only a PNG is a picture.
     Result<std::string> bytes =
         RegularFile::Read(filePath, kMaxPictureBytes, RegularFile::Links::Refuse);
     if (!bytes) return Status::Fail(bytes.error());
     if (!IsPng(*bytes)) return Status::Fail("not a PNG picture");
+    return bytes;
+}
 
-    const fs::path albumDir = fs::path(folder_) / album;
+Result<std::string> DesktopGallery::WriteInto(std::string_view bytes,
+                                              const std::vector<std::string>& album,
+                                              const std::string& fileName) const {
+    if (folder_.empty()) return Status::Fail("no gallery folder");
+    bool plain = !album.empty() && DataDirectory::IsSafeFileName(fileName);
+    for (const std::string& folder : album) plain = plain && DataDirectory::IsSafeFileName(folder);
+    if (!plain) return Status::Fail("album and file name must each be one plain name");
+    fs::path albumDir = folder_;
+    for (const std::string& folder : album) albumDir /= folder;
     int error = 0;
-    Descriptor albumFd{OpenAlbum(folder_, album, error)};
+    std::string refused;
+    Descriptor albumFd{OpenAlbum(folder_, album, error, refused)};
     if (albumFd.fd < 0)
-        return Status::Fail("cannot open the album " + albumDir.string() + ": " +
-                            (error == ELOOP ? "a symbolic link, not a folder" : ErrnoText(error)));
-    for (int number = 1; number <= kMaxNumbered; ++number) {
-        const std::string name = Numbered(fileName, number);
-        const std::string target = (albumDir / name).string();
-        std::string why;
-        const Made made = CreateWith(albumFd.fd, name, *bytes, why);
-        if (made == Made::Created) return target;
-        if (made == Made::Failed) return Status::Fail(target + ": " + why);
-    }
-    return Status::Fail("every numbered name for " + fileName + " is taken");
+        return Status::Fail(
+            "cannot open the album " + albumDir.string() + ": " +
+            (error == ELOOP ? refused + ": a symbolic link, not a folder" : ErrnoText(error)));
+    // Through the atomic writer inside the album opened above: a save replaces the earlier copy
+    // of the same picture whole, or leaves it as it was, and a link in its place is replaced,
+    // never followed.
+    const std::string target = (albumDir / fileName).string();
+    if (Status written = AtomicFile::WriteIn(albumFd.fd, fileName, bytes, target); !written)
+        return Status::Fail(written.error());
+    return target;
+}
+
+Result<std::string> DesktopGallery::Save(const std::string& filePath, const std::string& album,
+                                         const std::string& fileName) const {
+    if (folder_.empty()) return Status::Fail("no gallery folder");
+    if (!DataDirectory::IsSafeFileName(album) || !DataDirectory::IsSafeFileName(fileName))
+        return Status::Fail("album and file name must each be one plain name");
+    Result<std::string> bytes = ReadPicture(filePath);
+    if (!bytes) return Status::Fail(bytes.error());
+    return WriteInto(*bytes, {album}, fileName);
 }
 
 void DesktopGallery::SaveToAlbum(

@@ -13,7 +13,9 @@ DesktopServices::DesktopServices(const Options& options)
                            : options.dataDir + "/" + DesktopRemoteConfig::kLocalFile,
           .reachability = &reachability}),
       gallery(options.galleryFolder),
-      urlOpener(options.openAddresses) {
+      shareSheet(&gallery, options.useClipboard),
+      urlOpener(options.openAddresses),
+      pictureLibrary(options.galleryFolder) {
     reachability.SetBucket(options.bucket);
     if (options.offline) reachability.SetForcedOffline(true);
     if (options.denyStorage)
@@ -43,6 +45,7 @@ Services DesktopServices::AsServices() {
     services.deviceInfo = &deviceInfo;
     services.urlOpener = &urlOpener;
     services.cameraFeed = &cameraFeed;
+    services.pictureLibrary = &pictureLibrary;
     return services;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/desktop/DesktopGallery.h"
 #include "platform/desktop/DesktopHaptics.h"
 #include "platform/desktop/DesktopPermissions.h"
+#include "platform/desktop/DesktopPictureLibrary.h"
 #include "platform/desktop/DesktopPushMessaging.h"
 #include "platform/desktop/DesktopReachability.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
@@ -30,6 +31,8 @@ public:
     struct Options {
         // A window: addresses go to the system's opener. Headless: they are only recorded.
         bool openAddresses = false;
+        // A window: a shared picture also goes to the clipboard (see DesktopShareSheet).
+        bool useClipboard = false;
         std::string galleryFolder;  // see DesktopGallery
         BucketAddress bucket;       // where downloads come from; not usable: none
         bool offline = false;       // reachability forced off, downloads fail (--offline)
@@ -58,14 +61,15 @@ public:
     DesktopRemoteConfig remoteConfig;
     DesktopPushMessaging pushMessaging;
     DesktopPermissions permissions;
+    DesktopGallery gallery;  // before the share sheet, which keeps its copies there
     DesktopShareSheet shareSheet;
-    DesktopGallery gallery;
     DesktopReviewFlow reviewFlow;
     DesktopHaptics haptics;
     DesktopToasts toasts;
     DesktopDeviceInfo deviceInfo;
     DesktopUrlOpener urlOpener;
     DesktopCameraFeed cameraFeed;
+    DesktopPictureLibrary pictureLibrary;  // the gallery's folder
 
 private:
     bool installed_ = false;

@@ -8,6 +8,7 @@
 #include "platform/services/Gallery.h"
 #include "platform/services/Haptics.h"
 #include "platform/services/Permissions.h"
+#include "platform/services/PictureLibrary.h"
 #include "platform/services/PushMessaging.h"
 #include "platform/services/Reachability.h"
 #include "platform/services/RemoteConfig.h"
@@ -32,6 +33,7 @@ struct Services {
     DeviceInfo* deviceInfo = nullptr;
     UrlOpener* urlOpener = nullptr;
     CameraFeed* cameraFeed = nullptr;
+    PictureLibrary* pictureLibrary = nullptr;
 
     // The process-wide registry. Services stay owned by whoever created them.
     static Services& Current() {

@@ -416,8 +416,8 @@ TEST_F(ProgramTest, HelpListsEveryOption) {
     EXPECT_EQ(run.code, 0);
     for (const char* option :
          {"--data-dir DIR", "--size WxH", "--headless", "--fixed-dt SECONDS", "--script FILE",
-          "--now DATE", "--bucket URL", "--offline", "--debug-keys", "--level NAME",
-          "--image FILE.png", "--version", "--help"})
+          "--now DATE", "--bucket URL", "--offline", "--debug-keys", "--level NAME", "--image FILE",
+          "--grid N", "--colors K|all", "--pictures DIR", "--version", "--help"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

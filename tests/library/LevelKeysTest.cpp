@@ -32,8 +32,11 @@ TEST(LevelKind, ReadsTheKindFromTheName) {
          "Level_Story1Part2"},
         {"CustomArt_0", false, false, false, false, false, true, true, "CustomArt_0.png",
          "Level_CustomArt_0"},
-        {"Image_cat_png_1a2b3c4d", false, false, false, false, false, false, false,
+        // A picture of the player's own keeps a thumbnail, which sharing hands on.
+        {"Image_cat_png_1a2b3c4d", false, false, false, false, false, false, true,
          "Image_cat_png_1a2b3c4d.png", "Level_Image_cat_png_1a2b3c4d"},
+        {"MyImage_cat", false, false, false, false, false, false, false, "MyImage_cat.png",
+         "Level_MyImage_cat"},
         {"level2", false, false, false, false, false, false, false, "level2.png", "Level_level2"},
     };
     for (const NameCase& c : cases) {

@@ -1,9 +1,10 @@
-// The desktop gallery: a save copies the picture into an album folder, never over an existing
-// file and never outside the album, copies only a PNG that is a file of its own (no link is
+// The desktop gallery: a save copies the picture into an album folder through the atomic
+// writer and never outside the album, copies only a PNG that is a file of its own (no link is
 // followed, at the source or in the album), and answers on the main thread.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ protected:
     DesktopGallery gallery{pictures.File("Pictures"), queue};
 };
 
-TEST_F(DesktopGalleryTest, CopiesIntoTheAlbumAndNumbersATakenNameInsteadOfOverwriting) {
+TEST_F(DesktopGalleryTest, CopiesIntoTheAlbumAndASecondSaveReplacesTheCopyWhole) {
     ScratchDir::Write(source.File("art.png"), Png("first picture"));
     Outcome first = Save(source.File("art.png"), "Tilvane", "Level3.png");
     ASSERT_TRUE(first.saved);
@@ -58,21 +59,26 @@ TEST_F(DesktopGalleryTest, CopiesIntoTheAlbumAndNumbersATakenNameInsteadOfOverwr
     EXPECT_EQ(ScratchDir::Read(first.path), Png("first picture"));
 
     ScratchDir::Write(source.File("art.png"), Png("second picture"));
-    fs::create_symlink(source.File("victim"), pictures.File("Pictures/Tilvane/Level3 (2).png"));
     Outcome second = Save(source.File("art.png"), "Tilvane", "Level3.png");
     ASSERT_TRUE(second.saved);
-    EXPECT_EQ(second.path, pictures.File("Pictures/Tilvane/Level3 (3).png"))
-        << "a link in the way is a taken name too, and is not followed";
-    EXPECT_EQ(ScratchDir::Read(first.path), Png("first picture")) << "the first copy is kept";
+    EXPECT_EQ(second.path, first.path);
     EXPECT_EQ(ScratchDir::Read(second.path), Png("second picture"));
+
+    // A link in the copy's place is replaced by the copy, and where it pointed stays untouched.
+    fs::create_symlink(source.File("victim"), pictures.File("Pictures/Tilvane/Level4.png"));
+    Outcome linked = Save(source.File("art.png"), "Tilvane", "Level4.png");
+    ASSERT_TRUE(linked.saved);
+    EXPECT_FALSE(fs::is_symlink(linked.path));
+    EXPECT_EQ(ScratchDir::Read(linked.path), Png("second picture"));
     EXPECT_FALSE(fs::exists(source.File("victim")));
 
-    Outcome plain = Save(source.File("art.png"), "Tilvane", "README");
-    EXPECT_EQ(Save(source.File("art.png"), "Tilvane", "README").path,
-              pictures.File("Pictures/Tilvane/README (2)"))
-        << "a name without an extension gets its number at the end";
-    EXPECT_TRUE(plain.saved);
-    ASSERT_EQ(gallery.Requests().size(), 4u);
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(pictures.File("Pictures/Tilvane")))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"Level3.png", "Level4.png"}))
+        << "no temporary file is left beside the copies";
+    ASSERT_EQ(gallery.Requests().size(), 3u);
     EXPECT_EQ(gallery.Requests()[1].savedPath, second.path);
 }
 

@@ -14,13 +14,13 @@ namespace {
 
 // Every slot, so a service added to the registry and forgotten here or in DesktopServices shows.
 std::vector<const void*> Slots(const Services& s) {
-    return {s.cloudFileStore, s.remoteConfig, s.pushMessaging, s.permissions, s.shareSheet,
-            s.gallery,        s.reviewFlow,   s.haptics,       s.toasts,      s.reachability,
-            s.deviceInfo,     s.urlOpener,    s.cameraFeed};
+    return {s.cloudFileStore, s.remoteConfig, s.pushMessaging, s.permissions,   s.shareSheet,
+            s.gallery,        s.reviewFlow,   s.haptics,       s.toasts,        s.reachability,
+            s.deviceInfo,     s.urlOpener,    s.cameraFeed,    s.pictureLibrary};
 }
 
 TEST(DesktopServices, AnEngineRunHasEverySlotFilledWithItsOwnAndEndsWithNone) {
-    static_assert(sizeof(Services) == 13 * sizeof(void*),
+    static_assert(sizeof(Services) == 14 * sizeof(void*),
                   "a new service needs a slot in Slots() and a desktop form in DesktopServices");
     {
         TestApp app;

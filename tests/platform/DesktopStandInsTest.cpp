@@ -19,7 +19,6 @@
 #include "platform/desktop/DesktopPushMessaging.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
 #include "platform/desktop/DesktopReviewFlow.h"
-#include "platform/desktop/DesktopShareSheet.h"
 
 namespace tv {
 namespace {
@@ -144,41 +143,6 @@ TEST(DesktopReviewFlow, InformationSucceedsAndTheFlowEndsBothOnTheMainThreadLate
     EXPECT_EQ(steps, (std::vector<std::string>{"info ok", "over"}));
     EXPECT_EQ(review.InfoRequests(), 1);
     EXPECT_EQ(review.Launches(), 1);
-}
-
-TEST(DesktopShareSheet, RecordsTheContentAndReportsSharedUnlessTheFileIsMissing) {
-    MainThreadQueue queue;
-    DesktopShareSheet sheet(queue);
-    test::ScratchDir dir;
-    test::ScratchDir::Write(dir.File("art.png"), "png");
-    using Outcome = ShareSheet::Outcome;
-    struct Case {
-        std::string file;
-        Outcome outcome;
-    };
-    const Case cases[] = {
-        {dir.File("art.png"), Outcome::Shared},
-        {"", Outcome::Shared},  // text and link only
-        {dir.File("gone.png"), Outcome::NotShared},
-        {dir.Path(), Outcome::NotShared},  // a folder is no attachment
-    };
-    for (const Case& c : cases) {
-        std::vector<Outcome> outcomes;
-        std::string target = "unset";
-        sheet.Share({c.file, "My picture", "Look what I coloured", "https://example.com"},
-                    [&](Outcome o, const std::string& t) {
-                        outcomes.push_back(o);
-                        target = t;
-                    });
-        EXPECT_TRUE(outcomes.empty());
-        queue.RunPending();
-        EXPECT_EQ(outcomes, std::vector<Outcome>{c.outcome}) << c.file;
-        EXPECT_EQ(target, "") << "no target app is known on the desktop";
-    }
-    ASSERT_EQ(sheet.Shared().size(), 4u);
-    EXPECT_EQ(sheet.Shared()[0].filePath, dir.File("art.png"));
-    EXPECT_EQ(sheet.Shared()[0].text, "Look what I coloured");
-    EXPECT_EQ(sheet.Shared()[0].url, "https://example.com");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "calendar/CalendarManager.h"
 #include "common/DrawerAnimator.h"
 #include "creation/EditorScreen.h"
+#include "creation/PicturePicker.h"
 #include "creation/PreviewCustomArt.h"
 #include "engine/core/World.h"
 #include "library/MenuScreen.h"
@@ -101,6 +102,20 @@ const Case kCases[] = {
     {"PowerHelp", Where::Board,
      [](TestApp&, MenuScreen&, GameManager& gm) { gm.ShowTimerTutorial(); },
      [](TestApp&, GameManager& gm) { return IsShown(gm.TutorialsSeparatePanel); }},
+    {"PicturesList", Where::Menu,
+     [](TestApp&, MenuScreen&, GameManager&) { PicturePicker::Instance->btnPictures(); },
+     [](TestApp&, GameManager&) { return IsShown(PicturePicker::Instance->PicturesPanel); }},
+    {"PictureChoice", Where::Menu,
+     [](TestApp& app, MenuScreen&, GameManager&) {
+         Bitmap picture(20, 10);
+         const std::string path = app.DataFile("picked.png");
+         Result<ImageBytes> png = EncodePng(picture);
+         std::ofstream(path, std::ios::binary)
+             .write(reinterpret_cast<const char*>(png->data()), std::streamsize(png->size()));
+         PicturePicker::Instance->btnPictures();
+         PicturePicker::Instance->Pick(path, "picked.png");
+     },
+     [](TestApp&, GameManager&) { return IsShown(PicturePicker::Instance->PictureChoicePanel); }},
     {"GridSizePanel", Where::Menu,
      [](TestApp&, MenuScreen&, GameManager& gm) { gm.btnSelectGrid(); },
      [](TestApp&, GameManager& gm) { return IsShown(gm.SelectGridPanel); }},
