@@ -23,7 +23,14 @@ Result<std::unique_ptr<DesktopServices>> DesktopBackend::Build(const ServiceCont
                                  .galleryFolder = GalleryFolder(context),
                                  .bucket = std::move(bucket.value()),
                                  .offline = context.offline,
-                                 .denyStorage = context.denyPermissions});
+                                 .denyStorage = context.denyPermissions,
+                                 .camera = CameraOptions(context)});
+}
+
+DesktopCameraFeed::Options DesktopBackend::CameraOptions(const ServiceContext& context) {
+    // A headless run never opens the machine's own camera: scripts and tests see only the
+    // picture camera they were given.
+    return {.pictures = context.camera, .videoFolder = context.headless ? "" : "/dev"};
 }
 
 PlatformServices::Factory DesktopBackend::Factory() {

@@ -6,7 +6,8 @@ DesktopServices::DesktopServices(const Options& options)
     : cloudFileStore(
           DesktopCloudFileStore::Settings{.bucket = options.bucket, .reachability = &reachability}),
       gallery(options.galleryFolder),
-      urlOpener(options.openAddresses) {
+      urlOpener(options.openAddresses),
+      cameraFeed(options.camera) {
     reachability.SetBucket(options.bucket);
     if (options.offline) reachability.SetForcedOffline(true);
     if (options.denyStorage)

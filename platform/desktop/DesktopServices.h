@@ -34,6 +34,7 @@ public:
         BucketAddress bucket;       // where downloads come from; not usable: none
         bool offline = false;       // reachability forced off, downloads fail (--offline)
         bool denyStorage = false;   // the storage permissions answer denied (--deny-permissions)
+        DesktopCameraFeed::Options camera;  // the picture camera (--camera) or the V4L2 folder
     };
 
     explicit DesktopServices(const Options& options);
