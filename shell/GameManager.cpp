@@ -30,6 +30,7 @@
 #include "common/ScreenFader.h"
 #include "common/Vibration.h"
 #include "creation/EditorFront.h"
+#include "creation/PhotoMode.h"
 #include "library/CategoryPages.h"
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
@@ -50,6 +51,7 @@ GameManager::GameManager()
       editor_(
           std::make_unique<EditorFront>(EditorFront::Parts{*play_, *controls_, *tabs_, *flow_})),
       calendar_(std::make_unique<CalendarFront>()),
+      photo_(std::make_unique<PhotoMode>(PhotoMode::Parts{*tabs_, *flow_})),
       imgName(play_->imgName),
       _canSave(play_->_canSave),
       _canSaveCustom(flow_->_canSaveCustom),
@@ -160,6 +162,11 @@ GameManager::GameManager()
       CustomPreviewPanel(editor_->CustomPreviewPanel),
       CustomPreviewImg(editor_->CustomPreviewImg),
       CustomButtonPrefab(tabs_->CustomButtonPrefab),
+      CreateButton(photo_->CreateButton),
+      CreatePanel(photo_->CreatePanel),
+      CameraRenderObj(photo_->CameraRenderObj),
+      CamPixelSlider(photo_->CamPixelSlider),
+      PIE(photo_->PIE),
       refreshDailyEvent(flow_->signals.refreshDailyEvent),
       refreshStories(flow_->signals.refreshStories),
       askForReview(flow_->signals.askForReview),
@@ -181,6 +188,7 @@ void GameManager::Awake() {
     flow_->Install();
     editor_->Install();
     calendar_->Install();
+    photo_->Install();
     // The cell shapes the asset registry draws, unless the layout gave others.
     shapes_->UseDefaultSprites();
     // Signals up from the board: the flow finishes the level and captures the new shape.
@@ -201,6 +209,12 @@ void GameManager::OnDestroy() {
     flow_->Uninstall();
     editor_->Uninstall();
     calendar_->Uninstall();
+    photo_->Uninstall();
+}
+
+// --- forwards: the photo mode
+void GameManager::btnCreate() {
+    photo_->btnCreate();
 }
 
 // --- forwards: power-ups

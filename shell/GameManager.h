@@ -14,6 +14,7 @@
 //   library/LevelFlow.h     opening, restarting, completing and leaving a level
 //   creation/EditorFront.h  the pixel editor and custom art
 //   calendar/CalendarFront.h the daily event preview
+//   creation/PhotoMode.h    the photo mode: the camera view, its capture and the photo board
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
@@ -35,6 +36,9 @@
 namespace tv {
 
 class CalendarFront;
+class PhotoMode;
+class PixelateImageEffect;
+class Slider;
 class CategoryPages;
 class EditorFront;
 class LevelFlow;
@@ -65,6 +69,7 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<LevelFlow> flow_;
     std::unique_ptr<EditorFront> editor_;
     std::unique_ptr<CalendarFront> calendar_;
+    std::unique_ptr<PhotoMode> photo_;
 
 public:
     GameManager();
@@ -83,6 +88,7 @@ public:
     LevelFlow& Flow() { return *flow_; }
     EditorFront& Editor() { return *editor_; }
     CalendarFront& Calendar() { return *calendar_; }
+    PhotoMode& Photo() { return *photo_; }
 
     // --- level state (board/PlayState.h)
     std::string& imgName;  // level on the board; empty on the menu
@@ -199,6 +205,12 @@ public:
     void btnShowCustomPreviewPanel(const Sprite* sprite);
     void btnClosePreviewPanel();
     void DeleteCustomArt();
+
+    // --- the photo mode (creation/PhotoMode.h)
+    ObjRef &CreateButton, &CreatePanel, &CameraRenderObj;
+    Ref<Slider>& CamPixelSlider;
+    Ref<PixelateImageEffect>& PIE;
+    void btnCreate();
 
     // --- operations
     void StopHelpMove();

@@ -10,6 +10,7 @@
 #include "engine/ui/Ui.h"
 #include "layout/menu/MenuStyle.h"
 #include "layout/panels/PanelPopIn.h"
+#include "layout/photo/PhotoPanel.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -17,7 +18,7 @@ namespace tv {
 namespace {
 
 constexpr Color kDim{0.12f, 0.09f, 0.1f, 0.35f};
-constexpr Vec2 kCard{940, 700};
+constexpr Vec2 kCard{940, 900};
 constexpr float kChoice = 260;
 
 struct Size {
@@ -31,7 +32,7 @@ constexpr Size kSizes[] = {{"Draw16Button", "16", &GameManager::btnDraw16},
 
 void BuildChoice(GameObject* card, const Size& size, float x) {
     Button* choice = Ui::Button(card, size.name, size.label, {kChoice, kChoice}, Ui::Secondary);
-    Ui::Pin(Ui::Rt(choice->gameObject()), TextAnchor::LowerCenter, {x, 70}, {kChoice, kChoice});
+    Ui::Pin(Ui::Rt(choice->gameObject()), TextAnchor::LowerCenter, {x, 270}, {kChoice, kChoice});
     if (auto* face = choice->gameObject()->GetComponent<RoundedPanel>()) face->radius = 40;
     auto open = size.open;
     choice->onClick.AddListener([open] { GameManager::Call(open); });
@@ -72,6 +73,7 @@ GameObject* GridSizePanel::Build(GameObject* menu, GameManager& manager) {
     Ui::Pin(Ui::Rt(body->gameObject()), TextAnchor::UpperCenter, {0, -270}, {860, 70});
     const float step = kChoice + 40;
     for (int i = 0; i < 3; ++i) BuildChoice(c, kSizes[i], float(i - 1) * step);
+    PhotoPanel::BuildCreateButton(c, manager);
     c->AddComponent<PanelPopIn>();
 
     panel->SetActive(false);

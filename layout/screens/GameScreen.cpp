@@ -32,6 +32,7 @@
 #include "layout/panels/PowerHelpPanel.h"
 #include "layout/panels/ScreenFader.h"
 #include "layout/panels/SettingsPanel.h"
+#include "layout/photo/PhotoPanel.h"
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/RemoteCatalogue.h"
 #include "library/BoardOpener.h"
@@ -139,6 +140,7 @@ void GameScreen::Build(World& world) {
     BuildPanels(world, *gm);
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>(), templates);
     EditorLayout::Build(world, templates, *gm);
+    PhotoPanel::Build(world, *cam, *gm);
     MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
