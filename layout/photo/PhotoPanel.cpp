@@ -27,7 +27,6 @@ constexpr float kEdge = 40;
 constexpr float kShutter = 220;
 constexpr float kBarHeight = 300;
 constexpr float kBorder = 8;
-constexpr float kFar = 4000;  // shades reach past any screen's edge
 constexpr Color kShade{0.05f, 0.04f, 0.06f, 0.55f};
 constexpr Color kOnDark{1, 1, 1, 0.92f};
 constexpr int kFeedOrder = -100;  // behind anything else the world might hold
@@ -60,8 +59,37 @@ GameObject* BuildFeed(World& world, Camera& camera, GameManager& manager) {
     return feed;
 }
 
-// Shades the screen around the frame and draws its border, all outside the captured square.
+// Shades the screen around the frame, each shade reaching exactly from the frame to the
+// screen's edge (a software renderer pays for every pixel a quad covers, on screen or not), and
+// draws the frame's border, all outside the captured square.
+void BuildShades(GameObject* panel) {
+    const float s = PhotoPanel::kFrameSide;
+    const float top = PhotoPanel::kFrameLift + s / 2;  // the frame's edges from the middle
+    const float bottom = PhotoPanel::kFrameLift - s / 2;
+    struct Shade {
+        const char* name;
+        Vec2 anchorMin, anchorMax, pivot, position, sizeDelta;
+    };
+    const Shade shades[] = {
+        {"ShadeTop", {0, 0.5f}, {1, 1}, {0.5f, 1}, {0, 0}, {0, -top}},
+        {"ShadeBottom", {0, 0}, {1, 0.5f}, {0.5f, 0}, {0, 0}, {0, bottom}},
+        {"ShadeLeft", {0, 0.5f}, {0.5f, 0.5f}, {0, 0.5f}, {0, PhotoPanel::kFrameLift}, {-s / 2, s}},
+        {"ShadeRight",
+         {0.5f, 0.5f},
+         {1, 0.5f},
+         {1, 0.5f},
+         {0, PhotoPanel::kFrameLift},
+         {-s / 2, s}},
+    };
+    for (const Shade& shade : shades) {
+        Image* image = Ui::Panel(panel, shade.name, kShade);
+        Ui::Anchor(Ui::Rt(image->gameObject()), shade.anchorMin, shade.anchorMax, shade.pivot,
+                   shade.position, shade.sizeDelta);
+    }
+}
+
 void BuildFrame(GameObject* panel, CameraCapture& capture) {
+    BuildShades(panel);
     RectTransform* frame = Ui::Object(panel, "rectTransformToSH");
     Ui::Pin(frame, TextAnchor::MiddleCenter, {0, PhotoPanel::kFrameLift},
             {PhotoPanel::kFrameSide, PhotoPanel::kFrameSide});
@@ -72,16 +100,6 @@ void BuildFrame(GameObject* panel, CameraCapture& capture) {
         Vec2 size;
         Vec2 pivot;
     };
-    const Side shades[] = {{"ShadeTop", TextAnchor::UpperCenter, {kFar, kFar}, {0.5f, 0}},
-                           {"ShadeBottom", TextAnchor::LowerCenter, {kFar, kFar}, {0.5f, 1}},
-                           {"ShadeLeft", TextAnchor::MiddleLeft, {kFar, s}, {1, 0.5f}},
-                           {"ShadeRight", TextAnchor::MiddleRight, {kFar, s}, {0, 0.5f}}};
-    for (const Side& side : shades) {
-        Image* shade = Ui::Panel(frame->gameObject(), side.name, kShade);
-        RectTransform* rt = Ui::Rt(shade->gameObject());
-        Ui::Pin(rt, side.where, {0, 0}, side.size);
-        rt->pivot = side.pivot;
-    }
     const Side borders[] = {
         {"BorderTop", TextAnchor::UpperCenter, {s + 2 * kBorder, kBorder}, {0.5f, 0}},
         {"BorderBottom", TextAnchor::LowerCenter, {s + 2 * kBorder, kBorder}, {0.5f, 1}},

@@ -158,7 +158,8 @@ public:
         const FakeCamera& cam = cameras.at(open_.at(fd));
         if (request == VIDIOC_QUERYCAP) {
             auto* caps = static_cast<v4l2_capability*>(arg);
-            std::strncpy(reinterpret_cast<char*>(caps->card), cam.card.c_str(), sizeof caps->card);
+            std::memcpy(caps->card, cam.card.data(),
+                        std::min(cam.card.size(), sizeof caps->card - 1));
             caps->capabilities = cam.caps | V4L2_CAP_DEVICE_CAPS;
             caps->device_caps = cam.caps;
             return 0;
