@@ -81,7 +81,7 @@ void CameraCapture::Update() {
         shownFault_ = fault;
         if (!fault.empty()) {
             Log::Warning("Photo mode: " + fault);
-            Messages::Show(kCameraStopped);
+            Messages::ShowTranslated(kCameraStopped);
         }
     }
 }

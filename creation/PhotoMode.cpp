@@ -55,7 +55,7 @@ void PhotoMode::btnCreate() {
     SoundFX::Click();
     const CameraFeed* feed = Services::Current().cameraFeed;
     if (!feed || feed->Devices().empty()) {
-        Messages::Show(kNoCamera);
+        Messages::ShowTranslated(kNoCamera);
         return;
     }
     SetShown(CreateButton, false);
