@@ -82,6 +82,9 @@ void CameraCapture::Update() {
         if (!fault.empty()) {
             Log::Warning("Photo mode: " + fault);
             Messages::ShowTranslated(kCameraStopped);
+            // The feed is paused on its last frame: the frozen controls offer Retake, which
+            // tries the camera again, and Use, which takes that last frame.
+            ShowLiveControls(false);
         }
     }
 }

@@ -6,7 +6,8 @@
 //                      the first camera, mirrored when that camera faces the player
 //   every frame        the newest frame on the child "FeedPicture" (sized to cover the view),
 //                      the object turned by the feed's rotation, a toast when the feed stopped
-//                      by itself (a camera unplugged)
+//                      by itself (a camera unplugged) and the frozen controls, so Retake can
+//                      try the camera again
 //   btnPreview/btnRetake/btnSwitchCamera  freeze, resume, the other of the first two cameras
 //   TakeSnapshot/TakeScreenShot           the capture sequence CaptureScreen: the end of the
 //                      drawn frame; the frame's screen area read back; Resize to 50 x 50 on the

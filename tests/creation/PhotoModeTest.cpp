@@ -95,7 +95,9 @@ TEST(PhotoModeTest, FromTheCreateButtonToABoardThatResumes) {
     TestApp app(camera.Options());
     MenuScreen menu(app);
     GameManager& gm = menu.gm();
+    EXPECT_FALSE(Services::Current().cameraFeed->IsPlaying()) << "no camera runs on the menu";
     EnterPhotoMode(app);
+    EXPECT_TRUE(Services::Current().cameraFeed->IsPlaying());
     EXPECT_FALSE(IsShown(gm.CreateButton));
     EXPECT_FALSE(IsShown(gm.MainMenu)) << "the feed in the world shows through";
     EXPECT_TRUE(Camera::Main()->pixelation.enabled);
@@ -244,6 +246,7 @@ TEST(PhotoModeTest, TheViewTurnsWithTheFeedAndAStoppedCameraIsToldOnce) {
     feed.fault = "the camera Back was disconnected";
     app.Frames(3);
     EXPECT_EQ(app.LastToast(), CameraCapture::kCameraStopped);
+    EXPECT_TRUE(IsShown(Capture().RetakeButton)) << "Retake tries the camera again";
     const size_t toasts = app.Desktop().toasts.Recent().size();
     app.Frames(3);
     EXPECT_EQ(app.Desktop().toasts.Recent().size(), toasts) << "one toast per fault";
