@@ -69,6 +69,11 @@ void CameraCapture::OnEnable() {
         o->SetLocalScale(orgScale);
 }
 
+void CameraCapture::OnDestroy() {
+    // Only the feed still installed: one a test swapped in may be gone already.
+    if (webCamTex && webCamTex == Services::Current().cameraFeed) webCamTex->Stop();
+}
+
 void CameraCapture::Update() {
     if (!webCamTex) return;
     ShowFrame();

@@ -75,6 +75,9 @@ public:
 
     void OnEnable() override;
     void Update() override;
+    // The feed ends with the screen (a reload, the app's end): it is not stopped when a board
+    // is built from it, only paused.
+    void OnDestroy() override;
 
 private:
     void ShowLiveControls(bool live);

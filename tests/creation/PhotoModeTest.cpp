@@ -252,6 +252,21 @@ TEST(PhotoModeTest, TheViewTurnsWithTheFeedAndAStoppedCameraIsToldOnce) {
     EXPECT_EQ(app.Desktop().toasts.Recent().size(), toasts) << "one toast per fault";
 }
 
+TEST(PhotoModeTest, TheFeedEndsWithTheScreenNotWithTheBoard) {
+    TestApp app;
+    MenuScreen menu(app);
+    FakeCameraFeed feed;
+    ScopedService swap(&Services::cameraFeed, static_cast<CameraFeed*>(&feed));
+    menu.gm().btnCreate();
+    app.Frames(2);
+    Capture().btnPreview();
+    Photo().BuildBoard(Bitmap(50, 50));
+    app.Wait(MenuScreen::kOpenSeconds);
+    ASSERT_EQ(feed.calls.back(), "pause") << "building the board leaves the feed paused";
+    menu.Relaunch();
+    EXPECT_EQ(feed.calls.back(), "stop");
+}
+
 TEST(PhotoModeTest, TheSliderCountsOnlyWhileThePhotoControlsShow) {
     TestApp app;
     MenuScreen menu(app);
