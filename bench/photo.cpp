@@ -11,6 +11,10 @@
 //                        board built (2,500 cells, one palette entry per colour) and its first
 //                        two frames (cells restore themselves, the palette check). The 0.1 s
 //                        wait and the level flow's fades are waiting, not work, and left out.
+//   BM_PhotoBoardPaintFrame  a drawn frame of a 50 x 50 photo board with one colour per cell
+//                        (2,500 palette entries) while it is played: every frame the next entry
+//                        is picked (the strip glides to it) and its cell filled, as a player
+//                        working through the strip does.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,8 +24,10 @@
 #include <memory>
 #include <string>
 
+#include "board/ColorSwatch.h"
 #include "board/Game.h"
 #include "board/PanZoom.h"
+#include "board/Pixel.h"
 #include "creation/CameraCapture.h"
 #include "creation/PhotoMode.h"
 #include "creation/PixelateImageEffect.h"
@@ -175,6 +181,47 @@ void BM_CaptureToBoard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CaptureToBoard)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// One colour per pixel: a photo's worst case, 2,500 entries for 2,500 cells.
+Bitmap EveryPixelItsColour() {
+    Bitmap b(50, 50);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) b.SetPixel(x, y, {uint8_t(x * 5), uint8_t(y * 5), 77, 255});
+    return b;
+}
+
+void BM_PhotoBoardPaintFrame(benchmark::State& state) {
+    PhotoBench bench(false);
+    GameManager& gm = *GameManager::Instance;
+    // Built as the level flow builds it (the benchmark holds the flow, so it opens nothing).
+    gm.Photo().btnClosePhotoMode();
+    if (GameObject* menu = gm.MainMenu.Get()) menu->SetActive(false);
+    if (GameObject* strip = gm.ColorsData.Get()) strip->SetLocalScale({1, 1, 1});
+    Game& game = *Game::Instance;
+    const Bitmap picture = EveryPixelItsColour();
+    gm.Flow().Hold({PhotoMode::PhotoLevelName(picture), picture});
+    gm.imgName = PhotoMode::PhotoLevelName(picture);
+    game.Texture = picture;
+    game.GenPixels();
+    PanZoom::Instance->GenDefaultPos();
+    bench.Frames(10);  // cells restore themselves, the palette check
+    if (game.ColorSwatches.size() != 2500) {
+        state.SkipWithError("the board did not get 2,500 entries");
+        return;
+    }
+    size_t next = 0;
+    for (auto _ : state) {
+        ColorSwatch* swatch = game.ColorSwatches[next % 2500].Get();
+        game.SelectColorSwatch(swatch);
+        for (const Ref<Pixel>& cell : game.PixelGroups[int(next % 2500) + 1])
+            if (Pixel* p = cell.Get()) p->Fill();
+        ++next;
+        Redraw::Mark();
+        bench.Frames(1);
+    }
+    state.counters["filled"] = double(game.FilledPixelsCount);
+}
+BENCHMARK(BM_PhotoBoardPaintFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 }  // namespace tv
