@@ -113,6 +113,14 @@ CommandLine ProgramOptions::Table(ProgramOptions& out) {
     table.AddFlag("--deny-permissions",
                   "refuse the storage permissions: new levels and daily pictures ask for them",
                   [&config] { config.denyPermissions = true; });
+    table.Add("--camera", "PATH",
+              "a picture camera for the photo mode: a picture file, or a folder with one camera "
+              "per picture (a name with \"front\" faces the player)",
+              [&config](const std::string& v) {
+                  if (v.empty()) return Status::Fail("needs a value");
+                  config.camera = v;
+                  return Status::Ok();
+              });
     table.AddFlag("--debug-keys", "keys for scripts and tests: F fills the whole board",
                   [&config] { config.debugKeys = true; });
     GameOptions::AddTo(table);

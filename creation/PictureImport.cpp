@@ -96,7 +96,7 @@ Result<int> PictureImport::ParseGrid(std::string_view text) {
 
 Result<int> PictureImport::ParseColours(std::string_view text) {
     if (text == "all") return kAllColours;
-    Result<int> n = ParseIn(text, kMinColours, kMaxColours, "the colours");
+    Result<int> n = ParseIn(text, kMinColours, kMaxColours, "the colors");
     if (!n) return Status::Fail(n.error() + ", or all");
     return n;
 }

@@ -111,7 +111,7 @@ void PicturePicker::ShowPreview() {
     preview_ = PictureImport::Reduce(picture_, choice_);
     SetText(SizeText, std::to_string(preview_.Width()) + " x " + std::to_string(preview_.Height()) +
                           " cells, " + std::to_string(ColourReducer::CountColours(preview_)) +
-                          " colours");
+                          " colors");
     if (Image* image = PreviewImg.Get()) {
         const Sprite* sprite = Assets::SpriteFromImage(kPreviewSprite, preview_.Width(),
                                                        preview_.Height(), preview_.Bytes());

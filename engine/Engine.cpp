@@ -99,6 +99,7 @@ Status Engine::Start() {
                                         .bucket = config_.bucket,
                                         .offline = config_.offline,
                                         .denyPermissions = config_.denyPermissions,
+                                        .camera = config_.camera,
                                         .headless = config_.headless});
     if (!services) return Status::Fail(services.error());
     if (!services.value()) return Status::Fail("the platform backend built no services");

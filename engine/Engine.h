@@ -72,6 +72,9 @@ public:
         bool checkRedraw = false;
         // The storage permissions answer denied, as on a phone whose player refused them.
         bool denyPermissions = false;
+        // A picture camera instead of the machine's cameras: a picture file, or a folder with
+        // one camera per picture (--camera).
+        std::string camera;
         // Keys for scripts and tests only (F fills the whole board); off for players.
         bool debugKeys = false;
         // Builds the platform services from the settled start-up state; empty: the backend the

@@ -6,6 +6,7 @@
 #include "common/ScreenFader.h"
 #include "creation/DrawManager.h"
 #include "creation/EditorFront.h"
+#include "creation/PhotoMode.h"
 #include "creation/PicturePicker.h"
 #include "engine/Engine.h"
 #include "library/CategoryPages.h"
@@ -80,6 +81,9 @@ constexpr BackKey::Overlay kOverlays[] = {
      [](GameManager& gm) { gm.btnClosePreviewPanel(); }},
     {"CalendarPicker", CalendarPicker,
      [](GameManager&) { CalendarManager::Call(&CalendarManager::ClosePicker); }},
+    // The camera view over the hidden menu: back leaves it for the menu, as its close control.
+    {"PhotoMode", [](GameManager& gm) { return gm.Photo().IsOpen(); },
+     [](GameManager& gm) { gm.Photo().btnClosePhotoMode(); }},
     {"GridSizePanel", [](GameManager& gm) { return IsShown(gm.SelectGridPanel); },
      [](GameManager& gm) { gm.btnSelectGrid(); }},
     {"PowerDrawer", [](GameManager& gm) { return gm.Powers().PowerDrawerOpen(); },

@@ -2,7 +2,7 @@
 //   1 the update check           the prompt, once per run, when the published build differs
 //   2 the new-levels badge       shown on the menu while the new-levels list holds a level
 //   3 the multi-touch scroll lock  no list scrolls while two or more fingers are down
-//   4 the photo density slider   (the photo mode's, once it exists)
+//   4 the photo density slider   its value, truncated, is the pixelation's density
 //   5 the timer fill             one cell every 0.1 s while the timer power runs
 //   6 the help camera move       the camera glides in on the cell the help power picked
 //   7 the back key               closes the overlay on top, else back from the board or out
@@ -22,6 +22,7 @@
 
 #include "board/PowerUps.h"
 #include "common/ScreenFader.h"
+#include "creation/PhotoMode.h"
 #include "library/ServerLevelButtons.h"
 
 namespace tv {
@@ -30,7 +31,7 @@ void GameManager::Update() {
     checkForUpdate();
     NewLevelsBadgeStep();
     ScrollLockStep();
-    // 4: the photo density slider joins here with the photo mode.
+    photo_->DensityStep();
     powers_->TimerFillStep();
     powers_->HelpMoveStep();
     BackKeyStep();

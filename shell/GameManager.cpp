@@ -33,6 +33,7 @@
 #include "common/ScreenFader.h"
 #include "common/Vibration.h"
 #include "creation/EditorFront.h"
+#include "creation/PhotoMode.h"
 #include "creation/PictureSharing.h"
 #include "library/CategoryPages.h"
 #include "library/LevelFlow.h"
@@ -61,6 +62,7 @@ GameManager::GameManager()
       sideMenu_(std::make_unique<SideMenuControls>(*this)),
       review_(std::make_unique<ReviewPrompt>(*this)),
       sharing_(std::make_unique<PictureSharing>(*play_)),
+      photo_(std::make_unique<PhotoMode>(PhotoMode::Parts{*tabs_, *flow_})),
       imgName(play_->imgName),
       _canSave(play_->_canSave),
       _canSaveCustom(flow_->_canSaveCustom),
@@ -183,6 +185,11 @@ GameManager::GameManager()
       CustomPreviewImg(editor_->CustomPreviewImg),
       CustomButtonPrefab(tabs_->CustomButtonPrefab),
       icon(sharing_->icon),
+      CreateButton(photo_->CreateButton),
+      CreatePanel(photo_->CreatePanel),
+      CameraRenderObj(photo_->CameraRenderObj),
+      CamPixelSlider(photo_->CamPixelSlider),
+      PIE(photo_->PIE),
       refreshDailyEvent(flow_->signals.refreshDailyEvent),
       refreshStories(flow_->signals.refreshStories),
       askForReview(flow_->signals.askForReview),
@@ -205,6 +212,7 @@ void GameManager::Awake() {
     editor_->Install();
     calendar_->Install();
     sharing_->Install();
+    photo_->Install();
     // The cell shapes the asset registry draws, unless the layout gave others.
     shapes_->UseDefaultSprites();
     // Signals up from the board: the flow finishes the level and captures the new shape.
@@ -238,6 +246,12 @@ void GameManager::cancelUpdate() {
 }
 void GameManager::OpenUrl(const std::string& url) {
     update_->OpenUrl(url);
+    photo_->Uninstall();
+}
+
+// --- forwards: the photo mode
+void GameManager::btnCreate() {
+    photo_->btnCreate();
 }
 
 // --- forwards: power-ups

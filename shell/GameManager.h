@@ -18,6 +18,7 @@
 //   shell/SideMenuControls.h the side menu and the daily-rewards panel it opens
 //   shell/ReviewPrompt.h     the review request at the third completed picture of a run
 //   creation/PictureSharing.h sharing a picture or the app, saving a picture to the gallery
+//   creation/PhotoMode.h    the photo mode: the camera view, its capture and the photo board
 // Features call down to the features they are given and signal up through their own
 // signals, which this controller connects; none of them includes this header.
 #include <array>
@@ -40,6 +41,9 @@ namespace tv {
 
 class CalendarFront;
 class PictureSharing;
+class PhotoMode;
+class PixelateImageEffect;
+class Slider;
 class CategoryPages;
 class EditorFront;
 class LevelFlow;
@@ -78,6 +82,7 @@ class GameManager : public SingletonBehaviour<GameManager> {
     std::unique_ptr<SideMenuControls> sideMenu_;
     std::unique_ptr<ReviewPrompt> review_;
     std::unique_ptr<PictureSharing> sharing_;
+    std::unique_ptr<PhotoMode> photo_;
 
 public:
     GameManager();
@@ -99,6 +104,7 @@ public:
     SideMenuControls& Side() { return *sideMenu_; }
     ReviewPrompt& Review() { return *review_; }
     PictureSharing& Sharing() { return *sharing_; }
+    PhotoMode& Photo() { return *photo_; }
 
     // --- level state (board/PlayState.h)
     std::string& imgName;  // level on the board; empty on the menu
@@ -239,6 +245,11 @@ public:
     void btnShare();
     void btnShareApp();
     void btnSaveToGallery();
+    // --- the photo mode (creation/PhotoMode.h)
+    ObjRef &CreateButton, &CreatePanel, &CameraRenderObj;
+    Ref<Slider>& CamPixelSlider;
+    Ref<PixelateImageEffect>& PIE;
+    void btnCreate();
 
     // --- operations
     void StopHelpMove();

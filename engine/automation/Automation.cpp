@@ -13,6 +13,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRaycaster.h"
 #include "platform/Json.h"
 #include "platform/Printable.h"
@@ -183,6 +184,16 @@ Status Automation::Click(std::string_view nameOrPath) {
     if (!stillThere)
         return Status::Fail(Quoted(nameOrPath) + " moved away from the pointer before the release");
     return Status::Ok();
+}
+
+Status Automation::Slide(std::string_view nameOrPath, float value) {
+    for (GameObject* o : ObjectQuery::FindAll(engine_.GetWorld(), nameOrPath, false))
+        if (auto* slider = o->GetComponent<Slider>(); slider && slider->IsInteractable()) {
+            slider->SetValue(value);
+            engine_.RunFrame();
+            return Status::Ok();
+        }
+    return Status::Fail("no shown, interactable slider " + Quoted(nameOrPath));
 }
 
 // --- screens

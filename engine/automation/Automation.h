@@ -62,6 +62,9 @@ public:
     // ObjectQuery) by pressing and releasing at the centre of its screen rectangle. What
     // actually receives the click is up to the event system, as for a finger.
     Status Click(std::string_view nameOrPath);
+    // Sets the first shown, interactable slider with this name or path to `value` (held to its
+    // range), its change listeners told as after a drag, then runs a frame.
+    Status Slide(std::string_view nameOrPath, float value);
     // The first shown, interactable element that Click would pick, or null.
     GameObject* FindClickable(std::string_view nameOrPath) const;
 

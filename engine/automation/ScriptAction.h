@@ -19,6 +19,7 @@ enum class ActionKind {
     Wheel,
     Key,
     Click,
+    Slide,  // a slider set to a value, as dragging its handle there would
     Type,
     Wait,
     Frames,

@@ -23,6 +23,7 @@ enum class Args {
     Await,     // seconds, then an expectation
     AppEvent,  // one of a few words
     PermissionAnswer,
+    NameValue,  // a control's name or path, then a number
     None,
 };
 
@@ -50,6 +51,7 @@ constexpr Grammar kGrammar[] = {
     {"wheel", ActionKind::Wheel, Args::Numbers, 1, 3, "wheel NOTCHES [X Y]", "ncc"},
     {"key", ActionKind::Key, Args::KeyName, 1, 1, "key NAME"},
     {"click", ActionKind::Click, Args::RestText, 1, 1, "click NAME_OR_PATH"},
+    {"slide", ActionKind::Slide, Args::NameValue, 2, 2, "slide NAME_OR_PATH VALUE"},
     {"type", ActionKind::Type, Args::RestText, 1, 1, "type TEXT"},
     {"wait", ActionKind::Wait, Args::Numbers, 1, 1, "wait SECONDS", "s"},
     {"frames", ActionKind::Frames, Args::Count, 1, 1, "frames N"},
@@ -58,9 +60,9 @@ constexpr Grammar kGrammar[] = {
     {"dump-prefs", ActionKind::DumpPrefs, Args::File, 1, 1, "dump-prefs FILE"},
     {"dump-analytics", ActionKind::DumpAnalytics, Args::File, 1, 1, "dump-analytics FILE"},
     {"expect", ActionKind::Expect, Args::Expect, 2, 64,
-     "expect shown|hidden|text|pref|screen|file|no-file|log|toast ..."},
+     "expect shown|hidden|text|pref|screen|file|no-file|log|toast|picture ..."},
     {"await", ActionKind::Await, Args::Await, 3, 65,
-     "await SECONDS shown|hidden|text|pref|screen|file|no-file|log|toast ...", "s"},
+     "await SECONDS shown|hidden|text|pref|screen|file|no-file|log|toast|picture ...", "s"},
     {"app", ActionKind::App, Args::AppEvent, 1, 1, "app focus-lost|focus-gained|pause|resume"},
     {"reload", ActionKind::Reload, Args::None, 0, 0, "reload"},
     {"permission", ActionKind::Permission, Args::PermissionAnswer, 1, 1,
@@ -251,6 +253,13 @@ public:
                     }
                 return "unknown permission answer " + Quoted(args[0]) +
                        " (known: grant, deny, deny-forever)";
+            case Args::NameValue: {
+                float v = 0;
+                if (!ParseNumber(args[1], v)) return Quoted(args[1]) + " is not a number";
+                action.text = std::string(args[0]);
+                action.numbers.push_back(v);
+                return {};
+            }
             case Args::None:
             case Args::RestText:
                 return {};
@@ -289,8 +298,15 @@ private:
             action.words[1] = Resolve(args[1]);
             return {};
         }
+        if (what == "picture") {
+            float side = 0;
+            if (args.size() != 4 || !ParseNumber(args[2], side) || !ParseNumber(args[3], side))
+                return "expect picture takes FILE WIDTH HEIGHT";
+            action.words[1] = Resolve(args[1]);
+            return {};
+        }
         return "unknown expectation " + Quoted(what) +
-               " (known: shown, hidden, text, pref, screen, file, no-file)";
+               " (known: shown, hidden, text, pref, screen, file, no-file, picture)";
     }
 
     std::string Resolve(std::string_view file) const {

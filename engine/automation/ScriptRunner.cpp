@@ -12,10 +12,16 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Text.h"
 #include "platform/AtomicFile.h"
+#include "platform/ImageCodec.h"
 #include "platform/Printable.h"
+#include "platform/RegularFile.h"
 
 namespace tv {
+
 namespace {
+
+// A picture an expectation reads is a screenshot or a capture: nothing near this large.
+constexpr std::size_t kMaxPictureBytes = 64 * 1024 * 1024;
 
 Vec2 At(const ScriptAction& a, size_t i) {
     return {a.numbers[i], a.numbers[i + 1]};
@@ -104,6 +110,8 @@ Status ScriptRunner::RunAction(const ScriptAction& a) {
             break;
         case ActionKind::Click:
             return au.Click(a.text);
+        case ActionKind::Slide:
+            return au.Slide(a.text, a.numbers[0]);
         case ActionKind::Type:
             au.Type(a.text);
             break;
@@ -184,6 +192,21 @@ Status ScriptRunner::Expect(const ScriptAction& a) {
         if (exists != (what == "file"))
             return Status::Fail("expected " + std::string(exists ? "no file " : "a file ") +
                                 quotedName);
+        return Status::Ok();
+    }
+    if (what == "picture") {
+        // A PNG or JPEG of exactly this size, as the codecs read it.
+        Result<std::string> bytes = RegularFile::Read(name, kMaxPictureBytes);
+        if (!bytes) return Status::Fail("expected a picture " + quotedName + ": " + bytes.error());
+        Result<Bitmap> picture =
+            Decode(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                   DecodeRefusal::ReportedByCaller);
+        if (!picture) return Status::Fail(quotedName + " is no picture: " + picture.error());
+        if (std::strtod(a.words[2].c_str(), nullptr) != picture->Width() ||
+            std::strtod(a.words[3].c_str(), nullptr) != picture->Height())
+            return Status::Fail("expected " + quotedName + " to be " + a.words[2] + " x " +
+                                a.words[3] + ", it is " + std::to_string(picture->Width()) + " x " +
+                                std::to_string(picture->Height()));
         return Status::Ok();
     }
     if (what == "shown" || what == "hidden") {

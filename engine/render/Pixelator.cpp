@@ -23,7 +23,11 @@ void Pixelator::Begin(DrawBatcher& batcher, const PixelationPass& pass, Color cl
         targetSize_ = size;
     }
     if (!device_.SetTarget(target_)) return;
-    device_.Clear(clear);
+    // The blocks cover the whole screen, opaque as the screen is: copied up without blending
+    // unless the tint asks for see-through, which saves a software renderer a blend per pixel.
+    const bool opaque = pass.params.w >= 1;
+    device_.SetTextureBlendMode(target_, opaque ? BlendMode::None : BlendMode::Alpha);
+    device_.Clear(opaque ? clear.WithAlpha(1) : clear);
     device_.SetDrawScale(1.0f / static_cast<float>(pass.pixelSize));
     active_ = true;
 }

@@ -334,6 +334,15 @@ void RenderDevice::SetDrawScale(float scale) {
     SDL_RenderSetScale(renderer_, scale, scale);
 }
 
+void RenderDevice::CopyTexture(TextureId texture, const PixelRect& target) {
+    SDL_Texture* sdlTexture = textures_.Get(texture);
+    if (!sdlTexture) return;
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect dst{target.x, target.y, target.w, target.h};
+    SDL_RenderCopy(renderer_, sdlTexture, nullptr, &dst);
+    ++drawCalls_;
+}
+
 void RenderDevice::DrawGeometry(TextureId texture, std::span<const Vertex> vertices,
                                 std::span<const std::int32_t> indices,
                                 const std::optional<Rect>& clip) {

@@ -95,6 +95,9 @@ public:
     void Clear(Color color);
     // Multiplies every later position and clip of the current target (1 = none).
     void SetDrawScale(float scale);
+    // Copies the whole texture into `target` of the current target, scaled with the texture's
+    // own filter (a linear one blends neighbours, also on the software renderer).
+    void CopyTexture(TextureId texture, const PixelRect& target);
 
     void DrawGeometry(TextureId texture, std::span<const Vertex> vertices,
                       std::span<const std::int32_t> indices,

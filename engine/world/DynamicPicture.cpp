@@ -56,6 +56,13 @@ void DynamicPicture::Fill(Color c) {
     dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = width_, dirtyY1_ = height_;
 }
 
+void DynamicPicture::SetAll(std::span<const std::uint8_t> rgba) {
+    if (rgba.size() != pixels_.size()) return;
+    Redraw::Mark();
+    std::copy(rgba.begin(), rgba.end(), pixels_.begin());
+    dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = width_, dirtyY1_ = height_;
+}
+
 void DynamicPicture::MarkDirty(int x, int row) {
     Redraw::Mark();
     if (dirtyX1_ <= dirtyX0_) {

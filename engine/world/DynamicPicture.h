@@ -36,6 +36,9 @@ public:
     void SetPixel(int x, int y, Color c);  // y from the bottom; outside is ignored
     Color GetPixel(int x, int y) const;
     void Fill(Color c);
+    // Replaces every pixel at once (RGBA bytes, top row first; ignored unless it holds exactly
+    // Width() * Height() * 4 bytes): a camera frame, uploaded whole with the next draw.
+    void SetAll(std::span<const std::uint8_t> rgba);
     // RGBA bytes, top row first.
     std::span<const std::uint8_t> Pixels() const { return pixels_; }
 

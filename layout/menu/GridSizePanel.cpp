@@ -11,6 +11,7 @@
 #include "engine/ui/Ui.h"
 #include "layout/menu/MenuStyle.h"
 #include "layout/panels/PanelPopIn.h"
+#include "layout/photo/PhotoPanel.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -21,6 +22,8 @@ constexpr Color kDim{0.12f, 0.09f, 0.1f, 0.35f};
 constexpr Vec2 kCard{940, 900};
 constexpr float kPictureRow = 200;  // under the sizes: a picture of the player's own
 constexpr float kChoice = 260;
+// The two buttons of the bottom row, each half the width of the three sizes.
+constexpr float kHalfRow = (3 * kChoice + 2 * 40 - 40) / 2;
 
 struct Size {
     const char* name;
@@ -75,15 +78,14 @@ GameObject* GridSizePanel::Build(GameObject* menu, GameManager& manager) {
     Ui::Pin(Ui::Rt(body->gameObject()), TextAnchor::UpperCenter, {0, -270}, {860, 70});
     const float step = kChoice + 40;
     for (int i = 0; i < 3; ++i) BuildChoice(c, kSizes[i], float(i - 1) * step);
-    // Or a picture of the player's own, made into a board.
-    Button* picture = Ui::Button(c, "ColourAPictureButton", "Colour a picture",
-                                 {2 * step + kChoice, Theme::ButtonHeight}, Ui::Primary);
-    Ui::Pin(Ui::Rt(picture->gameObject()), TextAnchor::LowerCenter, {0, 70},
-            {2 * step + kChoice, Theme::ButtonHeight});
-    Icon* icon =
-        Ui::Icon(picture->gameObject(), "PictureIcon", "photo_library", 64, Theme::OnAccent);
-    icon->raycastTarget = false;
-    Ui::Pin(Ui::Rt(icon->gameObject()), TextAnchor::MiddleLeft, {170, 0}, {64, 64});
+    // Or a board from the camera, or from a picture of the player's own, side by side.
+    GameObject* create = PhotoPanel::BuildCreateButton(c, manager);
+    Ui::Pin(Ui::Rt(create), TextAnchor::LowerCenter, {-(kHalfRow + 40) / 2, 70},
+            {kHalfRow, Theme::ButtonHeight});
+    Button* picture = Ui::Button(c, "ColourAPictureButton", "Color a picture",
+                                 {kHalfRow, Theme::ButtonHeight}, Ui::Primary);
+    Ui::Pin(Ui::Rt(picture->gameObject()), TextAnchor::LowerCenter, {(kHalfRow + 40) / 2, 70},
+            {kHalfRow, Theme::ButtonHeight});
     picture->onClick.AddListener([] {
         GameManager::Call(&GameManager::btnSelectGrid);  // the size card closes behind it
         PicturePicker::Call(&PicturePicker::btnPictures);

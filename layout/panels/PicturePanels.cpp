@@ -83,7 +83,7 @@ GameObject* RowTemplate(GameObject* templates) {
 void BuildList(GameObject* canvas, GameObject* templates, PicturePicker& picker) {
     GameObject* panel = nullptr;
     GameObject* card = Card(canvas, "PicturesPanel", 1500, panel);
-    Title(card, "Title", "Colour a picture");
+    Title(card, "Title", "Color a picture");
     Corner(card, "ClosePicturesButton", "close")->onClick.AddListener([] {
         PicturePicker::Call(&PicturePicker::btnClosePictures);
     });
@@ -156,7 +156,7 @@ void BuildChoice(GameObject* canvas, PicturePicker& picker) {
     Ui::Pin(Ui::Rt(size->gameObject()), TextAnchor::UpperCenter, {0, -1070}, {880, 60});
     Text* grid = Stepper(card, "Cells", "Cells", 1150, &PicturePicker::btnGridLess,
                          &PicturePicker::btnGridMore);
-    Text* colours = Stepper(card, "Colours", "Colours", 1290, &PicturePicker::btnColoursLess,
+    Text* colours = Stepper(card, "Colours", "Colors", 1290, &PicturePicker::btnColoursLess,
                             &PicturePicker::btnColoursMore);
 
     Button* play = Ui::Button(card, "PlayPictureButton", "Play", {600, Theme::ButtonHeight});

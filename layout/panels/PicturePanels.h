@@ -1,6 +1,6 @@
 #pragma once
 // The two panels of opening a picture as a board, on a canvas of their own over the menu: the
-// list of the player's pictures (PicturesPanel: "Colour a picture", where they come from, one
+// list of the player's pictures (PicturesPanel: "Color a picture", where they come from, one
 // row per picture) and the choice (PictureChoicePanel: the picture's name, the live preview,
 // "Cells" and "Colours" with a minus and a plus each, the board's size, Play). Builds the
 // PicturePicker that runs them; back closes the top one (shell/BackKey).

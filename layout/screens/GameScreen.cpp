@@ -36,6 +36,7 @@
 #include "layout/panels/ScreenFader.h"
 #include "layout/panels/SettingsPanel.h"
 #include "layout/panels/SideMenuPanel.h"
+#include "layout/photo/PhotoPanel.h"
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/CloudServices.h"
 #include "layout/screens/RemoteCatalogue.h"
@@ -149,6 +150,7 @@ void GameScreen::Build(World& world) {
     BuildPanels(world, *gm);
     BuildInterface(world, *gm, *game, *cam->gameObject()->GetComponent<PanZoom>(), templates);
     EditorLayout::Build(world, templates, *gm);
+    PhotoPanel::Build(world, *cam, *gm);
     MainMenuLayout::Build(world, *gm);
     SideMenuPanel::Build(world, *gm);
     DailyRewardsPanel::Build(world, *gm);

@@ -25,7 +25,14 @@ Result<std::unique_ptr<DesktopServices>> DesktopBackend::Build(const ServiceCont
                                  .bucket = std::move(bucket.value()),
                                  .offline = context.offline,
                                  .denyStorage = context.denyPermissions,
-                                 .dataDir = context.dataDir});
+                                 .dataDir = context.dataDir,
+                                 .camera = CameraOptions(context)});
+}
+
+DesktopCameraFeed::Options DesktopBackend::CameraOptions(const ServiceContext& context) {
+    // A headless run never opens the machine's own camera: scripts and tests see only the
+    // picture camera they were given.
+    return {.pictures = context.camera, .videoFolder = context.headless ? "" : "/dev"};
 }
 
 PlatformServices::Factory DesktopBackend::Factory() {

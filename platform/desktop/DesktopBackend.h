@@ -22,6 +22,8 @@ private:
     // Where the gallery saves without a folder of its own: the user's Pictures folder, or
     // "Pictures" beside the data directory when there is no home folder.
     static std::string GalleryFolder(const ServiceContext& context);
+    // The picture camera when one is given, else the machine's V4L2 cameras with a window.
+    static DesktopCameraFeed::Options CameraOptions(const ServiceContext& context);
 };
 
 }  // namespace tv

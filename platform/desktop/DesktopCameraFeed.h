@@ -1,6 +1,9 @@
 #pragma once
-// The camera feed until a capture client exists: no devices are listed, so Play has nothing to
-// start (it logs and the feed stays stopped) and no frame ever comes. Main thread only.
+// The desktop's camera feed: the picture camera when one is given (--camera PATH: a picture
+// file, or a folder of pictures), else the V4L2 cameras of the device folder (/dev), else none
+// (no devices, Play logs and stays stopped, no frames). Headless runs get no device folder, so
+// a script or a test never opens the machine's own camera. Main thread only.
+#include <memory>
 #include <string>
 
 #include "platform/services/CameraFeed.h"
@@ -9,15 +12,27 @@ namespace tv {
 
 class DesktopCameraFeed : public CameraFeed {
 public:
-    std::vector<Device> Devices() const override { return {}; }
+    struct Options {
+        std::string pictures;     // the picture camera's file or folder; empty: none
+        std::string videoFolder;  // where V4L2 devices are looked for; empty: none
+    };
+    DesktopCameraFeed() = default;
+    explicit DesktopCameraFeed(const Options& options);
+    ~DesktopCameraFeed() override;
+
+    std::vector<Device> Devices() const override;
     void SelectDevice(const std::string& name) override;
-    std::string DeviceName() const override { return ""; }
+    std::string DeviceName() const override;
     void Play() override;
-    void Pause() override {}
-    void Stop() override {}
-    bool IsPlaying() const override { return false; }
-    int VideoRotationAngle() const override { return 0; }
+    void Pause() override;
+    void Stop() override;
+    bool IsPlaying() const override;
+    int VideoRotationAngle() const override;
     bool CopyLatestFrame(Frame& into) const override;
+    std::string Fault() const override;
+
+private:
+    std::unique_ptr<CameraFeed> feed_;  // null: no camera at all
 };
 
 }  // namespace tv

@@ -15,6 +15,7 @@ DesktopServices::DesktopServices(const Options& options)
       gallery(options.galleryFolder),
       shareSheet(&gallery, options.useClipboard),
       urlOpener(options.openAddresses),
+      cameraFeed(options.camera),
       pictureLibrary(options.galleryFolder) {
     reachability.SetBucket(options.bucket);
     if (options.offline) reachability.SetForcedOffline(true);

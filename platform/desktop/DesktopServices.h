@@ -40,6 +40,7 @@ public:
         // The open data directory; the remote configuration downloads its document there.
         // Empty: no remote configuration.
         std::string dataDir;
+        DesktopCameraFeed::Options camera;  // the picture camera (--camera) or the V4L2 folder
     };
 
     explicit DesktopServices(const Options& options);

@@ -36,6 +36,10 @@ public:
     // Copies the newest frame into `into` (reusing its buffer) when its serial differs from
     // into.serial; false when there is no newer frame.
     virtual bool CopyLatestFrame(Frame& into) const = 0;
+    // Why the feed stopped by itself (the camera went away, its picture could not be read);
+    // empty while nothing went wrong. Such a feed is paused and keeps its last frame; Play or
+    // another SelectDevice tries again.
+    virtual std::string Fault() const { return {}; }
 };
 
 }  // namespace tv

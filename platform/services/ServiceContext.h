@@ -13,6 +13,7 @@ struct ServiceContext {
     std::string bucket;            // empty: the build's default bucket
     bool offline = false;          // no network for the game (--offline)
     bool denyPermissions = false;  // the storage permissions answer denied (--deny-permissions)
+    std::string camera;            // a picture camera: a picture file or folder (--camera)
     bool headless = false;         // no window: nothing may leave the program (addresses)
 };
 

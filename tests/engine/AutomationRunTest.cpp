@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <tuple>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -25,8 +26,10 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "platform/ImageCodec.h"
 #include "platform/Prefs.h"
 #include "platform/ScratchDir.h"
 #include "support/TestApp.h"
@@ -253,6 +256,53 @@ TEST_F(AutomationRunTest, ExpectFileLooksForARegularFile) {
         ASSERT_TRUE(script) << script.error();
         ScriptRunner runner(app.Drive());
         EXPECT_EQ(runner.Run(script.value()).ok, c.holds) << c.line;
+    }
+}
+
+TEST_F(AutomationRunTest, ExpectPictureReadsTheSizeOfAPngOrJpeg) {
+    test::ScratchDir dir;
+    const Bitmap picture(50, 40);
+    for (auto [name, bytes] :
+         {std::pair{"a.png", EncodePng(picture)}, {"a.jpg", EncodeJpeg(picture)}}) {
+        ASSERT_TRUE(bytes.ok());
+        test::ScratchDir::Write(dir.File(name), std::string(bytes->begin(), bytes->end()));
+    }
+    test::ScratchDir::Write(dir.File("junk.jpg"), "not a picture");
+    struct Case {
+        std::string line;
+        bool holds;
+    };
+    for (const Case& c :
+         {Case{"expect picture a.png 50 40", true}, Case{"expect picture a.jpg 50 40", true},
+          Case{"expect picture a.jpg 40 50", false}, Case{"expect picture junk.jpg 50 40", false},
+          Case{"expect picture missing.png 50 40", false}}) {
+        auto script = ScriptParser::Parse(c.line, "t.txt", dir.Path());
+        ASSERT_TRUE(script) << script.error();
+        ScriptRunner runner(app.Drive());
+        EXPECT_EQ(runner.Run(script.value()).ok, c.holds) << c.line;
+    }
+}
+
+TEST_F(AutomationRunTest, SlideSetsAShownSliderWithinItsRange) {
+    Slider* slider = nullptr;
+    float told = -1;
+    app.Build([&](World& w) {
+        GameObject* canvas = Ui::Canvas(w, "Canvas")->gameObject();
+        slider = Ui::Slider(canvas, "Density", 8, 128, 64);
+        slider->onValueChanged.AddListener([&](float v) { told = v; });
+        Ui::Slider(canvas, "Gone", 0, 1, 0)->gameObject()->SetActive(false);
+    });
+    app.Frames(1);
+    for (auto [line, ok, value] : {std::tuple{"slide Density 12.9", true, 12.9f},
+                                   {"slide Density 500", true, 128.0f},
+                                   {"slide Gone 0.5", false, 128.0f},
+                                   {"slide Nothing 1", false, 128.0f}}) {
+        auto script = ScriptParser::Parse(line, "t.txt", "");
+        ASSERT_TRUE(script) << script.error();
+        ScriptRunner runner(app.Drive());
+        EXPECT_EQ(runner.Run(script.value()).ok, ok) << line;
+        EXPECT_FLOAT_EQ(slider->value(), value) << line;
+        EXPECT_FLOAT_EQ(told, value) << line;
     }
 }
 

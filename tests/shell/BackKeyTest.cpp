@@ -14,19 +14,23 @@
 #include "calendar/CalendarManager.h"
 #include "common/DrawerAnimator.h"
 #include "creation/EditorScreen.h"
+#include "creation/PhotoMode.h"
 #include "creation/PicturePicker.h"
 #include "creation/PreviewCustomArt.h"
 #include "engine/core/World.h"
 #include "library/MenuScreen.h"
 #include "platform/ImageCodec.h"
+#include "platform/services/Services.h"
 #include "shell/BackKey.h"
 #include "shell/RateUs_Update.h"
 #include "shell/SideMenuControls.h"
+#include "support/FakeCameraFeed.h"
 
 namespace tv {
 namespace {
 
 using test::EditorScreen;
+using test::FakeCameraFeed;
 using test::MenuScreen;
 using test::TestApp;
 
@@ -116,6 +120,14 @@ const Case kCases[] = {
          PicturePicker::Instance->Pick(path, "picked.png");
      },
      [](TestApp&, GameManager&) { return IsShown(PicturePicker::Instance->PictureChoicePanel); }},
+    // The camera view, on a feed of the test's own: back goes to the menu as its close does.
+    {"PhotoMode", Where::Menu,
+     [](TestApp&, MenuScreen&, GameManager& gm) {
+         static FakeCameraFeed camera;
+         Services::Current().cameraFeed = &camera;  // the engine empties the slot when it ends
+         gm.btnCreate();
+     },
+     [](TestApp&, GameManager& gm) { return gm.Photo().IsOpen(); }},
     {"GridSizePanel", Where::Menu,
      [](TestApp&, MenuScreen&, GameManager& gm) { gm.btnSelectGrid(); },
      [](TestApp&, GameManager& gm) { return IsShown(gm.SelectGridPanel); }},

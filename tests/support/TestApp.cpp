@@ -32,6 +32,7 @@ TestApp::TestApp(const Options& options) {
     config.services = DesktopBackend::Factory();
     // Tests press F to fill a board, as scripts do with --debug-keys.
     config.debugKeys = true;
+    config.camera = options.camera;
     auto engine = Engine::Create(config);
     if (!engine) throw std::runtime_error("TestApp: engine did not start: " + engine.error());
     engine_ = std::move(engine.value());

@@ -44,6 +44,7 @@ public:
         std::string now;  // pins the clock, e.g. "2025-03-10"
         // Draw every frame and fail the test when one changed without a dirty mark.
         bool checkRedraw = true;
+        std::string camera;  // a picture camera (--camera): a picture file or folder
     };
     static constexpr const char* kTestScreen = "TestApp";
 

@@ -1,0 +1,102 @@
+#include "creation/PhotoMode.h"
+
+#include <cstdint>
+
+#include "common/LevelSession.h"
+#include "common/Messages.h"
+#include "common/SoundFX.h"
+#include "creation/CameraCapture.h"
+#include "creation/PixelateImageEffect.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Slider.h"
+#include "library/LevelFlow.h"
+#include "library/MenuTabs.h"
+#include "platform/services/Services.h"
+
+namespace tv {
+
+namespace {
+
+// FNV-1a, 64 bits, over the width and height (four bytes each, least significant first) and
+// then the RGBA bytes. Stored progress is found by this value, so it must never change.
+std::uint64_t PictureHash(const Bitmap& picture) {
+    std::uint64_t hash = 14695981039346656037ull;
+    auto add = [&hash](std::uint8_t byte) {
+        hash ^= byte;
+        hash *= 1099511628211ull;
+    };
+    for (int side : {picture.Width(), picture.Height()})
+        for (int shift = 0; shift < 32; shift += 8)
+            add(static_cast<std::uint8_t>(static_cast<std::uint32_t>(side) >> shift));
+    for (std::uint8_t byte : picture.Bytes()) add(byte);
+    return hash;
+}
+
+}  // namespace
+
+std::string PhotoMode::PhotoLevelName(const Bitmap& picture) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    std::uint64_t value = PictureHash(picture);
+    for (int i = 15; i >= 0; --i, value >>= 4) hex[size_t(i)] = kDigits[value & 0xF];
+    return kLevelPrefix + hex;
+}
+
+bool PhotoMode::IsOpen() const {
+    return IsShown(CreatePanel);
+}
+
+CameraCapture* PhotoMode::Capture() const {
+    GameObject* feed = CameraRenderObj.Get();
+    return feed ? feed->GetComponent<CameraCapture>() : nullptr;
+}
+
+void PhotoMode::btnCreate() {
+    SoundFX::Click();
+    const CameraFeed* feed = Services::Current().cameraFeed;
+    if (!feed || feed->Devices().empty()) {
+        Messages::ShowTranslated(kNoCamera);
+        return;
+    }
+    SetShown(CreateButton, false);
+    ShowMode(true);
+}
+
+void PhotoMode::ShowMode(bool shown) {
+    if (PixelateImageEffect* effect = PIE.Get()) effect->SetEnabled(shown);
+    SetShown(CameraRenderObj, shown);
+    SetShown(CreatePanel, shown);
+    // The menu is drawn over the world, where the feed is: it steps aside while the mode shows.
+    if (shown) SetShown(p_.tabs.MainMenu, false);
+}
+
+void PhotoMode::btnClosePhotoMode() {
+    if (!IsOpen()) return;
+    SoundFX::Click();
+    if (CameraFeed* feed = Services::Current().cameraFeed) feed->Stop();
+    ShowMode(false);
+    SetShown(CreateButton, true);
+    SetShown(p_.tabs.MainMenu, true);
+}
+
+void PhotoMode::DensityStep() {
+    if (!IsShown(CreatePanel)) return;
+    const Slider* slider = CamPixelSlider.Get();
+    PixelateImageEffect* effect = PIE.Get();
+    if (!slider || !effect) return;
+    if (slider->value() != float(effect->pixelDensity))
+        effect->pixelDensity = static_cast<int>(slider->value());  // truncated toward zero
+}
+
+void PhotoMode::BuildBoard(Bitmap picture) {
+    ShowMode(false);
+    SetShown(CreateButton, true);
+    // The board comes back to the all-levels page, not to the new-drawing card it came from.
+    SetShown(p_.tabs.SelectGridPanel, false);
+    LevelSession level;
+    level.name = PhotoLevelName(picture);
+    level.picture = std::move(picture);
+    p_.flow.Open(std::move(level));
+}
+
+}  // namespace tv
