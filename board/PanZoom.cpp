@@ -42,13 +42,19 @@ void PanZoom::Awake() {
 
 // --- placement
 
+PanZoom::Framing PanZoom::BoardFraming(int width, int height) {
+    const float w = float(width), h = float(height);
+    return {w * 0.5f, h / 2.5f, w < h ? h + 5 : w + 15};
+}
+
 void PanZoom::GenDefaultPos() {
     Camera* cam = Cam();
     Game* game = Game::Instance;
     if (!cam || !game) return;
     const float w = float(game->width), h = float(game->height);
-    gameObject()->SetPosition({w * 0.5f, h / 2.5f, -10});
-    zoomOutMax = w < h ? h + 5 : w + 15;
+    const Framing home = BoardFraming(game->width, game->height);
+    gameObject()->SetPosition({home.centreX, home.centreY, -10});
+    zoomOutMax = home.size;
     cam->orthographicSize = zoomOutMax;
     MinPosX = 0;
     MaxPosX = w;

@@ -40,6 +40,13 @@ public:
     std::function<bool()> editorPainting;
     std::function<void()> cancelEditorStroke;
 
+    // Where the camera rests for a new board of w x h cells, which it also holds during a
+    // capture: its centre in world units and its size. Thumbnails are cut to the picture
+    // from the same numbers, so both read them here.
+    struct Framing {
+        float centreX = 0, centreY = 0, size = 0;
+    };
+    static Framing BoardFraming(int width, int height);
     void GenDefaultPos();
     void Gen16x16();
     void Gen32x32();

@@ -27,14 +27,16 @@ void CheckProgress::Awake() {
     // Every thumbnail the list may show is decoded first, all together: with many pictures in
     // progress that is most of the menu's start.
     std::vector<std::string> files;
+    std::vector<IntSize> boards;
     std::vector<size_t> fileOf(buttons.size(), SIZE_MAX);
     for (size_t i = 0; i < buttons.size(); ++i) {
         const std::string& level = buttons[i]->Name();
         if (LevelKeys::IsCompleted(level) || !LevelKeys::IsInProgress(level)) continue;
         fileOf[i] = files.size();
         files.push_back(LevelKeys::ThumbnailFile(level));
+        boards.push_back(View::BoardOf(buttons[i]));
     }
-    const std::vector<const Sprite*> thumbnails = View::DataPictures(files);
+    const std::vector<const Sprite*> thumbnails = View::DataPictures(files, boards);
     for (size_t i = 0; i < buttons.size(); ++i)
         Mark(buttons[i], fileOf[i] == SIZE_MAX ? nullptr : thumbnails[fileOf[i]], completed,
              inProgress);

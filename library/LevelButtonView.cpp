@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "library/OpenLevel.h"
 #include "library/ThumbnailImage.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
@@ -26,11 +27,13 @@ constexpr size_t kDecodeChunk = 32;
 
 // Reads and decodes `count` data-directory pictures through the thumbnail reader (scaled down
 // for a tile) on several threads. Touches no game object.
-std::vector<Result<Bitmap>> DecodeTogether(const std::string* fileNames, size_t count) {
+std::vector<Result<Bitmap>> DecodeTogether(const std::string* fileNames, const IntSize* boards,
+                                           size_t count) {
     std::vector<Result<Bitmap>> pictures(count, Status::Fail("not read"));
     ParallelFor(count, [&](size_t i) {
         const std::string path = DataDir::Path(fileNames[i]);
-        if (!path.empty() && DataDir::FileExists(path)) pictures[i] = ThumbnailImage::Load(path);
+        if (!path.empty() && DataDir::FileExists(path))
+            pictures[i] = ThumbnailImage::Load(path, boards[i]);
     });
     return pictures;
 }
@@ -104,13 +107,20 @@ const Sprite* LevelButtonView::OwnPicture(const std::string& level, const Bitmap
     return sprite;
 }
 
-const Sprite* LevelButtonView::DataPicture(const std::string& fileName) {
-    return DataPictures({fileName}).front();
+IntSize LevelButtonView::BoardOf(GameObject* button) {
+    const OpenLevel* open = button ? button->GetComponent<OpenLevel>() : nullptr;
+    if (!open) return {};
+    return {open->tex.Width(), open->tex.Height()};
 }
 
-std::vector<const Sprite*> LevelButtonView::DataPictures(
-    const std::vector<std::string>& fileNames) {
+const Sprite* LevelButtonView::DataPicture(const std::string& fileName, IntSize board) {
+    return DataPictures({fileName}, {board}).front();
+}
+
+std::vector<const Sprite*> LevelButtonView::DataPictures(const std::vector<std::string>& fileNames,
+                                                         const std::vector<IntSize>& boards) {
     std::vector<const Sprite*> sprites(fileNames.size(), nullptr);
+    std::vector<IntSize> boardOf;
     // Files whose sprite was made from them as they are now (a reload of the main screen)
     // are not decoded again.
     std::vector<std::string> toDecode;
@@ -122,6 +132,7 @@ std::vector<const Sprite*> LevelButtonView::DataPictures(
         if (!stamp.present) continue;
         if ((sprites[i] = ThumbnailImage::Unchanged(fileNames[i], path, stamp))) continue;
         toDecode.push_back(fileNames[i]);
+        boardOf.push_back(i < boards.size() ? boards[i] : IntSize{});
         slotOf.push_back(i);
         stamps.push_back(stamp);
     }
@@ -129,7 +140,8 @@ std::vector<const Sprite*> LevelButtonView::DataPictures(
     // hundreds of thumbnails, holding every decoded copy at once would double the peak memory.
     for (size_t first = 0; first < toDecode.size(); first += kDecodeChunk) {
         const size_t count = std::min(kDecodeChunk, toDecode.size() - first);
-        std::vector<Result<Bitmap>> pictures = DecodeTogether(&toDecode[first], count);
+        std::vector<Result<Bitmap>> pictures =
+            DecodeTogether(&toDecode[first], &boardOf[first], count);
         for (size_t i = 0; i < count; ++i) {
             if (!pictures[i]) continue;
             const std::string& file = toDecode[first + i];

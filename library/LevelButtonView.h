@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/RenderTypes.h"
 #include "platform/Bitmap.h"
 
 namespace tv {
@@ -51,12 +52,16 @@ public:
     // gray copy.
     static const Sprite* OwnPicture(const std::string& level, const Bitmap& tex);
     // A picture file of the data directory (a thumbnail) decoded with nearest sampling; null
-    // when it is missing or cannot be decoded.
-    static const Sprite* DataPicture(const std::string& fileName);
-    // The same for many files at once, in their order. Reading and decoding, the slow part of
-    // a launch with many pictures in progress, run on several threads; the sprites are made
-    // here, on the calling thread.
-    static std::vector<const Sprite*> DataPictures(const std::vector<std::string>& fileNames);
+    // when it is missing or cannot be decoded. With the size of the board it was captured
+    // from (the level's own picture), only the board's part of it is shown (ThumbnailImage).
+    static const Sprite* DataPicture(const std::string& fileName, IntSize board = {});
+    // The same for many files at once, in their order, `boards` beside them (or empty).
+    // Reading and decoding, the slow part of a launch with many pictures in progress, run on
+    // several threads; the sprites are made here, on the calling thread.
+    static std::vector<const Sprite*> DataPictures(const std::vector<std::string>& fileNames,
+                                                   const std::vector<IntSize>& boards = {});
+    // The board size a level button's thumbnail was captured from: its level's picture.
+    static IntSize BoardOf(GameObject* button);
 };
 
 }  // namespace tv
