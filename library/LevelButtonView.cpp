@@ -72,6 +72,32 @@ void LevelButtonView::RemoveGrayscale(GameObject* button) {
 
 void LevelButtonView::ShowPart(GameObject* button, std::string_view part, bool shown) {
     if (GameObject* p = button ? button->FindChild(part) : nullptr) p->SetActive(shown);
+    FitTitle(button);
+}
+
+void LevelButtonView::FitTitle(GameObject* button) {
+    GameObject* footer = button ? button->FindChild(kFooter) : nullptr;
+    GameObject* title = footer ? footer->FindChild(kTitle) : nullptr;
+    auto* rt = title ? title->GetComponent<RectTransform>() : nullptr;
+    auto* footerRt = footer ? footer->GetComponent<RectTransform>() : nullptr;
+    if (!rt || !footerRt) return;
+    // The title keeps its inset from the left edge and the same gap before whatever shows at
+    // the right of its band: the percentage (as wide as its text) or the completion mark.
+    const float inset = rt->anchoredPosition.x;
+    float badge = 0;
+    if (GameObject* gauge = button->FindChild(kPercentage); gauge && gauge->ActiveSelf()) {
+        GameObject* label = gauge->FindChild(kPercentageText);
+        const auto* text = label ? label->GetComponent<Text>() : nullptr;
+        const auto* labelRt = label ? label->GetComponent<RectTransform>() : nullptr;
+        if (text && labelRt)
+            badge = std::min(text->PreferredWidth(), labelRt->sizeDelta.x) -
+                    labelRt->anchoredPosition.x;
+    } else if (GameObject* mark = button->FindChild(kCompleteIco); mark && mark->ActiveSelf()) {
+        if (const auto* markRt = mark->GetComponent<RectTransform>())
+            badge = markRt->sizeDelta.x - markRt->anchoredPosition.x;
+    }
+    const float width = footerRt->GetRect().w - inset - (badge > 0 ? badge + inset : inset);
+    rt->sizeDelta.x = std::max(0.0f, width);
 }
 
 bool LevelButtonView::PartShown(GameObject* button, std::string_view part) {
@@ -85,6 +111,7 @@ void LevelButtonView::SetPercentage(GameObject* button, float value) {
     if (auto* fill = gauge->GetComponent<Image>()) fill->fillAmount = FillPercentage::Gauge(value);
     if (GameObject* label = gauge->FindChild(kPercentageText))
         if (auto* text = label->GetComponent<Text>()) text->text = FillPercentage::Text(value);
+    FitTitle(button);
 }
 
 GameObject* LevelButtonView::CloneInto(GameObject* button, GameObject* list) {

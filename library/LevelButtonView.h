@@ -29,6 +29,8 @@ public:
     static constexpr const char* kPercentage = "Percentage";
     static constexpr const char* kPercentageText = "Text";
     static constexpr const char* kNewTag = "NewTag";
+    static constexpr const char* kFooter = "Footer";  // the band under the picture
+    static constexpr const char* kTitle = "Title";    // the level's name, in the footer
 
     // The first child, or null.
     static GameObject* Picture(GameObject* button);
@@ -41,6 +43,10 @@ public:
 
     static void ShowPart(GameObject* button, std::string_view part, bool shown);
     static bool PartShown(GameObject* button, std::string_view part);
+    // The title takes its band's whole width but for what shows at its right end (the
+    // percentage or the completion mark), so a name shrinks only for a badge that is there.
+    // ShowPart and SetPercentage call it.
+    static void FitTitle(GameObject* button);
     // The gauge's label and fill for a fill percentage; whether it shows is the caller's.
     static void SetPercentage(GameObject* button, float value);
 

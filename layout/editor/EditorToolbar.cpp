@@ -50,7 +50,7 @@ void Face(GameObject* holder, const char* icon, const char* caption, Color ink, 
     Icon* glyph = Ui::Icon(holder, "Icon", icon, 64, ink);
     Ui::Pin(Ui::Rt(glyph->gameObject()), TextAnchor::UpperCenter, {0, -22}, {80, 80});
     glyph->raycastTarget = false;
-    Text* label = Ui::Label(holder, "Caption", caption, Theme::CaptionSize * 0.8f, ink);
+    Text* label = Ui::Label(holder, "Caption", caption, Theme::SmallestText, ink);
     label->bold = bold;
     label->raycastTarget = false;
     Ui::Pin(Ui::Rt(label->gameObject()), TextAnchor::LowerCenter, {0, 14}, {kTool, 40});

@@ -40,8 +40,8 @@ void BuildChoice(GameObject* card, const Size& size, float x) {
         text->fontSize = Theme::TitleSize * 1.2f;
         Ui::Stretch(Ui::Rt(label), {0, 0, 0, 60});
     }
-    Text* cells = Ui::Label(choice->gameObject(), "Cells", "cells a side",
-                            Theme::CaptionSize * 0.8f, Theme::AccentDark);
+    Text* cells = Ui::Label(choice->gameObject(), "Cells", "cells a side", Theme::SmallestText,
+                            Theme::AccentDark);
     Ui::Pin(Ui::Rt(cells->gameObject()), TextAnchor::LowerCenter, {0, 40}, {kChoice, 50});
 }
 
