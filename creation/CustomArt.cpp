@@ -82,7 +82,7 @@ void EditorFront::SaveArt(bool preview) {
     // The drawing's file is named after the stored counter. While another program keeps the
     // store from being read, the counter reads 0 and the name can be a saved drawing's.
     if (!Prefs::IsLoaded()) {
-        Messages::Show("Your progress cannot be read yet. Try again in a moment.");
+        Messages::Show(kStoreUnread);
         return;
     }
     // Named now, not when the editor opened: the store may have been read since.

@@ -22,6 +22,12 @@ struct Sprite;
 
 class EditorFront : public Installed<EditorFront> {
 public:
+    // The answer to a save of a drawing or a colour while another program keeps the store
+    // from being read: their names come from stored counters, which then read 0.
+    static constexpr const char* kStoreUnread =
+        "Your progress cannot be read yet. Try again in a moment.";
+
+public:
     static constexpr const char* kSaveFailed = "Your drawing could not be saved";
 
     // The features it calls down to, all made by the same owner.
