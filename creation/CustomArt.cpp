@@ -24,7 +24,9 @@
 #include "creation/EditorFront.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "library/CustomArtList.h"
 #include "library/LevelButtonView.h"
 #include "platform/Analytics.h"
 #include "platform/DataDir.h"
@@ -142,6 +144,7 @@ void EditorFront::btnShowCustomPreviewPanel(const Sprite* sprite) {
     // while it shows.
     previewed_ = IsArtName(p_.play.imgName) ? p_.play.imgName : std::string();
     SetShown(CustomPreviewPanel, true);
+    if (Text* title = CustomPreviewTitle.Get()) title->text = CustomArtList::Title(previewed_);
     Image* picture = CustomPreviewImg.Get();
     if (!picture) return;
     if (sprite) picture->sprite = *sprite;

@@ -14,6 +14,7 @@ namespace tv {
 
 class GameObject;
 class Image;
+class Text;
 class LevelFlow;
 class MenuTabs;
 class PlayControls;
@@ -43,6 +44,7 @@ public:
     // question the preview's Delete asks first.
     ObjRef DrawingPanel, SaveCustomImagePopUp, CustomPreviewPanel, DeleteArtPrompt;
     Ref<Image> CustomPreviewImg;
+    Ref<Text> CustomPreviewTitle;  // the drawing's title, as its tile shows it
 
     void btnDraw16() { OpenEditor(16); }
     void btnDraw32() { OpenEditor(32); }

@@ -2,6 +2,7 @@
 
 #include "common/LevelKeys.h"
 #include "common/Messages.h"
+#include "library/CustomArtList.h"
 #include "platform/DataDir.h"
 #include "platform/Log.h"
 #include "platform/services/Gallery.h"
@@ -25,7 +26,7 @@ void PreviewActions::Share(const std::string& name) {
     if (path.empty()) return;
     ShareSheet::Content content;
     content.filePath = path;
-    content.subject = "My drawing";
+    content.subject = CustomArtList::Title(name);
     content.text = "I drew this in Tilvane!";
     Services::Current().shareSheet->Share(
         content, [](ShareSheet::Outcome outcome, const std::string&) {

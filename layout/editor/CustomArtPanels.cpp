@@ -133,6 +133,7 @@ GameObject* CustomArtPanels::BuildPreview(GameObject* canvas, GameManager& manag
     panel->SetActive(false);
     manager.CustomPreviewPanel = panel;
     manager.CustomPreviewImg = Ref<Image>(picture);
+    manager.Editor().CustomPreviewTitle = Ref<Text>(title);
     return panel;
 }
 
