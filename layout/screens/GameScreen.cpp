@@ -34,6 +34,7 @@
 #include "layout/panels/SettingsPanel.h"
 #include "layout/screens/BackgroundMusic.h"
 #include "layout/screens/RemoteCatalogue.h"
+#include "layout/screens/ToastSpots.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
 
@@ -142,6 +143,7 @@ void GameScreen::Build(World& world) {
     MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
+    ToastSpots::Install();
     world.EndBatch();
 }
 
