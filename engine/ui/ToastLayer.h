@@ -5,9 +5,10 @@
 // thumbnail never contains a toast), and kept across screen loads (a toast shown just before
 // the main screen is reloaded stays up on the new one). Bubbles take no input.
 //
-// Stacking: the newest bubble sits lowest and older ones move up; at most kMaxShown stay, the
-// oldest going first. A toast with the same text as the newest bubble restarts that bubble
-// instead of stacking a copy of it. Timing is real time, so a paused game's toast still goes.
+// Stacking: the newest bubble sits nearest the spot's edge, older ones further from it; at most
+// kMaxShown stay, the oldest going first. A toast with the same text as the newest bubble restarts
+// that bubble instead of stacking a copy of it. Timing is real time, so a paused game's toast still
+// goes.
 //
 // Where: by default near the bottom; the game names a spot for the screen it shows (SetSpot),
 // so a bubble lies where it covers nothing the player needs there. Bubbles stack away from the
