@@ -119,15 +119,17 @@ TEST(ToastLayerTest, BubblesSitAtTheSpotTheGameNames) {
         const float screenH = 960;
         const float gap = c.spot.fromTop ? screenH - newer.yMax() : newer.y;
         EXPECT_NEAR(gap, c.edgeGap, 1.0f) << "the newest nearest the edge";
-        if (c.spot.fromTop)
+        if (c.spot.fromTop) {
             EXPECT_LT(older.yMax(), newer.y + 0.5f);
-        else
+        } else {
             EXPECT_GT(older.y, newer.yMax() - 0.5f);
+        }
         EXPECT_LE(newer.w, c.spot.maxWidth / 2 + 0.5f);
-        if (c.spot.left >= 0)
+        if (c.spot.left >= 0) {
             EXPECT_NEAR(newer.x, c.spot.left / 2, 0.6f);
-        else
+        } else {
             EXPECT_NEAR(newer.Center().x, 270, 0.6f);
+        }
         app.Wait(ToastLayer::kLongSeconds + 0.2f);
     }
     ToastLayer::SetSpot(nullptr);

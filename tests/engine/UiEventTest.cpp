@@ -215,7 +215,9 @@ TEST_F(UiEventTest, OnlyARestingMousePointerMakesAControlLookHovered) {
         step.act();
         EXPECT_EQ(a->IsHovered(), step.aHovered);
         EXPECT_EQ(b->IsHovered(), step.bHovered);
-        if (step.aHovered) EXPECT_EQ(a->StateTint(), hovered);
+        if (step.aHovered) {
+            EXPECT_EQ(a->StateTint(), hovered);
+        }
     }
 }
 

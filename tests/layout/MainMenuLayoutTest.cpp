@@ -136,10 +136,11 @@ TEST(MainMenuLayoutTest, TheGridSizeChoiceDimsTheHeaderAndTheBottomBarToo) {
         EXPECT_EQ(r.w, whole.w);
         EXPECT_FALSE(shade->GetComponent<Image>()->raycastTarget) << "the bar keeps its taps";
         // Together with the panel, the shades cover the screen from edge to edge.
-        if (r.y >= dim.yMax() - 0.5f)
+        if (r.y >= dim.yMax() - 0.5f) {
             EXPECT_NEAR(r.yMax(), whole.yMax(), 0.6f);
-        else
+        } else {
             EXPECT_NEAR(r.y, whole.y, 0.6f);
+        }
         EXPECT_NEAR(r.h,
                     std::string(b.bar) == "Header" ? whole.yMax() - dim.yMax() : dim.y - whole.y,
                     0.6f);

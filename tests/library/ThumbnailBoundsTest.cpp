@@ -59,9 +59,13 @@ TEST_F(ThumbnailBoundsTest, TheRectangleHoldsTheBoardAndNothingElseAtEveryAspect
         EXPECT_FALSE(Backdrop(file, box.x + box.w - 1 - in, midY));
         EXPECT_FALSE(Backdrop(file, midX, box.y + in));
         EXPECT_FALSE(Backdrop(file, midX, box.y + box.h - 1 - in));
-        if (box.x >= out) EXPECT_TRUE(Backdrop(file, box.x - out, midY));
-        if (box.x + box.w + out <= file.Width())
+        // A board as wide as the window reaches the file's sides.
+        if (box.x >= out) {
+            EXPECT_TRUE(Backdrop(file, box.x - out, midY));
+        }
+        if (box.x + box.w + out <= file.Width()) {
             EXPECT_TRUE(Backdrop(file, box.x + box.w - 1 + out, midY));
+        }
         EXPECT_TRUE(Backdrop(file, midX, box.y - out));
         EXPECT_TRUE(Backdrop(file, midX, box.y + box.h - 1 + out));
 
