@@ -88,6 +88,14 @@ int ShapeControls::ShapeIndex(std::string_view name) {
     return -1;
 }
 
+const ShapeControls::NumberPlace* ShapeControls::NumberPlaceFor(const Sprite* face) {
+    const ShapeControls* shapes = Current();
+    if (!shapes || !face) return nullptr;
+    for (const NumberPlace& place : shapes->numberPlaces)
+        if (place.face == face) return &place;
+    return nullptr;
+}
+
 const Sprite* ShapeControls::ShapeSprite(int shape) const {
     const Sprite* faces[] = {ShapeSqaure, ShapeCircle, ShapeTriangle, ShapePolygon};
     return shape >= 0 && shape < 4 ? faces[shape] : nullptr;

@@ -42,13 +42,19 @@ void PanZoom::Awake() {
 
 // --- placement
 
+PanZoom::Framing PanZoom::BoardFraming(int width, int height) {
+    const float w = float(width), h = float(height);
+    return {w * 0.5f, h / 2.5f, w < h ? h + 5 : w + 15};
+}
+
 void PanZoom::GenDefaultPos() {
     Camera* cam = Cam();
     Game* game = Game::Instance;
     if (!cam || !game) return;
     const float w = float(game->width), h = float(game->height);
-    gameObject()->SetPosition({w * 0.5f, h / 2.5f, -10});
-    zoomOutMax = w < h ? h + 5 : w + 15;
+    const Framing home = BoardFraming(game->width, game->height);
+    gameObject()->SetPosition({home.centreX, home.centreY, -10});
+    zoomOutMax = home.size;
     cam->orthographicSize = zoomOutMax;
     MinPosX = 0;
     MaxPosX = w;
@@ -56,6 +62,7 @@ void PanZoom::GenDefaultPos() {
     MaxPosY = h;
     camStartPos = gameObject()->Position();
     homeShift_ = 0;
+    clearSize_ = 0;
     TextOpacity = 0;
     game->SyncView();
 }
@@ -72,6 +79,23 @@ void PanZoom::KeepLeftClear(float screenX) {
     const float needed = (screenX + kClearMargin - left) / perUnit;
     const float room = (width - kClearMargin - right) / perUnit;
     homeShift_ = std::max(0.0f, std::min(needed, room));
+}
+
+void PanZoom::KeepBottomClear(float screenY) {
+    clearSize_ = 0;
+    const Game* game = Game::Instance;
+    if (screenY <= 0 || !game || game->width <= 0 || game->height <= 0 || zoomOutMax <= 0) return;
+    const float width = float(Screen::Width()), height = float(Screen::Height());
+    const float w = float(game->width), h = float(game->height);
+    // Pixels a world unit: as at home, or less where the board would not fit the band left.
+    const float band = height - screenY - 2 * kClearMargin;
+    if (band <= 0) return;
+    const float perUnit =
+        std::min({height / (2 * zoomOutMax), band / h, (width - 2 * kClearMargin) / w});
+    clearSize_ = height / (2 * perUnit);
+    // The board's middle at the band's middle; the camera's centre is the screen's.
+    const float middle = screenY + kClearMargin + band * 0.5f;
+    clearHome_ = {camStartPos.x, h * 0.5f - (middle - height * 0.5f) / perUnit, camStartPos.z};
 }
 
 void PanZoom::EditorPlacement(float size, int side) {
@@ -234,8 +258,12 @@ void PanZoom::Update() {
     const bool blocked = ModalPanel::AnyShown() || (play && play->_levelCompleted);
     if (!blocked) HandleTouches(*cam, dt);
     if (play && play->_levelCompleted) {
-        cam->orthographicSize = Lerp(cam->orthographicSize, zoomOutMax, dt * kGlideRate);
-        PullHome(dt);
+        const bool clear = clearSize_ > 0;
+        cam->orthographicSize =
+            Lerp(cam->orthographicSize, clear ? clearSize_ : zoomOutMax, dt * kGlideRate);
+        const Vec3 pos = gameObject()->Position();
+        const Vec3 target = clear ? clearHome_ : Home();
+        gameObject()->SetPosition(pos + (target - pos) * std::clamp(dt * kHomePull, 0.0f, 1.0f));
     }
     if (play && play->_saveThumbnail) {
         cam->orthographicSize = zoomOutMax;

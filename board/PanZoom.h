@@ -40,6 +40,13 @@ public:
     std::function<bool()> editorPainting;
     std::function<void()> cancelEditorStroke;
 
+    // Where the camera rests for a new board of w x h cells, which it also holds during a
+    // capture: its centre in world units and its size. Thumbnails are cut to the picture
+    // from the same numbers, so both read them here.
+    struct Framing {
+        float centreX = 0, centreY = 0, size = 0;
+    };
+    static Framing BoardFraming(int width, int height);
     void GenDefaultPos();
     void Gen16x16();
     void Gen32x32();
@@ -48,6 +55,10 @@ public:
     // seen whole sits right of `screenX` (bottom-left pixels), as far as the screen's width
     // leaves room: its home moves left and the camera glides there. 0 gives the usual home.
     void KeepLeftClear(float screenX);
+    // While a card covers the screen's lower part (the level-complete card), the finished
+    // board glides to lie whole above `screenY` (bottom-left pixels), smaller if it must; 0
+    // gives the usual framing back.
+    void KeepBottomClear(float screenY);
     // Where the camera rests when fully zoomed out.
     Vec3 Home() const { return camStartPos - Vec3{homeShift_, 0, 0}; }
     void ZoomMax();
@@ -73,6 +84,9 @@ private:
     Vec3 ClampToBounds(Vec3 pos) const;
     bool AboveStrip(const Camera& cam, Vec2 screen) const;
     float homeShift_ = 0;  // world units the home moves left for KeepLeftClear
+    // KeepBottomClear's framing of the finished board; a size of 0 while there is none.
+    float clearSize_ = 0;
+    Vec3 clearHome_;
 };
 
 }  // namespace tv

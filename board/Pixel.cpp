@@ -281,6 +281,12 @@ void Pixel::changePixelShapeInGameplay(const Sprite* shape, const Sprite* border
     Redraw::Mark();
     if (SpriteRenderer* f = Background.Get(); f && shape) f->sprite = shape;
     if (SpriteRenderer* b = Border.Get(); b && border) b->sprite = border;
+    // A narrow face (the triangle) has less room about the cell's middle than the square.
+    if (const ShapeControls::NumberPlace* place = ShapeControls::NumberPlaceFor(shape))
+        if (TextMesh* t = Text.Get()) {
+            t->gameObject()->SetLocalPosition({place->at.x, place->at.y, 0});
+            t->characterSize = place->size;
+        }
 }
 
 }  // namespace tv

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/Installed.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace tv {
@@ -48,6 +49,15 @@ public:
         LevelCompleteActivePolygon;
     // The cell template's own square, which the completion card's reset brings back.
     const Sprite* DefaultSquarePixel = nullptr;
+    // Where a cell's number sits on each face, and its size (world units), so it stays inside
+    // a narrow shape such as the triangle; a face not listed leaves the number as it is.
+    struct NumberPlace {
+        const Sprite* face = nullptr;
+        Vec2 at{0.5f, 0.5f};
+        float size = 0;
+    };
+    std::vector<NumberPlace> numberPlaces;
+    static const NumberPlace* NumberPlaceFor(const Sprite* face);
     // The completion card's shape markers (the second child of each of its shape buttons).
     std::vector<ObjRef> ActiveShapes;
     // The fill bursts, one template a shape.

@@ -6,7 +6,7 @@
 // Views: month view (arrows step months) -> title -> month selection (arrows step years) ->
 // title -> year list (arrows hidden) -> a year -> month selection -> a month -> month view.
 // The arrows never go before January 2022, the first month with events; the year list runs
-// from 2015 to this year, newest first, with the years before 2022 shown but not clickable.
+// from 2022 to this year, newest first: only years that can be picked.
 //
 // Navigation (arrows, title, month and year buttons) is in CalendarNavigation.cpp.
 #include <string>
@@ -26,7 +26,6 @@ public:
     static constexpr const char* kCalenderStart = "CalenderStart";
     static constexpr int kPicked = 5;  // CalenderStart after a day was picked
     static constexpr int kFirstEventYear = 2022;
-    static constexpr int kFirstListedYear = 2015;
     static constexpr const char* kReadStorage = "android.permission.READ_EXTERNAL_STORAGE";
     static constexpr const char* kWriteStorage = "android.permission.WRITE_EXTERNAL_STORAGE";
 

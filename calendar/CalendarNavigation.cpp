@@ -54,7 +54,9 @@ void CalendarManager::FillYearList() {
     if (!list || !prefab) return;
     World& world = list->GetWorld();
     const int thisYear = Clock::Now().year;
-    for (int year = kFirstListedYear; year <= thisYear; ++year) {
+    // Only the years that can be picked: a year before the first events would be a row the
+    // player cannot use.
+    for (int year = kFirstEventYear; year <= thisYear; ++year) {
         GameObject* entry = world.Instantiate(prefab, list);
         entry->SetActive(true);
         entry->SetLocalScale({1, 1, 1});
@@ -63,10 +65,9 @@ void CalendarManager::FillYearList() {
         if (!selector) continue;
         if (Text* label = selector->YearText.Get()) {
             label->text = std::to_string(year);
-            if (year >= kFirstEventYear) label->color.a = 1;
+            label->color.a = 1;
         }
-        if (year >= kFirstEventYear)
-            if (auto* button = entry->GetComponent<Button>()) button->interactable = true;
+        if (auto* button = entry->GetComponent<Button>()) button->interactable = true;
     }
 }
 

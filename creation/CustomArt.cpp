@@ -24,7 +24,9 @@
 #include "creation/EditorFront.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/world/SpriteRenderer.h"
+#include "library/CustomArtList.h"
 #include "library/LevelButtonView.h"
 #include "platform/Analytics.h"
 #include "platform/DataDir.h"
@@ -82,7 +84,7 @@ void EditorFront::SaveArt(bool preview) {
     // The drawing's file is named after the stored counter. While another program keeps the
     // store from being read, the counter reads 0 and the name can be a saved drawing's.
     if (!Prefs::IsLoaded()) {
-        Messages::Show("Your progress cannot be read yet. Try again in a moment.");
+        Messages::Show(kStoreUnread);
         return;
     }
     // Named now, not when the editor opened: the store may have been read since.
@@ -142,6 +144,7 @@ void EditorFront::btnShowCustomPreviewPanel(const Sprite* sprite) {
     // while it shows.
     previewed_ = IsArtName(p_.play.imgName) ? p_.play.imgName : std::string();
     SetShown(CustomPreviewPanel, true);
+    if (Text* title = CustomPreviewTitle.Get()) title->text = CustomArtList::Title(previewed_);
     Image* picture = CustomPreviewImg.Get();
     if (!picture) return;
     if (sprite) picture->sprite = *sprite;

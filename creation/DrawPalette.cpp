@@ -9,6 +9,7 @@
 #include "common/Messages.h"
 #include "common/SoundFX.h"
 #include "creation/DrawManager.h"
+#include "creation/EditorFront.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventSystem.h"
@@ -74,6 +75,12 @@ void DrawManager::btnColorPicker() {
 
 void DrawManager::btnSelectColorFromColorPicker() {
     SoundFX::Click();
+    // An added colour is stored under the newColorID counter. While the store could not be
+    // read the counter reads 0, and the colour would be written over the first one added.
+    if (!Prefs::IsLoaded()) {
+        Messages::Show(EditorFront::kStoreUnread);
+        return;
+    }
     const Image* result = ResultColor.Get();
     GameObject* row = ColorButtonContainer.Get();
     if (!result || !row) return;

@@ -14,6 +14,7 @@ namespace tv {
 
 class GameObject;
 class Image;
+class Text;
 class LevelFlow;
 class MenuTabs;
 class PlayControls;
@@ -21,6 +22,12 @@ class PlayState;
 struct Sprite;
 
 class EditorFront : public Installed<EditorFront> {
+public:
+    // The answer to a save of a drawing or a colour while another program keeps the store
+    // from being read: their names come from stored counters, which then read 0.
+    static constexpr const char* kStoreUnread =
+        "Your progress cannot be read yet. Try again in a moment.";
+
 public:
     static constexpr const char* kSaveFailed = "Your drawing could not be saved";
 
@@ -37,6 +44,7 @@ public:
     // question the preview's Delete asks first.
     ObjRef DrawingPanel, SaveCustomImagePopUp, CustomPreviewPanel, DeleteArtPrompt;
     Ref<Image> CustomPreviewImg;
+    Ref<Text> CustomPreviewTitle;  // the drawing's title, as its tile shows it
 
     void btnDraw16() { OpenEditor(16); }
     void btnDraw32() { OpenEditor(32); }

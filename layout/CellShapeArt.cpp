@@ -84,4 +84,16 @@ Bitmap CellShapeArt::Sheet(int side) {
     return sheet;
 }
 
+CellShapeArt::Inside CellShapeArt::Incircle(int shape) {
+    constexpr int kSteps = 100;
+    Inside best;
+    for (int y = 0; y <= kSteps; ++y)
+        for (int x = 0; x <= kSteps; ++x) {
+            const Vec2 p{float(x) / kSteps, float(y) / kSteps};
+            const float inside = -Distance(shape, p) - kBorder;
+            if (inside > best.radius) best = {{p.x, 1 - p.y}, inside};
+        }
+    return best;
+}
+
 }  // namespace tv

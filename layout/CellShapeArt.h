@@ -27,6 +27,14 @@ public:
     static Rect Uv(int index, int side);
     // Signed distance, in sides, from a point of the unit square (y down) to face `shape` (0-3).
     static float Distance(int shape, Vec2 p);
+    // The widest circle inside face `shape` within its border: its centre (unit square, y up,
+    // as a cell's local position) and radius, found over a fine grid of the cell. A cell's
+    // number is centred there and sized to fit in it.
+    struct Inside {
+        Vec2 centre;
+        float radius = 0;
+    };
+    static Inside Incircle(int shape);
 };
 
 }  // namespace tv

@@ -29,6 +29,7 @@ void CheckProgress::Awake() {
     // Every thumbnail the list may show is decoded first, all together: with many pictures in
     // progress that is most of the menu's start.
     std::vector<std::string> files;
+    std::vector<IntSize> boards;
     std::vector<size_t> fileOf(buttons.size(), SIZE_MAX);
     // A button on the shelf (a large library) gets its thumbnail's name instead: it is decoded
     // when the button comes near the screen.
@@ -43,8 +44,9 @@ void CheckProgress::Awake() {
         }
         fileOf[i] = files.size();
         files.push_back(file);
+        boards.push_back(View::BoardOf(buttons[i]));
     }
-    const std::vector<const Sprite*> thumbnails = View::DataPictures(files);
+    const std::vector<const Sprite*> thumbnails = View::DataPictures(files, boards);
     for (size_t i = 0; i < buttons.size(); ++i) {
         if (later[i]) {
             View::SetThumbnail(buttons[i], LevelKeys::ThumbnailFile(buttons[i]->Name()));

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "library/LevelButtonView.h"
 #include "library/MenuTabs.h"
 #include "platform/DataDir.h"
@@ -23,6 +24,19 @@ std::vector<int> CustomArtList::Listed() {
             out.push_back(n);
     }
     return out;
+}
+
+std::string CustomArtList::Title(std::string_view name) {
+    constexpr std::string_view prefix = "CustomArt_";
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix ||
+        name.size() - prefix.size() > 9)
+        return "My drawing";
+    long number = 0;
+    for (char c : name.substr(prefix.size())) {
+        if (c < '0' || c > '9') return "My drawing";
+        number = number * 10 + (c - '0');
+    }
+    return "Drawing " + std::to_string(number + 1);
 }
 
 int CustomArtList::AppendTo(GameObject* completed) {
@@ -43,6 +57,8 @@ int CustomArtList::AppendTo(GameObject* completed) {
         tile->SetName(LevelKeys::CustomArtName(numbers[i]));
         if (GameObject* picture = tile->GetChild(0))
             if (auto* image = picture->GetComponent<Image>()) image->sprite = *pictures[i];
+        if (GameObject* title = tile->FindChild("Title"))
+            if (auto* text = title->GetComponent<Text>()) text->text = Title(tile->Name());
         ++made;
     }
     return made;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRenderer.h"
+#include "library/OpenLevel.h"
 #include "library/PictureLeases.h"
 #include "library/ThumbnailImage.h"
 #include "library/TileLook.h"
@@ -28,11 +29,13 @@ constexpr size_t kDecodeChunk = 32;
 
 // Reads and decodes `count` data-directory pictures through the thumbnail reader (scaled down
 // for a tile) on several threads. Touches no game object.
-std::vector<Result<Bitmap>> DecodeTogether(const std::string* fileNames, size_t count) {
+std::vector<Result<Bitmap>> DecodeTogether(const std::string* fileNames, const IntSize* boards,
+                                           size_t count) {
     std::vector<Result<Bitmap>> pictures(count, Status::Fail("not read"));
     ParallelFor(count, [&](size_t i) {
         const std::string path = DataDir::Path(fileNames[i]);
-        if (!path.empty() && DataDir::FileExists(path)) pictures[i] = ThumbnailImage::Load(path);
+        if (!path.empty() && DataDir::FileExists(path))
+            pictures[i] = ThumbnailImage::Load(path, boards[i]);
     });
     return pictures;
 }
@@ -74,7 +77,7 @@ void LevelButtonView::SetThumbnail(GameObject* button, const std::string& fileNa
         look->picture = {};
         return;
     }
-    SetPicture(button, DataPicture(fileName));
+    SetPicture(button, DataPicture(fileName, BoardOf(button)));
 }
 
 void LevelButtonView::SetTitle(GameObject* button, const std::string& title, bool richText) {
@@ -131,6 +134,32 @@ void LevelButtonView::ShowPart(GameObject* button, std::string_view part, bool s
         return;
     }
     if (GameObject* p = button ? button->FindChild(part) : nullptr) p->SetActive(shown);
+    FitTitle(button);
+}
+
+void LevelButtonView::FitTitle(GameObject* button) {
+    GameObject* footer = button ? button->FindChild(kFooter) : nullptr;
+    GameObject* title = footer ? footer->FindChild(kTitle) : nullptr;
+    auto* rt = title ? title->GetComponent<RectTransform>() : nullptr;
+    auto* footerRt = footer ? footer->GetComponent<RectTransform>() : nullptr;
+    if (!rt || !footerRt) return;
+    // The title keeps its inset from the left edge and the same gap before whatever shows at
+    // the right of its band: the percentage (as wide as its text) or the completion mark.
+    const float inset = rt->anchoredPosition.x;
+    float badge = 0;
+    if (GameObject* gauge = button->FindChild(kPercentage); gauge && gauge->ActiveSelf()) {
+        GameObject* label = gauge->FindChild(kPercentageText);
+        const auto* text = label ? label->GetComponent<Text>() : nullptr;
+        const auto* labelRt = label ? label->GetComponent<RectTransform>() : nullptr;
+        if (text && labelRt)
+            badge = std::min(text->PreferredWidth(), labelRt->sizeDelta.x) -
+                    labelRt->anchoredPosition.x;
+    } else if (GameObject* mark = button->FindChild(kCompleteIco); mark && mark->ActiveSelf()) {
+        if (const auto* markRt = mark->GetComponent<RectTransform>())
+            badge = markRt->sizeDelta.x - markRt->anchoredPosition.x;
+    }
+    const float width = footerRt->GetRect().w - inset - (badge > 0 ? badge + inset : inset);
+    rt->sizeDelta.x = std::max(0.0f, width);
 }
 
 bool LevelButtonView::PartShown(GameObject* button, std::string_view part) {
@@ -150,6 +179,7 @@ void LevelButtonView::SetPercentage(GameObject* button, float value) {
     if (auto* fill = gauge->GetComponent<Image>()) fill->fillAmount = FillPercentage::Gauge(value);
     if (GameObject* label = gauge->FindChild(kPercentageText))
         if (auto* text = label->GetComponent<Text>()) text->text = FillPercentage::Text(value);
+    FitTitle(button);
 }
 
 GameObject* LevelButtonView::CloneInto(GameObject* button, GameObject* list) {
@@ -176,13 +206,22 @@ const Sprite* LevelButtonView::OwnPicture(const std::string& level, const Bitmap
     return sprite;
 }
 
-const Sprite* LevelButtonView::DataPicture(const std::string& fileName) {
-    return DataPictures({fileName}).front();
+IntSize LevelButtonView::BoardOf(GameObject* button) {
+    OpenLevel* open = button ? button->GetComponent<OpenLevel>() : nullptr;
+    if (!open) return {};
+    // A large library's level reads its picture only now (it goes again with the parts).
+    const Bitmap& picture = open->Picture();
+    return {picture.Width(), picture.Height()};
 }
 
-std::vector<const Sprite*> LevelButtonView::DataPictures(
-    const std::vector<std::string>& fileNames) {
+const Sprite* LevelButtonView::DataPicture(const std::string& fileName, IntSize board) {
+    return DataPictures({fileName}, {board}).front();
+}
+
+std::vector<const Sprite*> LevelButtonView::DataPictures(const std::vector<std::string>& fileNames,
+                                                         const std::vector<IntSize>& boards) {
     std::vector<const Sprite*> sprites(fileNames.size(), nullptr);
+    std::vector<IntSize> boardOf;
     // Files whose sprite was made from them as they are now (a reload of the main screen)
     // are not decoded again.
     std::vector<std::string> toDecode;
@@ -194,6 +233,7 @@ std::vector<const Sprite*> LevelButtonView::DataPictures(
         if (!stamp.present) continue;
         if ((sprites[i] = ThumbnailImage::Unchanged(fileNames[i], path, stamp))) continue;
         toDecode.push_back(fileNames[i]);
+        boardOf.push_back(i < boards.size() ? boards[i] : IntSize{});
         slotOf.push_back(i);
         stamps.push_back(stamp);
     }
@@ -201,7 +241,8 @@ std::vector<const Sprite*> LevelButtonView::DataPictures(
     // hundreds of thumbnails, holding every decoded copy at once would double the peak memory.
     for (size_t first = 0; first < toDecode.size(); first += kDecodeChunk) {
         const size_t count = std::min(kDecodeChunk, toDecode.size() - first);
-        std::vector<Result<Bitmap>> pictures = DecodeTogether(&toDecode[first], count);
+        std::vector<Result<Bitmap>> pictures =
+            DecodeTogether(&toDecode[first], &boardOf[first], count);
         for (size_t i = 0; i < count; ++i) {
             if (!pictures[i]) continue;
             const std::string& file = toDecode[first + i];

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/render/RenderTypes.h"
 #include "platform/Bitmap.h"
 
 namespace tv {
@@ -28,6 +29,8 @@ public:
     static constexpr const char* kPercentage = "Percentage";
     static constexpr const char* kPercentageText = "Text";
     static constexpr const char* kNewTag = "NewTag";
+    static constexpr const char* kFooter = "Footer";  // the band under the picture
+    static constexpr const char* kTitle = "Title";    // the level's name, in the footer
 
     // Every rule below works on a button whose parts are put away too (TileLook): it changes
     // the record the parts will be made from.
@@ -43,6 +46,10 @@ public:
 
     static void ShowPart(GameObject* button, std::string_view part, bool shown);
     static bool PartShown(GameObject* button, std::string_view part);
+    // The title takes its band's whole width but for what shows at its right end (the
+    // percentage or the completion mark), so a name shrinks only for a badge that is there.
+    // ShowPart and SetPercentage call it.
+    static void FitTitle(GameObject* button);
     // The gauge's label and fill for a fill percentage; whether it shows is the caller's.
     static void SetPercentage(GameObject* button, float value);
 
@@ -61,12 +68,16 @@ public:
     static const Sprite* OwnPicture(const std::string& level, const Bitmap& tex);
     static std::string OwnPictureName(const std::string& level);
     // A picture file of the data directory (a thumbnail) decoded with nearest sampling; null
-    // when it is missing or cannot be decoded.
-    static const Sprite* DataPicture(const std::string& fileName);
-    // The same for many files at once, in their order. Reading and decoding, the slow part of
-    // a launch with many pictures in progress, run on several threads; the sprites are made
-    // here, on the calling thread.
-    static std::vector<const Sprite*> DataPictures(const std::vector<std::string>& fileNames);
+    // when it is missing or cannot be decoded. With the size of the board it was captured
+    // from (the level's own picture), only the board's part of it is shown (ThumbnailImage).
+    static const Sprite* DataPicture(const std::string& fileName, IntSize board = {});
+    // The same for many files at once, in their order, `boards` beside them (or empty).
+    // Reading and decoding, the slow part of a launch with many pictures in progress, run on
+    // several threads; the sprites are made here, on the calling thread.
+    static std::vector<const Sprite*> DataPictures(const std::vector<std::string>& fileNames,
+                                                   const std::vector<IntSize>& boards = {});
+    // The board size a level button's thumbnail was captured from: its level's picture.
+    static IntSize BoardOf(GameObject* button);
 };
 
 }  // namespace tv

@@ -180,7 +180,8 @@ void OpenLevel::ShowCompleted(const std::string& levelName) {
 void OpenLevel::ShowInProgress(const std::string& levelName) {
     GameObject* self = gameObject();
     if (LevelKind(levelName).IsDownloaded()) {
-        if (const Sprite* thumb = View::DataPicture(LevelKeys::ThumbnailFile(levelName))) {
+        if (const Sprite* thumb =
+                View::DataPicture(LevelKeys::ThumbnailFile(levelName), View::BoardOf(self))) {
             View::SetPicture(self, thumb);
             View::SizePicture(self, kThumbnailSide);
             View::RemoveGrayscale(self);
@@ -188,7 +189,8 @@ void OpenLevel::ShowInProgress(const std::string& levelName) {
             View::AddGrayscale(self);
             View::SizePicture(self, kPictureSide);
         }
-    } else if (const Sprite* thumb = View::DataPicture(LevelKeys::ThumbnailFile(levelName))) {
+    } else if (const Sprite* thumb =
+                   View::DataPicture(LevelKeys::ThumbnailFile(levelName), View::BoardOf(self))) {
         View::SetPicture(self, thumb);
         View::RemoveGrayscale(self);
     }

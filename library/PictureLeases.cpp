@@ -35,7 +35,8 @@ Sprite PictureLeases::Take(const TileLook& look, OpenLevel* level) {
     if (look.source == TileLook::Source::Own)
         sprite = level ? LevelButtonView::OwnPicture(look.pictureName, level->Picture()) : nullptr;
     else
-        sprite = LevelButtonView::DataPicture(look.pictureName);
+        sprite = LevelButtonView::DataPicture(look.pictureName,
+                                              LevelButtonView::BoardOf(look.gameObject()));
     ++it->second.holders;
     return sprite ? *sprite : Sprite{};
 }

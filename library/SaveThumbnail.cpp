@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "board/Game.h"
 #include "board/PlayState.h"
 #include "common/LevelKeys.h"
 #include "common/LevelKind.h"
@@ -41,8 +42,8 @@ namespace {
 
 // Encodes and writes the capture, then reads the file back as the menus will show it. Runs on
 // the worker; touches no game object.
-void EncodeWriteAndReadBack(const Bitmap& image, const std::string& path, Status& status,
-                            Bitmap& picture) {
+void EncodeWriteAndReadBack(const Bitmap& image, const std::string& path, IntSize board,
+                            Status& status, Bitmap& picture) {
     Result<ImageBytes> png = EncodePng(image);
     if (!png) {
         status = Status::Fail("not saved: " + png.error());
@@ -52,7 +53,7 @@ void EncodeWriteAndReadBack(const Bitmap& image, const std::string& path, Status
         status = Status::Fail("not saved: " + written.error());
         return;
     }
-    Result<Bitmap> back = ThumbnailImage::Load(path);
+    Result<Bitmap> back = ThumbnailImage::Load(path, board);
     if (!back) {
         status = Status::Fail("saved but not read back: " + back.error());
         return;
@@ -213,11 +214,18 @@ void SaveThumbnail::StartWrite(const std::string& level, const std::shared_ptr<W
     }
     auto image =
         std::make_shared<const Bitmap>(pixels.width, pixels.height, std::move(pixels.rgba));
+    // Tiles show a level's capture cut to its board; story parts, events and drawings keep
+    // their frames whole, as their own places show them.
+    const LevelKind kind(level);
+    IntSize board;
+    if (const Game* game = Game::Instance;
+        game && !kind.IsStory() && !kind.IsEvent() && !kind.IsCustom())
+        board = {game->width, game->height};
     if (!worker_) worker_ = std::make_shared<SerialWorker>();
-    worker_->Post([image, path, written] {
+    worker_->Post([image, path, board, written] {
         Status status = Status::Ok();
         Bitmap picture;
-        EncodeWriteAndReadBack(*image, path, status, picture);
+        EncodeWriteAndReadBack(*image, path, board, status, picture);
         MainThreadQueue::Main().Post([written, status, picture = std::move(picture)]() mutable {
             written->status = status;
             written->picture = std::move(picture);

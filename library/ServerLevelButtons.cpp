@@ -32,7 +32,8 @@ void ShowTitle(GameObject* button, const LevelsData& entry) {
 bool layoutPending = false;
 
 void ShowInProgress(GameObject* button, GameObject* copy, const std::string& level) {
-    if (const Sprite* thumbnail = View::DataPicture(LevelKeys::ThumbnailFile(level))) {
+    if (const Sprite* thumbnail =
+            View::DataPicture(LevelKeys::ThumbnailFile(level), View::BoardOf(button))) {
         for (GameObject* b : {button, copy}) {
             if (!b) continue;
             View::SetPicture(b, thumbnail);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "library/ThumbnailBounds.h"
 #include "platform/DataDir.h"
 #include "platform/ImageCodec.h"
 #include "platform/NearestFit.h"
@@ -30,13 +31,28 @@ Bitmap ThumbnailImage::Downscale(const Bitmap& image, int maxSide) {
     return Bitmap(outW, outH, std::move(rgba));
 }
 
-Result<Bitmap> ThumbnailImage::Load(const std::string& path) {
+Bitmap ThumbnailImage::Cut(const Bitmap& image, int x, int y, int w, int h) {
+    std::vector<std::uint8_t> rgba(std::size_t(w) * std::size_t(h) * Bitmap::kChannels);
+    for (int row = 0; row < h; ++row)
+        std::memcpy(rgba.data() + std::size_t(row) * std::size_t(w) * Bitmap::kChannels,
+                    image.Data() + std::size_t(y + row) * image.Stride() +
+                        std::size_t(x) * Bitmap::kChannels,
+                    std::size_t(w) * Bitmap::kChannels);
+    return Bitmap(w, h, std::move(rgba));
+}
+
+Result<Bitmap> ThumbnailImage::Load(const std::string& path, IntSize board) {
     Result<std::vector<std::uint8_t>> bytes = DataDir::ReadAllBytes(path);
     if (!bytes) return Status::Fail(bytes.error());
-    // Scaled while it is decoded: a big capture never exists whole in memory.
-    Result<Bitmap> image = DecodePngFitting(*bytes, kMaxSide);
+    // Scaled while it is decoded: a big capture never exists whole in memory. A capture to be
+    // cut keeps more of its pixels first, as the board is a third to a half of its side.
+    const bool cut = board.w > 0 && board.h > 0;
+    Result<Bitmap> image = DecodePngFitting(*bytes, cut ? kCutDecodeSide : kMaxSide);
     if (!image) return Status::Fail(image.error());
-    return std::move(*image);
+    if (!cut) return std::move(*image);
+    const ThumbnailBounds::Box box =
+        ThumbnailBounds::PictureIn(image->Width(), image->Height(), board.w, board.h);
+    return Downscale(Cut(*image, box.x, box.y, box.w, box.h));
 }
 
 namespace {

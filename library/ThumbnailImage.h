@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/RenderTypes.h"
 #include "platform/Bitmap.h"
 #include "platform/DataDirectory.h"
 #include "platform/Result.h"
@@ -18,13 +19,20 @@ struct Sprite;
 class ThumbnailImage {
 public:
     static constexpr int kMaxSide = 400;
+    // A capture to be cut is decoded to this side at most (a phone's capture whole), so the
+    // board's part of it still has the tile's pixels.
+    static constexpr int kCutDecodeSide = 1600;
 
     // The picture with neither side over maxSide and its aspect kept; every output pixel is
     // the source pixel under its centre. A picture that already fits comes back as it is.
     static Bitmap Downscale(const Bitmap& image, int maxSide = kMaxSide);
     // Reads a file of the data directory whole, decodes it and scales it down. Safe on any
-    // thread; failures carry the reason.
-    static Result<Bitmap> Load(const std::string& path);
+    // thread; failures carry the reason. With the size of the board it was captured from, the
+    // picture is cut to where the board lies in it (ThumbnailBounds) before it is scaled, so
+    // the tile's pixels are the board's; the file itself stays as it was written.
+    static Result<Bitmap> Load(const std::string& path, IntSize board = {});
+    // The rectangle of `image` given, as a picture of its own.
+    static Bitmap Cut(const Bitmap& image, int x, int y, int w, int h);
     // The sprite of a decoded thumbnail, sampled nearest, registered under the file's name so
     // that showing a newer capture of the same file replaces it.
     static const Sprite* MakeSprite(std::string_view fileName, const Bitmap& image);

@@ -8,6 +8,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "library/LevelButtonView.h"
 #include "library/MenuTabs.h"
 #include "library/OpenLevel.h"
 #include "library/PictureLeases.h"
@@ -71,6 +72,7 @@ void TileShelf::Unshelve(GameObject* button) {
         look->leased = true;
     }
     look->Apply(button);
+    LevelButtonView::FitTitle(button);  // the title's width follows the badge that shows
 }
 
 void TileShelf::UnshelveAll() {

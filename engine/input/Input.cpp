@@ -22,6 +22,7 @@ struct InputState {
     bool frameDown = false, frameUp = false, frameHeld = false;
     Vec2 mousePos;
     PointerSource pointerSource = PointerSource::Mouse;
+    bool mouseHovers = false;  // a mouse moved without a button since the last press
     // Fingers; the mouse is finger -1 and counts as the first touch.
     std::vector<Finger> fingers;
     std::vector<Touch> frameTouches;
@@ -66,6 +67,9 @@ bool Input::GetMouseButtonUp(int b) {
 Vec2 Input::MousePosition() {
     return S().mousePos;
 }
+bool Input::MouseHovers() {
+    return S().mouseHovers && !S().mouseHeld;
+}
 bool Input::PointerIsTouch() {
     return S().pointerSource == PointerSource::Touch;
 }
@@ -96,11 +100,15 @@ void Input::PointerDown(Vec2 p, PointerSource source) {
     auto& s = S();
     s.mousePos = p;
     s.pointerSource = source;
+    s.mouseHovers = false;
     s.mouseHeld = true;
     s.mouseDownEvent = true;
     FingerDown(-1, p);
 }
 void Input::PointerMove(Vec2 p) {
+    // Only a mouse moves the pointer with nothing held: a finger's pointer moves while it is
+    // down, and SDL's mouse copies of touches are left out before they reach here.
+    if (!S().mouseHeld) S().mouseHovers = true;
     S().mousePos = p;
     FingerMove(-1, p);
 }

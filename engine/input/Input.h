@@ -40,6 +40,9 @@ public:
     static Vec2 MousePosition();
     // Whether the press the pointer is in (or last was in) came from a finger.
     static bool PointerIsTouch();
+    // A mouse pointer rests over the screen with no button held: it has moved since the last
+    // press. Never after a touch, which has no pointer between presses.
+    static bool MouseHovers();
     static int TouchCount();
     static Touch GetTouch(int index);
     // "Mouse ScrollWheel": wheel notches this frame scaled by 0.1 (positive: away from the user).

@@ -28,6 +28,7 @@ void EventSystem::Reset() {
     pressed_ = {};
     hit_ = {};
     dragging_ = {};
+    hovered_ = {};
     pointerDown_ = false;
     dragStarted_ = false;
 }
@@ -141,6 +142,20 @@ void EventSystem::ProcessFrame() {
     }
     if (const float wheel = Input::GetAxis("Mouse ScrollWheel"); wheel != 0)
         Scroll(Input::MousePosition(), wheel);
+    UpdateHover();
+}
+
+void EventSystem::UpdateHover() {
+    GameObject* target = nullptr;
+    if (!pointerDown_ && Input::MouseHovers()) {
+        GameObject* control = PressTarget(UiRaycaster::Raycast(Input::MousePosition()));
+        if (IsInteractableControl(control)) target = control;
+    }
+    GameObject* before = hovered_.Get();
+    if (target == before) return;
+    if (auto* s = before ? before->GetComponent<Selectable>() : nullptr) s->SetHovered(false);
+    if (auto* s = target ? target->GetComponent<Selectable>() : nullptr) s->SetHovered(true);
+    hovered_ = target;
 }
 
 void EventSystem::PointerPressed(Vec2 pos) {

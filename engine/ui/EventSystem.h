@@ -55,6 +55,9 @@ private:
     void StartDrag(Vec2 pos);
     void EndPress();
     void MakeEvent(Vec2 pos, Vec2 delta);
+    // The control under a resting mouse pointer looks hovered; none while a press is held or
+    // after a touch.
+    void UpdateHover();
     // An object's pointer handlers: its control, scroll view and paged view, each optional.
     using HandlerList = std::array<PointerHandler*, 3>;
     static int Handlers(GameObject* obj, HandlerList& out);
@@ -71,6 +74,7 @@ private:
     ObjRef pressed_;   // the control holding the press
     ObjRef hit_;       // what the press landed on (for drags and press data)
     ObjRef dragging_;  // the drag receiver
+    ObjRef hovered_;   // the control looking hovered
     bool pointerDown_ = false;
     bool dragStarted_ = false;
     int pointerId_ = 0;

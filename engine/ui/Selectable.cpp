@@ -8,7 +8,7 @@ namespace tv {
 std::uint64_t Selectable::DrawStampValue() const {
     DrawStamp stamp;
     stamp.Add(interactable).Add(colors.normal).Add(colors.pressed).Add(colors.disabled);
-    stamp.Add(pressed_);
+    stamp.Add(pressed_).Add(hovered_).Add(colors.hovered);
     return stamp.Value();
 }
 
@@ -18,7 +18,8 @@ bool Selectable::IsInteractable() const {
 
 Color Selectable::StateTint() const {
     if (!IsInteractable()) return colors.disabled;
-    return pressed_ ? colors.pressed : colors.normal;
+    if (pressed_) return colors.pressed;
+    return hovered_ ? colors.hovered : colors.normal;
 }
 
 void Selectable::OnPointerDown(const PointerEventData&) {

@@ -12,13 +12,17 @@ public:
     struct ColorBlock {
         Color normal = Color::White();
         Color pressed{0.88f, 0.88f, 0.88f, 1};
+        Color hovered{0.95f, 0.95f, 0.95f, 1};  // under a resting mouse pointer only
         Color disabled{1, 1, 1, 0.45f};
     };
 
     Selectable() = default;
     // A copy starts released: the press belonged to the original.
-    Selectable(const Selectable& o)
+    Selectable(const Selectable& o)  // nor is a copy hovered
         : Behaviour(o), PointerHandler(o), interactable(o.interactable), colors(o.colors) {}
+    // The event system marks the control under a resting mouse pointer (never from touch).
+    void SetHovered(bool hovered) { hovered_ = hovered; }
+    bool IsHovered() const { return hovered_; }
 
     bool interactable = true;
     ColorBlock colors;
@@ -43,6 +47,7 @@ protected:
 
 private:
     bool pressed_ = false;
+    bool hovered_ = false;
 };
 
 }  // namespace tv

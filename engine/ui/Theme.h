@@ -32,7 +32,10 @@ struct Theme {
     // --- text (Roboto)
     static constexpr float TitleSize = 64;
     static constexpr float BodySize = 44;
-    static constexpr float CaptionSize = 34;
+    static constexpr float CaptionSize = 36;
+    // No text is smaller: 12 sp on a phone 360 dp wide, the narrowest the game is laid out
+    // for (1080 units over 360 dp is 3 units a dp), and more on wider phones.
+    static constexpr float SmallestText = 36;
     static constexpr const char* FontRegular = "Roboto-Regular.ttf";
     static constexpr const char* FontBold = "Roboto-Bold.ttf";
 

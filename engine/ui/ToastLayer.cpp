@@ -19,15 +19,13 @@ namespace tv {
 namespace {
 
 constexpr Color kBubble{0.16f, 0.13f, 0.14f, 0.9f};
-constexpr float kMaxWidth = 920;
 constexpr float kPadding = 56;
 constexpr float kFontSize = 42;
 constexpr float kLineHeight = 54;
-constexpr float kBottom = 470;  // canvas units above the bottom edge: over the bars there
 constexpr float kGap = 22;
 
-Vec2 BubbleSize(const Text& text) {
-    const float inner = kMaxWidth - 2 * kPadding;
+Vec2 BubbleSize(const Text& text, float maxWidth) {
+    const float inner = std::max(maxWidth, 3 * kPadding) - 2 * kPadding;
     const float wide = text.PreferredWidth();
     const float lines = std::max(1.0f, std::ceil(wide / inner));
     return {std::min(wide, inner) + 2 * kPadding, lines * kLineHeight + kPadding};
@@ -60,8 +58,7 @@ void ToastLayer::Show(std::string_view text, float seconds) {
     fade->alpha = 0;
     Text* label = Ui::Label(bubble, "Text", text, kFontSize, Theme::OnAccent);
     Ui::Stretch(Ui::Rt(label->gameObject()), {kPadding, kPadding, kPadding / 2, kPadding / 2});
-    const Vec2 size = BubbleSize(*label);
-    Ui::Pin(Ui::Rt(bubble), TextAnchor::LowerCenter, {0, kBottom}, size);
+    Ui::Rt(bubble)->sizeDelta = BubbleSize(*label, kMaxWidth);
     bubbles_.push_back({ObjRef(bubble), std::string(text), 0, seconds});
     while (bubbles_.size() > size_t(kMaxShown)) {
         if (GameObject* old = bubbles_.front().object.Get()) old->GetWorld().Destroy(old);
@@ -76,15 +73,30 @@ std::vector<std::string> ToastLayer::Shown() const {
     return out;
 }
 
+void ToastLayer::SetSpot(std::function<Spot()> spot) {
+    spot_ = std::move(spot);
+}
+
+ToastLayer::Spot ToastLayer::CurrentSpot() {
+    return spot_ ? spot_() : Spot{};
+}
+
 void ToastLayer::Place() {
-    float y = kBottom;
+    const Spot spot = CurrentSpot();
+    float from = spot.offset;
     for (auto it = bubbles_.rbegin(); it != bubbles_.rend(); ++it) {
         GameObject* o = it->object.Get();
         if (!o) continue;
         RectTransform* rt = Ui::Rt(o);
-        const Vec2 size = rt->sizeDelta;
-        Ui::Pin(rt, TextAnchor::LowerCenter, {0, y}, size);
-        y += size.y + kGap;
+        GameObject* label = o->FindChild("Text");
+        const Text* text = label ? label->GetComponent<Text>() : nullptr;
+        const Vec2 size = text ? BubbleSize(*text, spot.maxWidth) : rt->sizeDelta;
+        const bool centred = spot.left < 0;
+        const TextAnchor anchor = spot.fromTop
+                                      ? (centred ? TextAnchor::UpperCenter : TextAnchor::UpperLeft)
+                                      : (centred ? TextAnchor::LowerCenter : TextAnchor::LowerLeft);
+        Ui::Pin(rt, anchor, {centred ? 0 : spot.left, spot.fromTop ? -from : from}, size);
+        from += size.y + kGap;
     }
 }
 
@@ -104,9 +116,8 @@ void ToastLayer::Update() {
         if (auto* fade = o->GetComponent<CanvasGroup>())
             fade->alpha = std::clamp(std::min(in, out), 0.0f, 1.0f);
     }
-    if (!gone) return;
-    std::erase_if(bubbles_, [](const Bubble& b) { return !b.object; });
-    Place();
+    if (gone) std::erase_if(bubbles_, [](const Bubble& b) { return !b.object; });
+    if (!bubbles_.empty() || gone) Place();
 }
 
 }  // namespace tv

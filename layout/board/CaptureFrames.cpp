@@ -9,6 +9,7 @@
 #include "library/LevelFlow.h"
 #include "library/SaveThumbnail.h"
 #include "library/StoryLevelManager.h"
+#include "library/ThumbnailBounds.h"
 #include "shell/GameManager.h"
 
 namespace tv {
@@ -17,6 +18,8 @@ namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr float kCustomSide = 900;
+// Tiles cut a capture to its board from where this frame lies on the screen.
+static_assert(PaletteStrip::kBand == ThumbnailBounds::kBoardFrameBottom);
 
 }  // namespace
 

@@ -9,6 +9,8 @@ class GameObject;
 
 class CellTemplate {
 public:
+    // Two digits of Roboto (0.56 em wide each, 0.71 em tall) span this many em corner to corner.
+    static constexpr float kTwoDigitDiagonal = 1.33f;
     static constexpr float kNumberSize = 0.42f;  // em height in world units: two digits fill
                                                  // about 60 % of a cell's width
     // Builds the template under `holder`, which must be inactive so the template never draws.

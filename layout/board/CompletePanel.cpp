@@ -1,5 +1,8 @@
 #include "layout/board/CompletePanel.h"
 
+#include "engine/ui/Canvas.h"
+#include "layout/board/BoardAboveCard.h"
+
 #include "board/ShowCompleteAnimation.h"
 #include "common/SoundFX.h"
 #include "engine/core/World.h"
@@ -59,6 +62,9 @@ GameObject* CompletePanel::Build(GameObject* canvas, GameManager& manager,
     GameObject* panel = area->gameObject();
     // The thumbnail capture fades the card out for the one frame it reads back.
     panel->AddComponent<CanvasGroup>();
+    auto* above = panel->AddComponent<BoardAboveCard>();
+    above->canvas = Ref<Canvas>(canvas->GetComponent<Canvas>());
+    above->cardTop = kMargin + kHeight;
 
     RoundedPanel* card = Ui::Card(panel, "Card", {100, 100});
     card->shadowAlpha = Theme::CardShadowAlpha * 2;

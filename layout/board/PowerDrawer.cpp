@@ -23,6 +23,10 @@ constexpr float kEdge = 40;  // from the screen's edges, as the other play contr
 // Right of the shapes drawer's button, which holds the corner.
 constexpr float kLeft = kEdge + PowerDrawer::kButtonSize + 28;
 constexpr float kBadge = 52;
+// The timer's badges, from its centre: beside it, a finger's square each.
+constexpr float kBadgeX = -(PowerDrawer::kButtonSize / 2 + 8 + Theme::TouchTarget / 2);
+constexpr Vec2 kInfoAt{kBadgeX, Theme::TouchTarget / 2 + 2};
+constexpr Vec2 kStopAt{kBadgeX, -(Theme::TouchTarget / 2 + 2)};
 constexpr const char* kTag = "PowerUpButtons";
 
 using Handler = void (GameManager::*)();
@@ -56,12 +60,21 @@ RectTransform* PlaceCentred(GameObject* o, Vec2 at, Vec2 size) {
     return rt;
 }
 
-// A small round control on the rim of a power button.
+// A small round control beside a power button: the disc is small, but a finger's square
+// around it answers, and it lies clear of the button's own.
 Button* Badge(GameObject* parent, const char* name, const char* icon, Color background, Vec2 at) {
-    Button* badge = Ui::IconButton(parent, name, icon, kBadge, {background, Theme::OnAccent});
-    PlaceCentred(badge->gameObject(), at, {kBadge, kBadge});
-    if (Icon* glyph = badge->gameObject()->FindChild("Icon")->GetComponent<Icon>())
-        glyph->size = kBadge * 0.62f;
+    RectTransform* area = Ui::Object(parent, name, {Theme::TouchTarget, Theme::TouchTarget});
+    PlaceCentred(area->gameObject(), at, {Theme::TouchTarget, Theme::TouchTarget});
+    auto* hit = area->gameObject()->AddComponent<Image>();
+    hit->color = Color{0, 0, 0, 0};
+    auto* badge = area->gameObject()->AddComponent<Button>();
+    Image* disc = Ui::Image(area->gameObject(), "Disc", Sprite{}, {kBadge, kBadge}, background);
+    disc->shape = Image::Shape::Circle;
+    disc->raycastTarget = false;
+    PlaceCentred(disc->gameObject(), {0, 0}, {kBadge, kBadge});
+    Icon* glyph = Ui::Icon(disc->gameObject(), "Icon", icon, kBadge * 0.62f, Theme::OnAccent);
+    glyph->raycastTarget = false;
+    Ui::Stretch(Ui::Rt(glyph->gameObject()));
     return badge;
 }
 
@@ -90,17 +103,19 @@ void TimerParts(GameObject* button, GameObject* marker, GameManager& manager) {
     GameObject* icon = button->FindChild("Icon");
     PlaceCentred(icon, {0, 14}, {80, 80});
     icon->GetComponent<Icon>()->size = PowerDrawer::kButtonSize * 0.42f;
-    Text* time = Ui::Label(button, "TimerText", "00:10", 26, Theme::Ink);
+    Text* time = Ui::Label(button, "TimerText", "00:10", Theme::SmallestText, Theme::Ink);
     time->bold = true;
     time->raycastTarget = false;
-    PlaceCentred(time->gameObject(), {0, -34}, {110, 34});
+    PlaceCentred(time->gameObject(), {0, -36}, {124, 40});
     manager._powerTimerFillText = time;
 
-    Button* info = Badge(button, "TimerInfoButton", "info", Theme::InkSoft, {-48, 48});
+    // Left of the column: the shapes drawer's button, which holds that strip, hides while
+    // this drawer is open, and the board keeps to the column's right.
+    Button* info = Badge(button, "TimerInfoButton", "info", Theme::InkSoft, kInfoAt);
     info->onClick.AddListener(Call(&GameManager::ShowTimerTutorial));
     // Where the other markers show their check, the running timer shows how to stop it.
     marker->FindChild("Check")->SetActive(false);
-    Button* stop = Badge(marker, "TimerStopButton", "close", Theme::Ink, {46, 46});
+    Button* stop = Badge(marker, "TimerStopButton", "close", Theme::Ink, kStopAt);
     stop->onClick.AddListener(Call(&GameManager::DisableTimerFill));
 }
 

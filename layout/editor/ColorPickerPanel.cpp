@@ -21,7 +21,7 @@ namespace {
 constexpr Color kDim{0.12f, 0.09f, 0.1f, 0.35f};
 constexpr Vec2 kCard{1000, 1060};
 constexpr float kSquare = 600;
-constexpr float kBar = 72;
+constexpr float kBar = Theme::TouchTarget;  // a finger's height: the bar is dragged
 
 void TogglePicker() {
     DrawManager::Call(&DrawManager::btnColorPicker);
@@ -72,7 +72,7 @@ GameObject* ColorPickerPanel::Build(GameObject* canvas, DrawManager& editor) {
     Image* svMarker = Marker(square->gameObject(), 64);
 
     Image* bar = Ui::Panel(c, "Hue", Color::White());
-    Ui::Pin(Ui::Rt(bar->gameObject()), TextAnchor::UpperLeft, {60, -160 - kSquare - 50},
+    Ui::Pin(Ui::Rt(bar->gameObject()), TextAnchor::UpperLeft, {60, -160 - kSquare - 26},
             {kCard.x - 120, kBar});
     Still(bar->gameObject()->AddComponent<Button>());
     Image* hueMarker = Marker(bar->gameObject(), kBar + 24);
@@ -83,7 +83,7 @@ GameObject* ColorPickerPanel::Build(GameObject* canvas, DrawManager& editor) {
     Text* hex = Ui::Label(c, "Hex", "#FF0000", Theme::BodySize, Theme::Ink);
     hex->bold = true;
     Ui::Pin(Ui::Rt(hex->gameObject()), TextAnchor::UpperRight, {-60, -420}, {240, 60});
-    Text* hint = Ui::Label(c, "Hint", "Drag the square and the rainbow", Theme::CaptionSize * 0.8f,
+    Text* hint = Ui::Label(c, "Hint", "Drag the square and the rainbow", Theme::SmallestText,
                            Theme::InkSoft, TextAnchor::UpperCenter);
     Ui::Pin(Ui::Rt(hint->gameObject()), TextAnchor::UpperRight, {-50, -500}, {260, 200});
 

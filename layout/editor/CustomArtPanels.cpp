@@ -49,8 +49,8 @@ Button* Action(GameObject* row, const char* name, const char* icon, const char* 
                Ui::ButtonColors colors) {
     Button* b = Ui::IconButton(row, name, icon, 140, colors);
     Ui::Pin(Ui::Rt(b->gameObject()), TextAnchor::UpperCenter, {x, 0}, {140, 140});
-    Text* label = Ui::Label(row, std::string(name) + "Caption", caption, Theme::CaptionSize * 0.85f,
-                            Theme::InkSoft);
+    Text* label =
+        Ui::Label(row, std::string(name) + "Caption", caption, Theme::SmallestText, Theme::InkSoft);
     Ui::Pin(Ui::Rt(label->gameObject()), TextAnchor::UpperCenter, {x, -150}, {220, 50});
     return b;
 }
@@ -130,6 +130,7 @@ GameObject* CustomArtPanels::BuildPreview(GameObject* canvas, GameManager& manag
     panel->SetActive(false);
     manager.CustomPreviewPanel = panel;
     manager.CustomPreviewImg = Ref<Image>(picture);
+    manager.Editor().CustomPreviewTitle = Ref<Text>(title);
     return panel;
 }
 
@@ -172,7 +173,7 @@ GameObject* CustomArtPanels::BuildTile(GameObject* templates, GameManager& manag
     picture->raycastTarget = false;
     Icon* brush = Ui::Icon(tile, "Badge", "brush", 36, Theme::Accent);
     Ui::Pin(Ui::Rt(brush->gameObject()), TextAnchor::LowerLeft, {18, 12}, {44, 44});
-    Text* label = Ui::Label(tile, "Title", "My drawing", Theme::CaptionSize * 0.8f, Theme::Ink,
+    Text* label = Ui::Label(tile, "Title", "My drawing", Theme::SmallestText, Theme::Ink,
                             TextAnchor::MiddleLeft);
     Ui::Pin(Ui::Rt(label->gameObject()), TextAnchor::LowerLeft, {70, 10}, {240, 48});
     auto* preview = tile->AddComponent<PreviewCustomArt>();

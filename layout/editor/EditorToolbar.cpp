@@ -48,12 +48,12 @@ constexpr Color kActiveChip = Color::FromBytes(200, 62, 50);
 // An icon over a caption, pinned in a tool's square.
 void Face(GameObject* holder, const char* icon, const char* caption, Color ink, bool bold) {
     Icon* glyph = Ui::Icon(holder, "Icon", icon, 64, ink);
-    Ui::Pin(Ui::Rt(glyph->gameObject()), TextAnchor::UpperCenter, {0, -22}, {80, 80});
+    Ui::Pin(Ui::Rt(glyph->gameObject()), TextAnchor::UpperCenter, {0, -14}, {80, 80});
     glyph->raycastTarget = false;
-    Text* label = Ui::Label(holder, "Caption", caption, Theme::CaptionSize * 0.8f, ink);
+    Text* label = Ui::Label(holder, "Caption", caption, Theme::SmallestText, ink);
     label->bold = bold;
     label->raycastTarget = false;
-    Ui::Pin(Ui::Rt(label->gameObject()), TextAnchor::LowerCenter, {0, 14}, {kTool, 40});
+    Ui::Pin(Ui::Rt(label->gameObject()), TextAnchor::LowerCenter, {0, 8}, {kTool, 42});
 }
 
 // A tool: an icon over a caption on a soft chip, and its "Active" marker over them, a deep

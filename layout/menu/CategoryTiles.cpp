@@ -49,7 +49,7 @@ void BuildFooter(GameObject* card, CategoryManager& manager) {
     name->bold = true;
     name->wrap = false;
     name->bestFit = true;
-    name->bestFitMinSize = 26;
+    name->bestFitMinSize = Theme::SmallestText;
     Ui::Anchor(Ui::Rt(name->gameObject()), {0, 0}, {0, 0}, {0, 0}, {kSideText, kNameBottom},
                {S::CategoryTile.x - 2 * kSideText - 130, kNameHeight});
     manager.CateroryName = name;

@@ -87,7 +87,7 @@ void EventPreviewCard::Build(GameObject* page, GameManager& manager) {
     spinner->gameObject()->AddComponent<DownloadSpinner>();
     spinner->gameObject()->SetActive(false);
 
-    Text* info = Ui::Label(frame->gameObject(), "DailyEventInfoText", "", Theme::BodySize * 0.8f,
+    Text* info = Ui::Label(frame->gameObject(), "DailyEventInfoText", "", Theme::SmallestText,
                            Theme::InkSoft);
     info->raycastTarget = false;
     Ui::Stretch(Ui::Rt(info->gameObject()), {24, 24, 24, 24});

@@ -1,5 +1,6 @@
 #include "layout/menu/GridSizePanel.h"
 
+#include <utility>
 #include "creation/PicturePicker.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -46,8 +47,8 @@ void BuildChoice(GameObject* card, const Size& size, float x) {
         text->fontSize = Theme::TitleSize * 1.2f;
         Ui::Stretch(Ui::Rt(label), {0, 0, 0, 60});
     }
-    Text* cells = Ui::Label(choice->gameObject(), "Cells", "cells a side",
-                            Theme::CaptionSize * 0.8f, Theme::AccentDark);
+    Text* cells = Ui::Label(choice->gameObject(), "Cells", "cells a side", Theme::SmallestText,
+                            Theme::AccentDark);
     Ui::Pin(Ui::Rt(cells->gameObject()), TextAnchor::LowerCenter, {0, 40}, {kChoice, 50});
 }
 
@@ -57,6 +58,15 @@ GameObject* GridSizePanel::Build(GameObject* menu, GameManager& manager) {
     Image* dim = Ui::Panel(menu, "SelectGridPanel", kDim);
     GameObject* panel = dim->gameObject();
     Ui::Stretch(Ui::Rt(panel), {0, 0, MenuStyle::HeaderHeight, MenuStyle::BottomBarHeight});
+    // The header and the bottom bar are dimmed as well, as a modal choice dims all else, but
+    // they keep their taps: a second tap on the draw tab, or another tab, closes the choice.
+    for (const auto& [name, fromTop] : {std::pair{"DimHeader", true}, {"DimBottomBar", false}}) {
+        Image* bar = Ui::Panel(panel, name, kDim);
+        bar->raycastTarget = false;
+        const float height = fromTop ? MenuStyle::HeaderHeight : MenuStyle::BottomBarHeight;
+        Ui::Anchor(Ui::Rt(bar->gameObject()), {0, fromTop ? 1.0f : 0.0f},
+                   {1, fromTop ? 1.0f : 0.0f}, {0.5f, fromTop ? 0.0f : 1.0f}, {0, 0}, {0, height});
+    }
     auto* backdrop = panel->AddComponent<Button>();
     backdrop->pressedScale = 1;
     backdrop->colors.pressed = backdrop->colors.normal;

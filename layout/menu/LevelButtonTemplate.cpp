@@ -69,13 +69,14 @@ void BuildFooter(GameObject* card) {
     line->color = S::GaugeTrack;
     line->radius = S::GaugeThickness / 4;
 
-    Text* title = Ui::Label(f, "Title", "", Theme::CaptionSize * 0.85f, Theme::InkSoft,
-                            TextAnchor::MiddleLeft);
+    Text* title =
+        Ui::Label(f, View::kTitle, "", Theme::CaptionSize, Theme::InkSoft, TextAnchor::MiddleLeft);
     title->wrap = false;
     title->bestFit = true;
-    title->bestFitMinSize = 20;
+    title->bestFitMinSize = Theme::SmallestText;
+    // The whole band; LevelButtonView::FitTitle leaves room for a badge while one shows.
     Ui::Anchor(Ui::Rt(title->gameObject()), {0, 0}, {0, 0}, {0, 0}, {18, kBandBottom},
-               {S::Tile.x - 18 - 104, kBandHeight});
+               {S::Tile.x - 2 * 18, kBandHeight});
 }
 
 void BuildGauge(GameObject* card) {
@@ -107,10 +108,11 @@ void BuildMarks(GameObject* card) {
     check->raycastTarget = false;
     done->gameObject()->SetActive(false);
 
-    RoundedPanel* fresh = Ui::Card(card, View::kNewTag, {108, 48}, Theme::Accent, 24);
+    RoundedPanel* fresh = Ui::Card(card, View::kNewTag, {120, 56}, Theme::Accent, 28);
     fresh->raycastTarget = false;
-    Ui::Pin(Ui::Rt(fresh->gameObject()), TextAnchor::UpperLeft, {20, -20}, {108, 48});
-    Text* word = Ui::Label(fresh->gameObject(), "Label", "NEW", 28, Theme::OnAccent);
+    Ui::Pin(Ui::Rt(fresh->gameObject()), TextAnchor::UpperLeft, {20, -20}, {120, 56});
+    Text* word =
+        Ui::Label(fresh->gameObject(), "Label", "NEW", Theme::SmallestText, Theme::OnAccent);
     word->bold = true;
     Ui::Stretch(Ui::Rt(word->gameObject()));
     fresh->gameObject()->SetActive(false);

@@ -75,8 +75,9 @@ void MainMenuLayout::Build(World& world, GameManager& manager) {
     BuildHeader(menu, manager);
     PagedMenu::Build(menu, buttonTemplate, manager);
     MyWorkPanels::Build(menu, manager);
-    GridSizePanel::Build(menu, manager);
     BottomBar::Build(menu, manager);
+    // Last, so its dimming lies over the header and the bottom bar too.
+    GridSizePanel::Build(menu, manager);
 
     manager.PermissionPanel = InfoPanel::Question(
         root, "PermissionPanel", "lock", "Storage access",

@@ -121,7 +121,7 @@ void BuildHeader(GameObject* card, const ShippedStory& story, size_t partCount,
                           TextAnchor::MiddleLeft);
     title->bold = true;
     title->bestFit = true;
-    title->bestFitMinSize = 32;
+    title->bestFitMinSize = Theme::SmallestText;
     Ui::Pin(Ui::Rt(title->gameObject()), TextAnchor::UpperLeft, {textLeft, -18}, {textWidth, 68});
     const std::string count = std::to_string(partCount) + (partCount == 1 ? " part" : " parts");
     Text* parts = Caption(header, "PartsCount", count, Theme::CaptionSize, Theme::InkSoft,

@@ -50,6 +50,7 @@ Text* Title(GameObject* card, const char* name, const char* text) {
     title->bold = true;
     title->wrap = false;
     title->bestFit = true;
+    title->bestFitMinSize = Theme::SmallestText;
     Ui::Pin(Ui::Rt(title->gameObject()), TextAnchor::UpperLeft, {kInset, -40}, {720, 100});
     return title;
 }
@@ -75,6 +76,7 @@ GameObject* RowTemplate(GameObject* templates) {
         text->fontSize = Theme::BodySize * 0.9f;
         text->wrap = false;
         text->bestFit = true;
+        text->bestFitMinSize = Theme::SmallestText;
         Ui::Stretch(Ui::Rt(label), {150, 40, 0, 0});
     }
     return r;
@@ -91,6 +93,7 @@ void BuildList(GameObject* canvas, GameObject* templates, PicturePicker& picker)
         Ui::Label(card, "Where", "", Theme::CaptionSize, Theme::InkSoft, TextAnchor::MiddleLeft);
     where->wrap = false;
     where->bestFit = true;
+    where->bestFitMinSize = Theme::SmallestText;
     Ui::Pin(Ui::Rt(where->gameObject()), TextAnchor::UpperLeft, {kInset, -150}, {880, 60});
 
     Ui::ScrollParts view = Ui::ScrollView(card, "List", false, true);

@@ -1,7 +1,11 @@
 #include "layout/screens/GameScreen.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "board/Game.h"
 #include "board/PanZoom.h"
+#include "board/ShapeControls.h"
 #include "board/ShowCompleteAnimation.h"
 #include "board/SortColors.h"
 #include "engine/core/Screens.h"
@@ -12,6 +16,7 @@
 #include "engine/ui/Ui.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
+#include "layout/CellShapeArt.h"
 #include "layout/CellShapeSprites.h"
 #include "layout/LayoutSprites.h"
 #include "layout/board/BoardControls.h"
@@ -41,6 +46,7 @@
 #include "layout/screens/CloudServices.h"
 #include "layout/screens/RemoteCatalogue.h"
 #include "layout/screens/SplashEmblem.h"
+#include "layout/screens/ToastSpots.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
 
@@ -83,6 +89,16 @@ void WireShapes(GameManager& gm, const Game& game) {
     }
     if (GameObject* face = game.PixelTemplate->FindChild("Background"))
         gm.DefaultSquarePixel = face->GetComponent<SpriteRenderer>()->sprite;
+    // Each face's number inside its widest circle: two of Roboto's digits (0.56 em wide each,
+    // 0.71 em tall) have a diagonal of 1.33 em; never larger than the square's number.
+    std::vector<ShapeControls::NumberPlace>& places = gm.Shapes().numberPlaces;
+    places.clear();
+    places.push_back({gm.DefaultSquarePixel, {0.5f, 0.5f}, CellTemplate::kNumberSize});
+    for (int shape = 0; shape < 4; ++shape) {
+        const CellShapeArt::Inside inside = CellShapeArt::Incircle(shape);
+        const float fits = 2 * inside.radius / CellTemplate::kTwoDigitDiagonal;
+        places.push_back({*faces[shape], inside.centre, std::min(CellTemplate::kNumberSize, fits)});
+    }
 }
 
 void BuildPanels(World& world, GameManager& gm) {
@@ -158,6 +174,7 @@ void GameScreen::Build(World& world) {
     PicturePanels::Build(world);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
+    ToastSpots::Install();
     world.EndBatch();
 }
 

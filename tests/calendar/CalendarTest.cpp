@@ -129,7 +129,9 @@ TEST(CalendarPageTest, ArrowsStopAtJanuary2022AndReduceTheDay) {
     EXPECT_EQ(cal.headerManager->Title2(), "2023");
 }
 
-TEST(CalendarPageTest, YearListRunsNewestFirstAndOnlyEventYearsAreClickable) {
+// Only years that can be picked are listed: a year before the first events could only be
+// shown faded, a row the player cannot use.
+TEST(CalendarPageTest, YearListRunsNewestFirstWithOnlyTheYearsThatCanBePicked) {
     CalendarScreen screen("2025-03-10");
     CalendarManager& cal = screen.calendar();
     EXPECT_TRUE(screen.app.Click("CustomDateButton"));
@@ -142,11 +144,10 @@ TEST(CalendarPageTest, YearListRunsNewestFirstAndOnlyEventYearsAreClickable) {
         const auto* selector = entry->GetComponent<YearSelector>();
         const int year = selector->Year();
         years.push_back(year);
-        EXPECT_EQ(entry->GetComponent<Button>()->interactable, year >= 2022) << year;
-        EXPECT_EQ(selector->YearText->color.a == 1, year >= 2022) << year;
+        EXPECT_TRUE(entry->GetComponent<Button>()->interactable) << year;
+        EXPECT_EQ(selector->YearText->color.a, 1) << year;
     }
-    EXPECT_EQ(years,
-              (std::vector<int>{2025, 2024, 2023, 2022, 2021, 2020, 2019, 2018, 2017, 2016, 2015}));
+    EXPECT_EQ(years, (std::vector<int>{2025, 2024, 2023, 2022}));
 
     // A year, then a month: the 31st of March lands on the 30th in April.
     screen.ShowMonth(2025, 3);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "creation/EditorScreen.h"
+#include "engine/ui/Image.h"
 #include "platform/PreferenceStore.h"
 #include "platform/Prefs.h"
 #include "platform/ScratchDir.h"
@@ -99,6 +100,50 @@ TEST(CustomArtLockedStoreTest, ASaveWaitsUntilTheStoreCouldBeReadAndThenTakesThe
     EXPECT_EQ(ScratchDir::Read(app.DataFile("CustomArt_0.png")), firstDrawing);
     EXPECT_EQ(store.GetInt("CustomID"), 4);
     EXPECT_EQ(store.GetString("CustomArt_3_Completed"), "Yes");
+    Prefs::Bind(&app.Prefs());
+}
+
+// A colour added to the palette is stored under newColorID the same way: with the counter read
+// as 0 it would take the place of the first colour added.
+TEST(CustomArtLockedStoreTest, AnAddedColourWaitsUntilTheStoreCouldBeRead) {
+    TestApp app;
+    ScratchDir elsewhere;
+    const std::string path = elsewhere.File("prefs.sqlite");
+    {
+        PreferenceStore earlier;
+        ASSERT_TRUE(earlier.Open(path).ok());
+        earlier.SetInt("newColorID", 1);
+        earlier.SetFloat("Color_0_R", 0.25f);
+        earlier.CommitNow();
+    }
+    ExclusiveLock other(path);
+    PreferenceStore store;
+    auto now = PreferenceStore::SteadyClock::time_point{};
+    store.SetClock([&now] { return now; });
+    (void)store.Open(path);
+    ASSERT_FALSE(store.IsLoaded());
+    Prefs::Bind(&store);
+
+    EditorScreen editor(app, 16);
+    GameObject* row = editor.dm().ColorButtonContainer.Get();
+    const size_t before = row->ChildCount();
+    editor.dm().ResultColor->color = {0.1f, 0.7f, 0.3f, 1};
+    editor.dm().btnSelectColorFromColorPicker();
+    app.Frames(1);
+    EXPECT_EQ(app.LastToast(), kRefusal);
+    EXPECT_EQ(row->ChildCount(), before) << "no colour added";
+    EXPECT_FALSE(store.HasKey("Color_0_G"));
+
+    other.Release();
+    now += 2s;
+    store.EndFrame();
+    ASSERT_TRUE(store.IsLoaded());
+    editor.dm().btnSelectColorFromColorPicker();
+    app.Frames(1);
+    EXPECT_EQ(row->ChildCount(), before + 1);
+    EXPECT_EQ(store.GetInt("newColorID"), 2) << "the next number";
+    EXPECT_FLOAT_EQ(store.GetFloat("Color_0_R"), 0.25f) << "the first colour kept";
+    EXPECT_FLOAT_EQ(store.GetFloat("Color_1_G"), 0.7f);
     Prefs::Bind(&app.Prefs());
 }
 

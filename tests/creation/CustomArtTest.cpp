@@ -8,10 +8,14 @@
 #include <fstream>
 #include <string>
 
+#include "creation/EditorFront.h"
 #include "creation/EditorScreen.h"
 #include "creation/PreviewCustomArt.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "library/CustomArtList.h"
+#include "library/MenuScreen.h"
 #include "platform/ImageCodec.h"
 #include "support/TestApp.h"
 
@@ -109,6 +113,32 @@ TEST(CustomArtTest, NothingToSaveOrDiscardingWritesNothingAndTheNumberIsReused) 
         editor.Open(16);
         EXPECT_EQ(editor.gm().imgName, "CustomArt_0");
     }
+}
+
+// Every drawing has a title of its own, the same on its tile, in its preview and on the share
+// sheet; the names a player never sees map to a plain fallback.
+TEST(CustomArtTest, EachDrawingIsTitledApartAndAlikeEverywhere) {
+    TestApp app;
+    for (int n : {0, 1, 11}) StoreArt(app, n, true, true);
+    app.Prefs().SetInt("CustomID", 12);
+    MenuScreen menu(app);
+    GameManager& gm = menu.gm();
+    struct Case {
+        const char* art;
+        const char* title;
+    };
+    for (const Case c : {Case{"CustomArt_0", "Drawing 1"}, Case{"CustomArt_1", "Drawing 2"},
+                         Case{"CustomArt_11", "Drawing 12"}}) {
+        SCOPED_TRACE(c.art);
+        GameObject* tile = gm.MyWorkContainer_Completed->FindChild(c.art);
+        ASSERT_NE(tile, nullptr);
+        EXPECT_EQ(tile->FindChild("Title")->GetComponent<Text>()->text, c.title);
+        tile->GetComponent<PreviewCustomArt>()->btnPreview();
+        EXPECT_EQ(gm.Editor().CustomPreviewTitle->text, c.title);
+        gm.btnClosePreviewPanel();
+    }
+    for (const char* odd : {"CustomArt_", "CustomArt_x", "Level3", "CustomArt_99999999999"})
+        EXPECT_EQ(CustomArtList::Title(odd), "My drawing") << odd;
 }
 
 TEST(CustomArtTest, MyWorkListsSavedArtWithItsFileAndDeletingReturnsToTheList) {

@@ -67,6 +67,7 @@ TEST(ToastLayerTest, ABubbleShowsOverTheGameAndGoesAfterItsDuration) {
 
 TEST(ToastLayerTest, BubblesStackUpToThreeAndARepeatRestartsTheNewest) {
     TestApp app;
+    ToastLayer::SetSpot(nullptr);  // the default: near the bottom
     BuildWhiteScreen(app);
     Toast("one");
     Toast("two");
@@ -87,6 +88,51 @@ TEST(ToastLayerTest, BubblesStackUpToThreeAndARepeatRestartsTheNewest) {
     ASSERT_EQ(heights.size(), 3u);
     EXPECT_GT(heights[0], heights[1]);
     EXPECT_GT(heights[1], heights[2]);
+}
+
+// The game names a spot per screen; bubbles keep it (following a change of it from one frame
+// to the next), stack away from its edge and wrap to its width.
+TEST(ToastLayerTest, BubblesSitAtTheSpotTheGameNames) {
+    TestApp app;  // 540 x 960: half the reference
+    BuildWhiteScreen(app);
+    struct Case {
+        const char* what;
+        ToastLayer::Spot spot;
+        float edgeGap;  // screen pixels between the spot's edge and the nearest bubble
+    };
+    const Case cases[] = {
+        {"the default", {}, ToastLayer::kBottom / 2},
+        {"from the top, centred", {true, 190, -1, ToastLayer::kMaxWidth}, 95},
+        {"from the top, at the left, narrow", {true, 20, 40, 520}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToastLayer::SetSpot([spot = c.spot] { return spot; });
+        Toast(std::string("older ") + c.what);
+        Toast(std::string("newer, a text long enough to wrap where the spot is narrow: ") + c.what);
+        app.Frames(2);
+        std::vector<Rect> rects;
+        for (GameObject* b : app.Find("ToastLayer")->Children())
+            if (!b->IsDestroyed()) rects.push_back(b->GetComponent<RectTransform>()->ScreenRect());
+        ASSERT_GE(rects.size(), 2u);
+        const Rect older = rects[rects.size() - 2], newer = rects.back();
+        const float screenH = 960;
+        const float gap = c.spot.fromTop ? screenH - newer.yMax() : newer.y;
+        EXPECT_NEAR(gap, c.edgeGap, 1.0f) << "the newest nearest the edge";
+        if (c.spot.fromTop) {
+            EXPECT_LT(older.yMax(), newer.y + 0.5f);
+        } else {
+            EXPECT_GT(older.y, newer.yMax() - 0.5f);
+        }
+        EXPECT_LE(newer.w, c.spot.maxWidth / 2 + 0.5f);
+        if (c.spot.left >= 0) {
+            EXPECT_NEAR(newer.x, c.spot.left / 2, 0.6f);
+        } else {
+            EXPECT_NEAR(newer.Center().x, 270, 0.6f);
+        }
+        app.Wait(ToastLayer::kLongSeconds + 0.2f);
+    }
+    ToastLayer::SetSpot(nullptr);
 }
 
 // What the game reads of its own screen at the end of a frame, as the thumbnail capture does.

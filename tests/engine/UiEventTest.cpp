@@ -2,6 +2,8 @@
 // the controls' reactions (press feedback, toggle, slider, input field).
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <string>
 #include <vector>
 
@@ -142,6 +144,81 @@ TEST_F(UiEventTest, AClickNeedsTheReleaseOverThePressedElement) {
     Move({545, 965});
     Release({545, 965});
     EXPECT_EQ(a, 1);
+}
+
+// A resting mouse pointer marks the control under it with a subtle look; a press, a touch or
+// a pointer elsewhere does not, so a finger never leaves a control looking hovered.
+TEST_F(UiEventTest, OnlyARestingMousePointerMakesAControlLookHovered) {
+    int clicks = 0;
+    Button* a = CountingButton("A", {540, 960}, clicks);
+    Button* b = CountingButton("B", {540, 1200}, clicks);
+    Frame();
+    const Color normal = a->colors.normal, hovered = a->colors.hovered;
+    ASSERT_NE(hovered, normal);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        bool aHovered, bHovered;
+    };
+    const Step steps[] = {
+        {"before any pointer", [] {}, false, false},
+        {"the mouse moved over A",
+         [&] {
+             Move({540, 960});
+         },
+         true, false},
+        {"then over B",
+         [&] {
+             Move({540, 1200});
+         },
+         false, true},
+        {"then over nothing",
+         [&] {
+             Move({100, 300});
+         },
+         false, false},
+        {"A held down by the mouse",
+         [&] {
+             Move({540, 960});
+             Press({540, 960});
+         },
+         false, false},
+        {"released: not hovered until the mouse moves",
+         [&] {
+             Release({540, 960});
+         },
+         false, false},
+        {"moved again",
+         [&] {
+             Move({541, 961});
+         },
+         true, false},
+        {"a finger taps A",
+         [&] {
+             Input::PointerDown({540, 960}, PointerSource::Touch);
+             Frame();
+             Input::PointerUp({540, 960});
+             Frame();
+             Frame();
+         },
+         false, false},
+        {"A made not interactable under the mouse",
+         [&] {
+             Move({540, 960});
+             a->interactable = false;
+             Frame();
+         },
+         false, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        EXPECT_EQ(a->IsHovered(), step.aHovered);
+        EXPECT_EQ(b->IsHovered(), step.bHovered);
+        if (step.aHovered) {
+            EXPECT_EQ(a->StateTint(), hovered);
+        }
+    }
 }
 
 TEST_F(UiEventTest, TheClickedButtonIsSelectedWhileItsHandlerRunsAndAfter) {

@@ -111,6 +111,42 @@ TEST(MainMenuLayoutTest, PanelsSitBetweenTheHeaderAndTheBottomBar) {
     }
 }
 
+TEST(MainMenuLayoutTest, TheGridSizeChoiceDimsTheHeaderAndTheBottomBarToo) {
+    TestApp app;
+    MenuScreen menu(app);
+    GameManager& gm = menu.gm();
+    gm.btnSelectGrid();
+    app.Frames(1);
+    ASSERT_TRUE(gm.SelectGridPanel->ActiveInHierarchy());
+    const Rect whole = OnScreen(gm.MainMenu);
+    const Rect dim = OnScreen(gm.SelectGridPanel);
+    GameObject* menuObj = gm.MainMenu.Get();
+    struct Bar {
+        const char* bar;
+        const char* dim;
+    };
+    for (const Bar b : {Bar{"Header", "DimHeader"}, Bar{"BottomBar", "DimBottomBar"}}) {
+        SCOPED_TRACE(b.bar);
+        GameObject* bar = menuObj->FindChild(b.bar);
+        GameObject* shade = gm.SelectGridPanel->FindChild(b.dim);
+        ASSERT_NE(bar, nullptr);
+        ASSERT_NE(shade, nullptr);
+        EXPECT_GT(gm.SelectGridPanel->GetSiblingIndex(), bar->GetSiblingIndex()) << "drawn over";
+        const Rect r = shade->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_EQ(r.w, whole.w);
+        EXPECT_FALSE(shade->GetComponent<Image>()->raycastTarget) << "the bar keeps its taps";
+        // Together with the panel, the shades cover the screen from edge to edge.
+        if (r.y >= dim.yMax() - 0.5f) {
+            EXPECT_NEAR(r.yMax(), whole.yMax(), 0.6f);
+        } else {
+            EXPECT_NEAR(r.y, whole.y, 0.6f);
+        }
+        EXPECT_NEAR(r.h,
+                    std::string(b.bar) == "Header" ? whole.yMax() - dim.yMax() : dim.y - whole.y,
+                    0.6f);
+    }
+}
+
 TEST(MainMenuLayoutTest, FivePagesEachAVerticalListWithATabSlot) {
     TestApp app;
     MenuScreen menu(app);

@@ -50,13 +50,14 @@ TEST(CheckProgressTest, InProgressLevelsAreListedOnlyWithAThumbnailFile) {
 
     GameObject* button = menu.Button("Level12");
     EXPECT_FALSE(MenuScreen::IsGray(button));
-    EXPECT_EQ(MenuScreen::PictureWidth(button), 240) << "the thumbnail";
+    EXPECT_EQ(MenuScreen::PictureWidth(button), MenuScreen::ShownWidth(button)) << "the thumbnail";
     EXPECT_TRUE(MenuScreen::Shows(button, "Percentage"));
     EXPECT_EQ(MenuScreen::PercentageLabel(button), "45%");
     EXPECT_FLOAT_EQ(MenuScreen::PercentageFill(button), 0.4567f);
     EXPECT_EQ(MenuScreen::PercentageLabel(menu.Button("Level3")), "0.5%");
     GameObject* copy = gm.MyWorkContainer_InProgress->FindChild("Level12");
-    EXPECT_EQ(MenuScreen::PictureWidth(copy), 240) << "the copy shows the thumbnail too";
+    EXPECT_EQ(MenuScreen::PictureWidth(copy), MenuScreen::ShownWidth(copy))
+        << "the copy shows the thumbnail too";
     EXPECT_FALSE(MenuScreen::Shows(copy, "Percentage")) << "and the gauge as laid out";
 
     for (const char* level : {"Level8", "Level20"}) {
@@ -91,13 +92,18 @@ TEST(CheckProgressTest, AThumbnailChangedBetweenLaunchesIsReadAgain) {
     menu.StoreInProgress("Level6", 30);
     menu.WriteThumbnail("Level6", 240);
     menu.Relaunch();
-    ASSERT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")), 240);
+    ASSERT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")),
+              MenuScreen::ShownWidth(menu.Button("Level6"), 240));
     menu.Relaunch();
-    EXPECT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")), 240) << "unchanged, reused";
+    EXPECT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")),
+              MenuScreen::ShownWidth(menu.Button("Level6"), 240))
+        << "unchanged, reused";
 
     menu.WriteThumbnail("Level6", 300);
     menu.Relaunch();
-    EXPECT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")), 300) << "a new file, read again";
+    EXPECT_EQ(MenuScreen::PictureWidth(menu.Button("Level6")),
+              MenuScreen::ShownWidth(menu.Button("Level6"), 300))
+        << "a new file, read again";
 }
 
 TEST(CheckProgressTest, MyWorkShowsTheListsFilledAtCreationWhenStartUpReopensIt) {

@@ -48,7 +48,7 @@ TEST(LevelButtonTest, UpdateMeShowsTheThreeStatesAtTheirSizes) {
         bool gray;
         float side;
         bool percentage, mark;
-        int pictureWidth;  // 0: its own picture; 240: its thumbnail; 200: left as it was
+        int pictureWidth;  // 0: its own picture; 240: its thumbnail (cut); 200: left as it was
     };
     const Case cases[] = {
         {"not started", false, false, false, true, 300, false, false, 0},
@@ -78,8 +78,10 @@ TEST(LevelButtonTest, UpdateMeShowsTheThreeStatesAtTheirSizes) {
         EXPECT_EQ(MenuScreen::Side(button), c.side);
         EXPECT_EQ(MenuScreen::Shows(button, "Percentage"), c.percentage);
         EXPECT_EQ(MenuScreen::Shows(button, "CompleteIco"), c.mark);
-        EXPECT_EQ(MenuScreen::PictureWidth(button),
-                  c.pictureWidth ? c.pictureWidth : Level(button).tex.Width());
+        const int width = c.pictureWidth == 240 ? MenuScreen::ShownWidth(button)
+                          : c.pictureWidth      ? c.pictureWidth
+                                                : Level(button).tex.Width();
+        EXPECT_EQ(MenuScreen::PictureWidth(button), width);
         if (c.percentage) {
             EXPECT_EQ(MenuScreen::PercentageLabel(button), "45%");
             EXPECT_FLOAT_EQ(MenuScreen::PercentageFill(button), 0.4567f);
@@ -103,7 +105,7 @@ TEST(LevelButtonTest, ADownloadedLevelShowsItsEditCopyAtFourHundredOrTurnsGray) 
     Level(button).UpdateMe("ServerLevel3");
     EXPECT_FALSE(MenuScreen::IsGray(button));
     EXPECT_EQ(MenuScreen::Side(button), 400);
-    EXPECT_EQ(MenuScreen::PictureWidth(button), 240) << "the _Edit copy";
+    EXPECT_EQ(MenuScreen::PictureWidth(button), MenuScreen::ShownWidth(button)) << "the _Edit copy";
 }
 
 TEST(LevelButtonTest, TheGrayEffectGoesOnOnceAndComesOffOnlyWhenThere) {

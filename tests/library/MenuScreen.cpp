@@ -12,6 +12,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "layout/screens/GameScreen.h"
+#include "library/LevelButtonView.h"
+#include "library/ThumbnailBounds.h"
 #include "online/FirebaseLevels.h"
 #include "platform/ImageCodec.h"
 
@@ -87,6 +89,11 @@ int MenuScreen::PictureWidth(GameObject* button) {
     GameObject* pic = Picture(button);
     auto* image = pic ? pic->GetComponent<Image>() : nullptr;
     return image ? image->sprite.pixelSize.w : 0;
+}
+
+int MenuScreen::ShownWidth(GameObject* button, int side) {
+    const IntSize board = LevelButtonView::BoardOf(button);
+    return ThumbnailBounds::PictureIn(side, side, board.w, board.h).w;
 }
 
 void MenuScreen::WriteThumbnail(const std::string& level, int side) {

@@ -41,6 +41,9 @@ public:
     static float PercentageFill(GameObject* button);
     // The texture size the picture shows (a thumbnail written here is larger than any level).
     static int PictureWidth(GameObject* button);
+    // The width a tile shows of a thumbnail `side` pixels square: only the board's part of a
+    // capture shows, so the tile's picture tells which file it came from by this width.
+    static int ShownWidth(GameObject* button, int side = 240);
 
     // A thumbnail of `side` pixels for the level, as the capture writes it.
     void WriteThumbnail(const std::string& level, int side = 240);

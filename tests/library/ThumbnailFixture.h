@@ -43,13 +43,17 @@ protected:
 
     // Opens Level1's picture under `level`, past the how-to-play panel.
     void Open(const std::string& level) {
-        if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
         Result<BoardPicture> board = BoardSource::Level("Level1", TILVANE_ASSET_DIR);
         ASSERT_TRUE(board.ok()) << board.error();
-        picture_ = board->picture;
-        board->levelName = level;
+        OpenPicture(level, board->picture);
+    }
+    // Opens `picture` as the board of `level`.
+    void OpenPicture(const std::string& level, const Bitmap& picture) {
+        if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
+        picture_ = picture;
         app.Prefs().SetInt("FTGP", 5);
-        BoardLaunch::SetPending(std::move(*board));
+        app.Prefs().SetInt("RateUs_Update_launch", 99);  // a player who rated: no panel over it
+        BoardLaunch::SetPending(BoardPicture{level, picture});
         app.Load(GameScreen::kName);
         app.Wait(kOpenSeconds);
         ASSERT_NE(Game::Instance, nullptr);

@@ -8,6 +8,7 @@
 #include "library/CategoryPanel.h"
 #include "library/StoryLevelManager.h"
 #include "library/ThumbnailFixture.h"
+#include "library/ThumbnailImage.h"
 
 namespace tv::test {
 namespace {
@@ -52,7 +53,10 @@ TEST_F(ThumbnailMenu, LeavingInProgressShowsThePictureEverywhereAndAddsOneMyWork
 
     const Sprite& thumbnail = Thumbnail("Level1");
     ASSERT_TRUE(thumbnail.IsValid());
-    EXPECT_EQ(thumbnail.pixelSize, (IntSize{271, 400})) << "a tile keeps a scaled-down texture";
+    // Only the board's part of the capture, square as Level1 is, and no more than a tile's.
+    EXPECT_EQ(thumbnail.pixelSize.w, thumbnail.pixelSize.h);
+    EXPECT_LT(thumbnail.pixelSize.w, 540);
+    EXPECT_LE(thumbnail.pixelSize.w, ThumbnailImage::kMaxSide);
     EXPECT_EQ(ReadPng("Level1.png").Width(), 540) << "the file keeps every pixel";
 
     EXPECT_EQ(SpriteOf(all).texture, thumbnail.texture);

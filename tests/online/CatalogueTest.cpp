@@ -152,7 +152,8 @@ TEST_F(CatalogueTest, EachLevelShowsItsStateAndTheNewestUnstartedHeadsTheNewList
         EXPECT_EQ(View::Side(button), c.side);
     }
     EXPECT_EQ(View::PercentageLabel(Button("ServerBusyBare")), "42%");
-    EXPECT_EQ(View::PictureWidth(Button("ServerBusyThumb")), 30);  // the thumbnail
+    EXPECT_EQ(View::PictureWidth(Button("ServerBusyThumb")),
+              View::ShownWidth(Button("ServerBusyThumb"), 30));  // the thumbnail
 
     // The newest handled level heads the new-levels list, its copy without "NewTag".
     EXPECT_EQ(MenuScreen::Entries(gm().NewLevelsContainer),
@@ -164,7 +165,7 @@ TEST_F(CatalogueTest, EachLevelShowsItsStateAndTheNewestUnstartedHeadsTheNewList
     EXPECT_NE(std::find(inProgress.begin(), inProgress.end(), "ServerBusyBare"), inProgress.end());
     EXPECT_EQ(
         MenuScreen::PictureWidth(gm().MyWorkContainer_InProgress->FindChild("ServerBusyThumb")),
-        30);
+        MenuScreen::ShownWidth(Button("ServerBusyThumb"), 30));
     const std::vector<std::string> completed = MenuScreen::Entries(gm().MyWorkContainer_Completed);
     EXPECT_NE(std::find(completed.begin(), completed.end(), "ServerDone"), completed.end());
 
