@@ -132,17 +132,6 @@ bool BidiLevels::Resolve(const std::u32string& text, std::vector<std::uint8_t>& 
     return anyRtl;
 }
 
-bool BidiLevels::ParagraphIsRtl(const std::u32string& text, std::size_t at) {
-    std::size_t begin = std::min(at, text.size());
-    while (begin > 0 && KindOf(text[begin - 1]) != Kind::B) --begin;
-    for (std::size_t i = begin; i < text.size() && KindOf(text[i]) != Kind::B; ++i) {
-        const Kind k = KindOf(text[i]);
-        if (k == Kind::L) return false;
-        if (k == Kind::R) return true;
-    }
-    return false;
-}
-
 void BidiLevels::Reorder(const std::vector<std::uint8_t>& itemLevels,
                          std::vector<std::size_t>& order) {
     const std::size_t count = itemLevels.size();

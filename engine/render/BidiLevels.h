@@ -17,8 +17,6 @@ public:
     // Fills one level per code point and says whether any is right to left; all zero (and
     // false) for text without a right-to-left letter, which is most text and costs one scan.
     static bool Resolve(const std::u32string& text, std::vector<std::uint8_t>& levels);
-    // Whether the paragraph that holds code point `at` reads right to left.
-    static bool ParagraphIsRtl(const std::u32string& text, std::size_t at);
     // Visual order of the items [0, count) of one line: reverses every maximal stretch at or
     // above each odd level, from the highest level down.
     static void Reorder(const std::vector<std::uint8_t>& itemLevels,

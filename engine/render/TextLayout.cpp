@@ -114,7 +114,7 @@ void TextLayout::BreakLines(float maxWidth) {
 }
 
 void TextLayout::CloseLine(std::size_t begin, std::size_t end) {
-    Line line{begin, end, 0.0f, 0, 0, anyRtl_ && BidiLevels::ParagraphIsRtl(codepoints_, begin)};
+    Line line{begin, end, 0.0f, 0, 0};
     for (std::size_t j = end; j > begin; --j) {
         const Item& item = items_[j - 1];
         if (IsVisible(item.codepoint)) {
@@ -193,10 +193,7 @@ void TextLayout::Place(const TextStyle& style, Vec2 box, TextLayoutResult& out) 
     float top = std::round((box.y - height) * AlignFactor(style.vAlign));
     for (std::size_t l = 0; l < kept; ++l) {
         const Line& line = lines_[l];
-        HAlign align = style.hAlign;
-        if (line.rtl && align != HAlign::Center)
-            align = align == HAlign::Left ? HAlign::Right : HAlign::Left;
-        const float left = std::round((box.x - line.width) * AlignFactor(align));
+        const float left = std::round((box.x - line.width) * AlignFactor(style.hAlign));
         PlaceLine(line, left, top + static_cast<float>(line.ascent), out);
         top += line.lineSkip * style.lineSpacing;
     }
@@ -244,7 +241,7 @@ void TextLayout::Layout(std::string_view text, const TextStyle& style, Vec2 box,
     out.pixelSize = 0;
     if (style.pixelSize < 1) return;
     RichText::Parse(text, style.color, style.richText, codepoints_, spans_);
-    anyRtl_ = BidiLevels::Resolve(codepoints_, levels_);
+    BidiLevels::Resolve(codepoints_, levels_);
     const int size = style.bestFit ? FitSize(style, box) : style.pixelSize;
     if (!Build(style, float(size) / float(style.pixelSize), style.wrap ? box.x : kUnbounded))
         return;
@@ -255,7 +252,7 @@ void TextLayout::Layout(std::string_view text, const TextStyle& style, Vec2 box,
 Vec2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style, float wrapWidth) {
     if (style.pixelSize < 1) return {};
     RichText::Parse(text, style.color, style.richText, codepoints_, spans_);
-    anyRtl_ = BidiLevels::Resolve(codepoints_, levels_);
+    BidiLevels::Resolve(codepoints_, levels_);
     if (!Build(style, 1.0f, wrapWidth)) return {};
     return {WidestLine(), TotalHeight(style.lineSpacing)};
 }

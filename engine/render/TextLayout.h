@@ -2,8 +2,9 @@
 // Sets UTF-8 text, with optional rich-text tags, into a box: picks a face for every code point
 // (the style's, or a fallback face for scripts it lacks), shapes runs of one face, style and
 // direction, breaks lines at the shaped widths, puts mixed-direction lines in visual order,
-// aligns them, and returns where every glyph goes. Right-to-left paragraphs swap left and
-// right alignment (the start of their lines is on the right). It only measures fonts; drawing
+// aligns them, and returns where every glyph goes. Alignment is the box's, in either direction:
+// the layout around a label is not mirrored for right-to-left text, so a label stays beside
+// the icon it was placed next to. It only measures fonts; drawing
 // the glyphs from the atlas is the TextRenderer's part, so a layout can be kept and drawn again
 // while the text is unchanged.
 #include <cstddef>
@@ -71,7 +72,6 @@ private:
         std::size_t begin, end;  // item range
         float width;
         int ascent, lineSkip;
-        bool rtl;
     };
 
     // Sets every code point at `scale` times its size and breaks lines at `maxWidth`.
@@ -92,7 +92,6 @@ private:
     std::vector<Item> items_;
     std::vector<Line> lines_;
     std::vector<std::uint8_t> levels_;  // bidirectional level of each code point
-    bool anyRtl_ = false;
     std::vector<Run> runs_;
     std::vector<ShapedGlyph> glyphs_;
     TextShaper shaper_;

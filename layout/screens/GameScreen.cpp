@@ -36,6 +36,7 @@
 #include "layout/screens/RemoteCatalogue.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
+#include "shell/LocalizationManager.h"
 
 namespace tv {
 
@@ -142,6 +143,7 @@ void GameScreen::Build(World& world) {
     MainMenuLayout::Build(world, *gm);
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
+    world.Create("LocalizationManager")->AddComponent<LocalizationManager>();
     world.EndBatch();
 }
 

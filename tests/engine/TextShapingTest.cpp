@@ -81,14 +81,31 @@ TEST_F(TextShapingTest, NumbersAndLatinWordsInsideArabicKeepTheirOrder) {
     EXPECT_LT(e, four) << "the Latin word comes last, leftmost";
 }
 
-TEST_F(TextShapingTest, RightToLeftParagraphsStartAtTheRightEdge) {
-    style.hAlign = HAlign::Left;
-    layout.Layout("\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85", style, {1000, 100}, result);
-    ASSERT_FALSE(result.glyphs.empty());
-    EXPECT_NEAR(result.glyphs.front().pen.x + result.size.x, 1000, result.size.x);
-    EXPECT_GT(result.glyphs.front().pen.x, 500) << "left alignment means the line's start";
-    layout.Layout("Play", style, {1000, 100}, result);
-    EXPECT_EQ(result.glyphs.front().pen.x, 0) << "left-to-right text is untouched";
+TEST_F(TextShapingTest, RightToLeftLinesWrapInReadingOrder) {
+    // Three Arabic words on two lines: the first line holds the first words, set from the
+    // right, and the last word starts the second line.
+    const std::string word = "\xD8\xB3\xD9\x84\xD8\xA7\xD9\x85";
+    const float one = layout.PreferredSize(word, style).x;
+    style.wrap = true;
+    style.hAlign = HAlign::Right;
+    layout.Layout(word + " " + word + " \xD9\x86", style, {2 * one + 20, 400}, result);
+    ASSERT_EQ(result.lineCount, 2);
+    const PlacedGlyph& first = result.glyphs.front();
+    for (const PlacedGlyph& g : result.glyphs) {
+        if (g.index == 0) {
+            EXPECT_EQ(g.pen.y, first.pen.y) << "the first word is on line one";
+        }
+        if (g.codepoint == U'\u0646') {
+            EXPECT_GT(g.pen.y, first.pen.y) << "the last on line two";
+        }
+    }
+    float rightmost = 0;
+    for (const PlacedGlyph& g : result.glyphs)
+        if (g.pen.y == first.pen.y) rightmost = std::max(rightmost, g.pen.x);
+    const auto firstLetter = std::find_if(result.glyphs.begin(), result.glyphs.end(),
+                                          [](const PlacedGlyph& g) { return g.index == 0; });
+    ASSERT_NE(firstLetter, result.glyphs.end());
+    EXPECT_EQ(firstLetter->pen.x, rightmost) << "the line starts at its right end";
 }
 
 TEST(BidiLevelsTest, ResolvesTheLevelsOfMixedText) {
