@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/LevelKeys.h"
+#include "common/Messages.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -22,13 +23,13 @@ namespace {
 
 using View = LevelButtonView;
 
-// The tile's footer shows the entry's title, or its category when it has none, as written:
-// downloaded text is never read for tags.
+// The tile's footer shows the entry's title (translated when the table in use has it), or its
+// category when it has none, as written: downloaded text is never read for tags.
 void ShowTitle(GameObject* button, const LevelsData& entry) {
     GameObject* footer = button->FindChild("Footer");
     GameObject* title = footer ? footer->FindChild("Title") : nullptr;
     if (Text* label = title ? title->GetComponent<Text>() : nullptr) {
-        label->text = entry.Title.empty() ? entry.Category : entry.Title;
+        label->text = entry.Title.empty() ? entry.Category : Messages::Translate(entry.Title);
         label->richText = false;
     }
 }

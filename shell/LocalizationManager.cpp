@@ -22,7 +22,7 @@ std::vector<Text*> EveryLabel() {
 }
 
 // What ChangeLanguage makes of a label that reads `text`.
-std::string Rewritten(std::string text, const std::vector<LocalizedText>& entries) {
+std::string RewriteOf(std::string text, const std::vector<LocalizedText>& entries) {
     for (const LocalizedText& entry : entries) {
         if (text == entry._key) text = entry._value;
     }
@@ -32,6 +32,7 @@ std::string Rewritten(std::string text, const std::vector<LocalizedText>& entrie
 }  // namespace
 
 void LocalizationManager::Awake() {
+    Text::TrackNewLabels(true);
     Messages::SetTranslation([](const std::string& text) {
         const LocalizationManager* self = instance();
         return self ? self->TranslatedOrEnglish(text) : text;
@@ -39,6 +40,7 @@ void LocalizationManager::Awake() {
 }
 
 void LocalizationManager::OnDestroy() {
+    Text::TrackNewLabels(false);
     Messages::SetTranslation({});
 }
 
@@ -48,10 +50,20 @@ void LocalizationManager::Start() {
 }
 
 void LocalizationManager::Update() {
+    std::vector<Handle> fresh = Text::TakeNewLabels();
     if (!shownOnce_) {
         // After every Start of the screen, so texts set by start-ups are rewritten too.
         shownOnce_ = true;
         if (!localizedTexts.empty()) ChangeLanguage();
+    } else if (!localizedTexts.empty()) {
+        // Labels made since (pages filled late, copies of templates, panels shown for the
+        // first time) show the language in use as well. The shipped tables are checked to
+        // leave a translated text as it is, so a copy of a translated label stays unchanged.
+        World* world = World::Current();
+        for (Handle handle : fresh) {
+            if (Component* c = world ? world->GetComponent(handle) : nullptr)
+                Rewrite(*static_cast<Text*>(c));
+        }
     }
     if (Input::GetKeyDown(Key::I)) ChangeLanguage();
 }
@@ -78,17 +90,19 @@ std::string LocalizationManager::TranslatedOrEnglish(const std::string& text) co
 }
 
 void LocalizationManager::ChangeLanguage() {
-    for (Text* label : EveryLabel()) {
-        const std::string before = label->text;
-        for (const LocalizedText& entry : localizedTexts) {
-            if (label->text == entry._key) label->text = entry._value;
-        }
-        if (label->text == before) continue;
-        // Remembered so a switch of language can give the label its English text back.
-        auto [it, added] = rewrites_.try_emplace(label->GetHandle(), Rewrite{before, {}});
-        if (!added && it->second.shown != before) it->second.english = before;
-        it->second.shown = label->text;
+    for (Text* label : EveryLabel()) Rewrite(*label);
+}
+
+void LocalizationManager::Rewrite(Text& label) {
+    const std::string before = label.text;
+    for (const LocalizedText& entry : localizedTexts) {
+        if (label.text == entry._key) label.text = entry._value;
     }
+    if (label.text == before) return;
+    // Remembered so a switch of language can give the label its English text back.
+    auto [it, added] = rewrites_.try_emplace(label.GetHandle(), Rewritten{before, {}});
+    if (!added && it->second.shown != before) it->second.english = before;
+    it->second.shown = label.text;
 }
 
 void LocalizationManager::RestoreEnglish() {
@@ -106,7 +120,7 @@ void LocalizationManager::RestoreEnglish() {
     std::unordered_map<std::string, int> sources;
     for (const LocalizedText& entry : localizedTexts) {
         ++sources[entry._key];  // an English text that shows as itself is a source too
-        std::string shown = Rewritten(entry._key, localizedTexts);
+        std::string shown = RewriteOf(entry._key, localizedTexts);
         if (shown == entry._key) continue;
         ++sources[shown];
         english.try_emplace(std::move(shown), entry._key);

@@ -5,8 +5,9 @@
 // place, hidden ones and templates included. Key I runs `ChangeLanguage`.
 //
 // Beyond rewriting on request, the game shows the chosen language from the first frame: when
-// a table is in use, the first frame's update runs `ChangeLanguage` once (English, which has
-// no table, leaves every label as written). `UseLanguage` switches tables while the screen
+// a table is in use, the first frame's update runs `ChangeLanguage` once, and labels that come
+// to life later are rewritten on the frame they appear (English, which has no table, leaves
+// every label as written). `UseLanguage` switches tables while the screen
 // lives: labels showing a translation of the old table go back to their English text first.
 // Messages without an entry are shown in English, never as an empty toast.
 #include <string>
@@ -20,6 +21,8 @@
 #include "shell/LocalizedText.h"
 
 namespace tv {
+
+class Text;
 
 class LocalizationManager : public SingletonBehaviour<LocalizationManager> {
 public:
@@ -50,12 +53,13 @@ protected:
 
 private:
     // A label this manager rewrote: its English text and what it was made to show.
-    struct Rewrite {
+    struct Rewritten {
         std::string english, shown;
     };
+    void Rewrite(Text& label);
     void RestoreEnglish();
 
-    std::unordered_map<Handle, Rewrite, HandleHash> rewrites_;
+    std::unordered_map<Handle, Rewritten, HandleHash> rewrites_;
     std::string language_ = "en";
     bool shownOnce_ = false;
 };

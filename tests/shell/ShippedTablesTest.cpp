@@ -61,6 +61,11 @@ TEST(ShippedTablesTest, EveryTableReadsToItsEndWithoutChains) {
             for (const LocalizedText& e : table.entries)
                 if (shown == e._key) shown = e._value;
             EXPECT_EQ(shown, entry._value) << entry._key << " is rewritten again";
+            // A translated text stays as it is when the table is applied to it again (labels
+            // copied from translated ones are).
+            for (const LocalizedText& e : table.entries)
+                if (shown == e._key) shown = e._value;
+            EXPECT_EQ(shown, entry._value) << entry._value << " changes when applied twice";
         }
     }
 }
