@@ -32,6 +32,10 @@ std::string RewriteOf(std::string text, const std::vector<LocalizedText>& entrie
 }  // namespace
 
 void LocalizationManager::Awake() {
+    // Loaded here, before any start-up of the screen, so texts those build (the version
+    // label) find the table.
+    language_ = Languages::Chosen();
+    Load(Languages::ReadTable(language_));
     Text::TrackNewLabels(true);
     Messages::SetTranslation([](const std::string& text) {
         const LocalizationManager* self = instance();
@@ -42,11 +46,6 @@ void LocalizationManager::Awake() {
 void LocalizationManager::OnDestroy() {
     Text::TrackNewLabels(false);
     Messages::SetTranslation({});
-}
-
-void LocalizationManager::Start() {
-    language_ = Languages::Chosen();
-    Load(Languages::ReadTable(language_));
 }
 
 void LocalizationManager::Update() {

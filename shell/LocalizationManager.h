@@ -1,6 +1,6 @@
 #pragma once
-// The translation of the interface. Before its first frame it loads the table of the language
-// in use (Languages::Chosen) into `localizedTexts`; `ChangeLanguageText` translates one message
+// The translation of the interface. When it is made, before the screen's first frame, it loads
+// the table of the language in use (Languages::Chosen) into `localizedTexts`; `ChangeLanguageText` translates one message
 // just before it is shown, and `ChangeLanguage` rewrites every text label of the main screen in
 // place, hidden ones and templates included. Key I runs `ChangeLanguage`.
 //
@@ -47,7 +47,6 @@ public:
 
 protected:
     void Awake() override;
-    void Start() override;
     void Update() override;
     void OnDestroy() override;
 

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/LevelKeys.h"
+#include "common/Messages.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
@@ -110,7 +111,7 @@ void VersionLabelStep(GameManager& gm) {
     std::string version(AppVersion::Text());
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "." + std::string.
     if (gm.remoteVersionCode) version.append(1, '.').append(std::to_string(gm.remoteVersionCode()));
-    label->text = "Version " + version;
+    label->text = Messages::Translate("Version") + " " + version;
 }
 
 }  // namespace
