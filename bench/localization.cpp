@@ -9,12 +9,14 @@
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "bench/HeadlessEngine.h"
 #include "engine/core/FrameSteps.h"
 #include "engine/core/Screens.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Text.h"
 #include "layout/screens/GameScreen.h"
 #include "shell/Languages.h"
 #include "shell/LocalizationManager.h"
@@ -31,6 +33,13 @@ public:
         for (int i = 0; i < 3; ++i) engine_->RunFrame();
     }
     LocalizationManager& L10n() { return *LocalizationManager::instance(); }
+    // Every label of the screen, and how many of them read `text`.
+    std::vector<Text*> Labels() {
+        std::vector<Text*> labels;
+        for (GameObject* root : engine_->GetWorld().Roots())
+            root->GetComponentsInChildren(labels, true);
+        return labels;
+    }
 
 private:
     bench::HeadlessEngine engine_;
@@ -42,11 +51,26 @@ void BM_ChangeLanguage(benchmark::State& state) {
     const std::string spanish = Languages::ReadTable("es");
     for (auto _ : state) {
         state.PauseTiming();
+        // Through Spanish and back, so every label reads English again.
+        l10n.UseLanguage("es");
         l10n.UseLanguage("en");
         l10n.Load(spanish);
         state.ResumeTiming();
         l10n.ChangeLanguage();
     }
+    // The work done: the labels looked at, and how many one pass rewrites.
+    l10n.UseLanguage("es");
+    l10n.UseLanguage("en");
+    const std::vector<Text*> labels = screen.Labels();
+    std::vector<std::string> english;
+    for (const Text* label : labels) english.push_back(label->text);
+    l10n.Load(spanish);
+    l10n.ChangeLanguage();
+    int rewritten = 0;
+    for (std::size_t i = 0; i < labels.size(); ++i) rewritten += labels[i]->text != english[i];
+    state.counters["labels"] = double(labels.size());
+    state.counters["rewritten"] = double(rewritten);
+    state.counters["entries"] = double(l10n.localizedTexts.size());
     l10n.UseLanguage("en");
 }
 BENCHMARK(BM_ChangeLanguage)->Unit(benchmark::kMillisecond);
@@ -92,3 +116,4 @@ void BM_LayoutLabel(benchmark::State& state) {
 BENCHMARK(BM_LayoutLabel)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

@@ -4,7 +4,7 @@
 // The pictures are tests/engine/refs/l10n-<screen>-<language>.png, at 360 x 640 to stay small.
 // After an intended change of look, regenerate them and look at every one before committing:
 //     TILVANE_UPDATE_REFS=1 build/debug-asan/tests/tilvane_tests --gtest_filter='LocalizedScreens*'
-// (scripts/update-l10n-refs does the same).
+// (scripts/update-l10n-refs builds the tests and does the same).
 #include <gtest/gtest.h>
 
 #include <string>

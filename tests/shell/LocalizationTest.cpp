@@ -61,7 +61,7 @@ TEST_F(LocalizationTest, ChangeLanguageRewritesEveryLabelAndFollowsChains) {
     l10n.ChangeLanguage();
     EXPECT_EQ(Texts(), (std::vector<std::string>{"C", "Other", "C", "C"}));
     // Key I runs it again, for labels that read English once more.
-    labels[0]->text = "A";
+    labels[0]->text.assign(1, 'A');  // not = "A": GCC 12 misreads that (-Wrestrict)
     app.Key(Key::I);
     app.Frames(1);
     EXPECT_EQ(labels[0]->text, "C");
