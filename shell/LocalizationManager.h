@@ -1,15 +1,16 @@
 #pragma once
-// The translation of the interface. When it is made, before the screen's first frame, it loads
-// the table of the language in use (Languages::Chosen) into `localizedTexts`; `ChangeLanguageText` translates one message
-// just before it is shown, and `ChangeLanguage` rewrites every text label of the main screen in
-// place, hidden ones and templates included. Key I runs `ChangeLanguage`.
+// The translation of the interface. When it is made, before the screen's first frame, it
+// loads the table of the language in use (Languages::Chosen) into `localizedTexts`;
+// `ChangeLanguageText` translates one message just before it is shown, and `ChangeLanguage`
+// rewrites every text label of the main screen in place, hidden ones and templates included.
+// Key I runs `ChangeLanguage`.
 //
 // Beyond rewriting on request, the game shows the chosen language from the first frame: when
 // a table is in use, the first frame's update runs `ChangeLanguage` once, and labels that come
 // to life later are rewritten on the frame they appear (English, which has no table, leaves
-// every label as written). `UseLanguage` switches tables while the screen
-// lives: labels showing a translation of the old table go back to their English text first.
-// Messages without an entry are shown in English, never as an empty toast.
+// every label as written). `UseLanguage` switches tables while the screen lives: labels
+// showing a translation of the old table go back to their English text first. Messages
+// without an entry are shown in English, never as an empty toast.
 #include <string>
 #include <string_view>
 #include <vector>

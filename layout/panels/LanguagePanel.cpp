@@ -33,7 +33,8 @@ void Choose(GameObject* list, std::string code) {
 
 GameObject* Item(GameObject* card, GameObject* list, const Languages::Language& language, float y) {
     const std::string code(language.code);
-    RectTransform* rt = Ui::Object(card, "Language_" + code, {kListWidth - 80, LanguagePanel::kItemHeight});
+    RectTransform* rt =
+        Ui::Object(card, "Language_" + code, {kListWidth - 80, LanguagePanel::kItemHeight});
     Ui::Pin(rt, TextAnchor::UpperCenter, {0, y}, rt->sizeDelta);
     auto* face = rt->gameObject()->AddComponent<RoundedPanel>();
     face->radius = 28;
