@@ -7,6 +7,7 @@
 #include "creation/DrawManager.h"
 #include "creation/EditorFront.h"
 #include "engine/Engine.h"
+#include "engine/ui/ModalPanel.h"
 #include "library/CategoryPages.h"
 #include "shell/GameManager.h"
 
@@ -17,6 +18,12 @@ namespace {
 bool PickerOfTheEditor(GameManager&) {
     const DrawManager* editor = DrawManager::Instance;
     return editor && IsShown(editor->ColorPickerObj);
+}
+
+// The settings' list of languages, over the settings; closing it leaves them open.
+GameObject* LanguageList() {
+    GameObject* top = ModalPanel::Topmost();
+    return top && top->Name() == "LanguagePanel" ? top : nullptr;
 }
 
 bool CalendarPicker(GameManager&) {
@@ -40,6 +47,8 @@ constexpr BackKey::Overlay kOverlays[] = {
      }},
     {"HowToPlay", [](GameManager& gm) { return IsShown(gm.HelpPanel); },
      [](GameManager& gm) { gm.btnHelp(); }},
+    {"LanguagePanel", [](GameManager&) { return LanguageList() != nullptr; },
+     [](GameManager&) { LanguageList()->SetActive(false); }},
     {"SettingsPanel", [](GameManager& gm) { return IsShown(gm.SettingsPanel); },
      [](GameManager& gm) { gm.btnSettings(); }},
     {"ColorPicker", PickerOfTheEditor,
