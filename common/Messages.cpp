@@ -19,8 +19,12 @@ void Show(const std::string& text) {
 }
 
 void ShowTranslated(const std::string& text) {
+    Show(Translate(text));
+}
+
+std::string Translate(const std::string& text) {
     const auto& translate = Translation();
-    Show(translate ? translate(text) : text);
+    return translate ? translate(text) : text;
 }
 
 void SetTranslation(std::function<std::string(const std::string&)> translate) {

@@ -9,6 +9,9 @@ namespace tv::Messages {
 
 void Show(const std::string& text);
 void ShowTranslated(const std::string& text);
+// The installed translation of a text the game sets on a label after start-up (titles of
+// downloaded levels), or the text itself.
+std::string Translate(const std::string& text);
 // The localization installs its translation for the rest of the process; an empty function
 // takes it away again.
 void SetTranslation(std::function<std::string(const std::string&)> translate);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/LevelKeys.h"
+#include "common/Messages.h"
 #include "engine/core/World.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
@@ -22,10 +23,11 @@ namespace {
 
 using View = LevelButtonView;
 
-// The tile's footer shows the entry's title, or its category when it has none, as written:
-// downloaded text is never read for tags.
+// The tile's footer shows the entry's title (translated when the table in use has it), or its
+// category when it has none, as written: downloaded text is never read for tags.
 void ShowTitle(GameObject* button, const LevelsData& entry) {
-    View::SetTitle(button, entry.Title.empty() ? entry.Category : entry.Title, false);
+    View::SetTitle(button, entry.Title.empty() ? entry.Category : Messages::Translate(entry.Title),
+                   false);
 }
 
 // Downloads that finished since the list was last laid out.

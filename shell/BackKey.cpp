@@ -9,6 +9,7 @@
 #include "creation/PhotoMode.h"
 #include "creation/PicturePicker.h"
 #include "engine/Engine.h"
+#include "engine/ui/ModalPanel.h"
 #include "library/CategoryPages.h"
 #include "shell/GameManager.h"
 #include "shell/RateUs_Update.h"
@@ -20,6 +21,12 @@ namespace {
 bool PickerOfTheEditor(GameManager&) {
     const DrawManager* editor = DrawManager::Instance;
     return editor && IsShown(editor->ColorPickerObj);
+}
+
+// The settings' list of languages, over the settings; closing it leaves them open.
+GameObject* LanguageList() {
+    GameObject* top = ModalPanel::Topmost();
+    return top && top->Name() == "LanguagePanel" ? top : nullptr;
 }
 
 bool CalendarPicker(GameManager&) {
@@ -55,6 +62,8 @@ constexpr BackKey::Overlay kOverlays[] = {
      }},
     {"HowToPlay", [](GameManager& gm) { return IsShown(gm.HelpPanel); },
      [](GameManager& gm) { gm.btnHelp(); }},
+    {"LanguagePanel", [](GameManager&) { return LanguageList() != nullptr; },
+     [](GameManager&) { LanguageList()->SetActive(false); }},
     {"SettingsPanel", [](GameManager& gm) { return IsShown(gm.SettingsPanel); },
      [](GameManager& gm) { gm.btnSettings(); }},
     // Under help and settings, which it can open; a drawer already closing is closed again,

@@ -1,5 +1,6 @@
 #include "shell/HowToPlayPages.h"
 
+#include "common/Messages.h"
 #include "common/SoundFX.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PagedScrollView.h"
@@ -36,7 +37,8 @@ void HowToPlayPages::Refresh() {
     for (size_t i = 0; i < dots.size(); ++i)
         if (Image* dot = dots[i].Get()) dot->color = int(i) == page ? dotOn : dotOff;
     SetShown(PreviousButton, page > 0);
-    if (Text* label = NextLabel.Get()) label->text = OnLastPage() ? lastText : nextText;
+    if (Text* label = NextLabel.Get())
+        label->text = Messages::Translate(OnLastPage() ? lastText : nextText);
 }
 
 }  // namespace tv

@@ -17,6 +17,7 @@
 #include <string>
 
 #include "common/LevelKeys.h"
+#include "common/Messages.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "platform/Analytics.h"
@@ -111,7 +112,7 @@ void VersionLabelStep(GameManager& gm) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "." + std::string.
     if (const std::string code = gm.remoteVersionCode ? gm.remoteVersionCode() : ""; !code.empty())
         version.append(1, '.').append(code);
-    label->text = "Version " + version;
+    label->text = Messages::Translate("Version") + " " + version;
 }
 
 }  // namespace

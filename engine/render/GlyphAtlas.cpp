@@ -18,10 +18,10 @@ GlyphAtlas::~GlyphAtlas() {
     for (const Page& page : pages_) device_.DestroyTexture(page.texture);
 }
 
-const GlyphAtlas::Glyph* GlyphAtlas::Find(const Font& font, char32_t codepoint) {
-    const Key key{&font, codepoint};
+const GlyphAtlas::Glyph* GlyphAtlas::Find(const Font& font, std::uint32_t glyph) {
+    const Key key{&font, glyph};
     auto it = glyphs_.find(key);
-    if (it == glyphs_.end()) it = glyphs_.emplace(key, Store(font, codepoint)).first;
+    if (it == glyphs_.end()) it = glyphs_.emplace(key, Store(font, glyph)).first;
     return it->second ? &*it->second : nullptr;
 }
 
@@ -51,8 +51,8 @@ int GlyphAtlas::Place(int w, int h, int& x, int& y) {
     return static_cast<int>(pages_.size() - 1);
 }
 
-std::optional<GlyphAtlas::Glyph> GlyphAtlas::Store(const Font& font, char32_t codepoint) {
-    const Font::Bitmap bitmap = font.Rasterize(codepoint);
+std::optional<GlyphAtlas::Glyph> GlyphAtlas::Store(const Font& font, std::uint32_t glyph) {
+    const Font::Bitmap bitmap = font.Rasterize(glyph);
     if (bitmap.width == 0) return std::nullopt;
     int x = 0, y = 0;
     const int index = Place(bitmap.width + kPadding, bitmap.height + kPadding, x, y);

@@ -1,6 +1,6 @@
 #pragma once
 // Glyph pictures packed into shared atlas textures, rasterised the first time each (font,
-// code point) is drawn and kept after that. Text of every font and size, icons included,
+// glyph index) is drawn and kept after that. Text of every font and size, icons included,
 // samples the same page, so a screen of labels is one draw call per page.
 #include <cstddef>
 #include <cstdint>
@@ -32,7 +32,8 @@ public:
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     // Null for glyphs without ink (spaces) or that could not be stored.
-    const Glyph* Find(const Font& font, char32_t codepoint);
+    // `glyph` is the font's glyph index (Font::GlyphIndex, or what shaping chose).
+    const Glyph* Find(const Font& font, std::uint32_t glyph);
     std::size_t PageCount() const { return pages_.size(); }
     std::size_t GlyphCount() const { return glyphs_.size(); }
 
@@ -44,15 +45,15 @@ private:
     };
     struct Key {
         const Font* font;
-        char32_t codepoint;
+        std::uint32_t glyph;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& key) const {
-            return std::hash<const void*>()(key.font) ^ (std::size_t(key.codepoint) * 0x9E3779B1u);
+            return std::hash<const void*>()(key.font) ^ (std::size_t(key.glyph) * 0x9E3779B1u);
         }
     };
-    std::optional<Glyph> Store(const Font& font, char32_t codepoint);
+    std::optional<Glyph> Store(const Font& font, std::uint32_t glyph);
     // Finds room for w x h texels; returns the page index, or -1.
     int Place(int w, int h, int& x, int& y);
 

@@ -45,12 +45,43 @@ bool TextLayout::Build(const TextStyle& style, float scale, float maxWidth) {
         if (!font) font = baseFont_;
         for (std::size_t i = span.begin; i < span.end; ++i) {
             const char32_t cp = codepoints_[i];
-            const int advance = cp >= ' ' ? font->Advance(cp) : 0;
-            items_.push_back({cp, font, span.color, 0.0f, advance});
+            const Font* face = font;
+            // Spaces and controls stay in the text's face: its spaces are the ones it means.
+            if (IsVisible(cp) && !font->HasGlyph(cp)) {
+                if (const Font* fallback = fonts_.FallbackFor(*font, cp)) face = fallback;
+            }
+            items_.push_back({cp, face, span.color, 0.0f, 0.0f});
         }
     }
+    ShapeRuns();
     BreakLines(maxWidth);
     return true;
+}
+
+void TextLayout::ShapeRuns() {
+    runs_.clear();
+    glyphs_.clear();
+    // Controls (line breaks) end a run and take no room.
+    for (std::size_t begin = 0; begin < items_.size();) {
+        if (items_[begin].codepoint < ' ') {
+            ++begin;
+            continue;
+        }
+        const Item& first = items_[begin];
+        const std::uint8_t level = levels_[begin];
+        std::size_t end = begin + 1;
+        while (end < items_.size() && items_[end].codepoint >= ' ' &&
+               items_[end].font == first.font && items_[end].color == first.color &&
+               levels_[end] == level)
+            ++end;
+        const std::size_t glyphBegin = glyphs_.size();
+        shaper_.Shape(codepoints_, begin, end, *first.font, (level & 1) != 0, glyphs_);
+        for (std::size_t g = glyphBegin; g < glyphs_.size(); ++g) {
+            items_[glyphs_[g].cluster].advance += glyphs_[g].advance;
+        }
+        runs_.push_back({begin, end, glyphBegin, glyphs_.size(), level});
+        begin = end;
+    }
 }
 
 void TextLayout::BreakLines(float maxWidth) {
@@ -64,9 +95,6 @@ void TextLayout::BreakLines(float maxWidth) {
             lastSpace = kNone;
             x = 0;
             continue;
-        }
-        if (i > lineStart && items_[i - 1].font == item.font) {
-            x += item.font->Kerning(items_[i - 1].codepoint, item.codepoint);
         }
         item.x = x;
         // Spaces may hang past the edge; anything else starts a new line, after the last
@@ -166,14 +194,41 @@ void TextLayout::Place(const TextStyle& style, Vec2 box, TextLayoutResult& out) 
     for (std::size_t l = 0; l < kept; ++l) {
         const Line& line = lines_[l];
         const float left = std::round((box.x - line.width) * AlignFactor(style.hAlign));
-        const float baseline = top + static_cast<float>(line.ascent);
-        for (std::size_t j = line.begin; j < line.end; ++j) {
-            const Item& item = items_[j];
-            if (!IsVisible(item.codepoint)) continue;
-            out.glyphs.push_back(
-                {item.font, item.codepoint, {left + item.x, baseline}, item.color, j});
-        }
+        PlaceLine(line, left, top + static_cast<float>(line.ascent), out);
         top += line.lineSkip * style.lineSpacing;
+    }
+}
+
+void TextLayout::PlaceLine(const Line& line, float left, float baseline,
+                           TextLayoutResult& out) const {
+    // Spaces at the end of a line hang past its edge and are not placed.
+    std::size_t end = line.end;
+    while (end > line.begin && !IsVisible(items_[end - 1].codepoint)) --end;
+    segmentRuns_.clear();
+    segmentLevels_.clear();
+    for (std::size_t r = 0; r < runs_.size(); ++r) {
+        if (runs_[r].end <= line.begin || runs_[r].begin >= end) continue;
+        segmentRuns_.push_back(r);
+        segmentLevels_.push_back(runs_[r].level);
+    }
+    BidiLevels::Reorder(segmentLevels_, order_);
+    float x = 0;
+    for (std::size_t s : order_) {
+        const Run& run = runs_[segmentRuns_[s]];
+        // A right-to-left run's glyphs already come in visual order.
+        for (std::size_t g = run.glyphBegin; g < run.glyphEnd; ++g) {
+            const ShapedGlyph& glyph = glyphs_[g];
+            if (glyph.cluster < line.begin || glyph.cluster >= end) continue;
+            const Item& item = items_[glyph.cluster];
+            if (IsVisible(item.codepoint)) {
+                // Whole pixels keep every glyph as crisp as the atlas holds it.
+                const Vec2 pen{left + std::round(x + glyph.xOffset),
+                               baseline - std::round(glyph.yOffset)};
+                out.glyphs.push_back(
+                    {item.font, glyph.glyph, item.codepoint, pen, item.color, glyph.cluster});
+            }
+            x += glyph.advance;
+        }
     }
 }
 
@@ -186,6 +241,7 @@ void TextLayout::Layout(std::string_view text, const TextStyle& style, Vec2 box,
     out.pixelSize = 0;
     if (style.pixelSize < 1) return;
     RichText::Parse(text, style.color, style.richText, codepoints_, spans_);
+    BidiLevels::Resolve(codepoints_, levels_);
     const int size = style.bestFit ? FitSize(style, box) : style.pixelSize;
     if (!Build(style, float(size) / float(style.pixelSize), style.wrap ? box.x : kUnbounded))
         return;
@@ -196,6 +252,7 @@ void TextLayout::Layout(std::string_view text, const TextStyle& style, Vec2 box,
 Vec2 TextLayout::PreferredSize(std::string_view text, const TextStyle& style, float wrapWidth) {
     if (style.pixelSize < 1) return {};
     RichText::Parse(text, style.color, style.richText, codepoints_, spans_);
+    BidiLevels::Resolve(codepoints_, levels_);
     if (!Build(style, 1.0f, wrapWidth)) return {};
     return {WidestLine(), TotalHeight(style.lineSpacing)};
 }

@@ -23,7 +23,7 @@ void TextRenderer::DrawLayout(DrawBatcher& batcher, const TextLayoutResult& layo
                               const DrawBatcher::Clip& clip, float alpha) {
     const Vec2 at{std::round(origin.x), std::round(origin.y)};
     for (const PlacedGlyph& placed : layout.glyphs) {
-        const GlyphAtlas::Glyph* glyph = atlas_.Find(*placed.font, placed.codepoint);
+        const GlyphAtlas::Glyph* glyph = atlas_.Find(*placed.font, placed.glyph);
         if (!glyph) continue;
         const Rect rect{at.x + placed.pen.x + glyph->box.x, at.y + placed.pen.y + glyph->box.y,
                         glyph->box.w, glyph->box.h};
@@ -43,7 +43,7 @@ bool TextRenderer::DrawIcon(DrawBatcher& batcher, char32_t codepoint, const Rect
     const int size = static_cast<int>(std::floor(std::min(rect.w, rect.h)));
     Font* font = size >= 1 ? fonts_.Get(MaterialIcons::kFontFile, size) : nullptr;
     if (!font) return false;
-    const GlyphAtlas::Glyph* glyph = atlas_.Find(*font, codepoint);
+    const GlyphAtlas::Glyph* glyph = atlas_.Find(*font, font->GlyphIndex(codepoint));
     if (!glyph) return true;  // a glyph with no ink draws nothing, correctly
     // Icons are drawn on a square em box that sits on the baseline: centre that box.
     const Vec2 center = rect.Center();

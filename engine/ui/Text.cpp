@@ -10,6 +10,35 @@
 
 namespace tv {
 
+namespace {
+
+struct NewLabels {
+    bool tracking = false;
+    std::vector<Handle> handles;
+};
+
+NewLabels& Fresh() {
+    static NewLabels fresh;
+    return fresh;
+}
+
+}  // namespace
+
+void Text::TrackNewLabels(bool on) {
+    Fresh().tracking = on;
+    if (!on) Fresh().handles.clear();
+}
+
+std::vector<Handle> Text::TakeNewLabels() {
+    std::vector<Handle> out;
+    out.swap(Fresh().handles);
+    return out;
+}
+
+void Text::OnAttach() {
+    if (Fresh().tracking) Fresh().handles.push_back(GetHandle());
+}
+
 Text::Text(const Text& o)
     : ComponentT(o),
       text(o.text),

@@ -4,6 +4,7 @@
 // best fit that shrinks the text until it fits. Sizes are canvas units; the text is rasterised
 // at its final pixel size (fontSize times the canvas scale), so it stays crisp.
 #include <string>
+#include <vector>
 
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextStyle.h"
@@ -37,8 +38,14 @@ public:
 
     void Paint(UiPainter& painter) override;
 
+    // Labels that come to life (are first awoken, on showing) while tracking is on, oldest
+    // first; a translation rewrites the ones made after it ran. Off, nothing is kept.
+    static void TrackNewLabels(bool on);
+    static std::vector<Handle> TakeNewLabels();
+
 protected:
     void StampFields(DrawStamp& stamp) const override;
+    void OnAttach() override;
 
 public:
     // The layout as last painted (pixels, top-left of the box), for tests and caret placement.

@@ -111,7 +111,7 @@ void UiPainter::AddText(const TextLayoutResult& layout, Vec2 boxTopLeft, float p
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Color c = Final(placed.color);
         if (c.a <= 0) continue;
-        const GlyphAtlas::Glyph* glyph = atlas.Find(*placed.font, placed.codepoint);
+        const GlyphAtlas::Glyph* glyph = atlas.Find(*placed.font, placed.glyph);
         if (!glyph) continue;
         const Rect box{placed.pen.x + glyph->box.x, placed.pen.y + glyph->box.y, glyph->box.w,
                        glyph->box.h};
@@ -124,7 +124,8 @@ void UiPainter::AddIcon(char32_t codepoint, Vec2 localCenter, int pixelSize, Col
     if (c.a <= 0) return;
     Font* font = renderer_.Text().Fonts().Get(MaterialIcons::kFontFile, pixelSize);
     if (!font) return;
-    const GlyphAtlas::Glyph* glyph = renderer_.Text().Atlas().Find(*font, codepoint);
+    const GlyphAtlas::Glyph* glyph =
+        renderer_.Text().Atlas().Find(*font, font->GlyphIndex(codepoint));
     if (!glyph) return;
     // Icons sit on a square em box on the baseline: centre that box on the point.
     const float scale = state_.canvasScale;

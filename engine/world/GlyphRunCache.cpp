@@ -44,7 +44,7 @@ GlyphRunCache::Run GlyphRunCache::Build(TextRenderer& text, std::string_view str
     run.size = scratch_.size;
     run.glyphs.reserve(scratch_.glyphs.size());
     for (const PlacedGlyph& placed : scratch_.glyphs) {
-        const GlyphAtlas::Glyph* g = text.Atlas().Find(*placed.font, placed.codepoint);
+        const GlyphAtlas::Glyph* g = text.Atlas().Find(*placed.font, placed.glyph);
         if (!g) continue;
         run.glyphs.push_back(
             {g->texture,

@@ -66,7 +66,7 @@ GameObject* CustomArtPanels::BuildSavePrompt(GameObject* canvas, GameManager& ma
     title->bold = true;
     Ui::Pin(Ui::Rt(title->gameObject()), TextAnchor::UpperCenter, {0, -220}, {820, 90});
     Text* body =
-        Ui::Label(c, "Body", "Saved drawings wait for you in My Work, with your finished pictures.",
+        Ui::Label(c, "Body", "Saved drawings wait for you in My Work with your finished pictures.",
                   Theme::BodySize * 0.9f, Theme::InkSoft, TextAnchor::UpperCenter);
     Ui::Pin(Ui::Rt(body->gameObject()), TextAnchor::UpperCenter, {0, -320}, {760, 140});
 

@@ -43,7 +43,7 @@ GameObject* Hint(GameObject* canvas) {
         Ui::Card(panel->gameObject(), "Hint", {820, 84}, Color(1, 1, 1, 0.85f), 42);
     pill->raycastTarget = false;
     Ui::Pin(Ui::Rt(pill->gameObject()), TextAnchor::UpperCenter, {0, -230}, {820, 84});
-    Text* text = Ui::Label(pill->gameObject(), "Text", "Tap a cell, or hold it and drag to paint",
+    Text* text = Ui::Label(pill->gameObject(), "Text", "Tap a cell or hold it and drag to paint",
                            Theme::CaptionSize, Theme::InkSoft);
     Ui::Stretch(Ui::Rt(text->gameObject()));
     panel->gameObject()->SetActive(false);

@@ -212,7 +212,7 @@ void StoryCards::Build(GameObject* page, GameObject* buttonTemplate) {
         cards += BuildCard(page, buttonTemplate, story, kTints[cards % std::size(kTints)]);
     if (cards == 0)
         PlaceholderCard::Build(page, "StoriesNote", "auto_stories", "Stories",
-                               "Little tales told in pictures, colored one part after another.");
+                               "Little tales told in pictures and colored one part after another.");
 }
 
 }  // namespace tv

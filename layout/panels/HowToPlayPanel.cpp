@@ -37,13 +37,13 @@ struct Page {
 
 constexpr Page kPageTexts[HowToPlayPanel::kPages] = {
     {"PickANumber", HowToPlayPictures::PickANumber, "Pick a number",
-     "Every color in the palette at the bottom has a number. Tap one, and the cells with that "
+     "Every color in the palette at the bottom has a number. Tap one and the cells with that "
      "number light up."},
     {"TapOrDrag", HowToPlayPictures::TapOrDrag, "Tap or drag",
-     "Tap a cell to fill it. Hold your finger still on a cell for a moment, then drag to fill "
-     "many cells at once."},
+     "Tap a cell to fill it. Hold your finger still on a cell for a moment and then drag to "
+     "fill many cells at once."},
     {"ZoomAndMove", HowToPlayPictures::ZoomAndMove, "Zoom and move",
-     "Pinch with two fingers, or turn the mouse wheel, to zoom in on small cells. Drag to move "
+     "Pinch with two fingers or turn the mouse wheel to zoom in on small cells. Drag to move "
      "around the picture."},
     {"WorkIsSaved", HowToPlayPictures::WorkIsSaved, "Your work is saved",
      "Every cell is kept as soon as you fill it. Leave any time: My Work holds the pictures you "

@@ -30,16 +30,16 @@ struct Page {
 
 constexpr Page kPages[] = {
     {"TutExp", PowerHelpPictures::Explosion, "Explosion",
-     "Tap any cell: every cell around it, up to four cells away, fills with its own color, "
+     "Tap any cell: every cell around it up to four cells away fills with its own color "
      "whatever its number."},
     {"TutMagic", PowerHelpPictures::Magic, "Magic fill",
-     "Tap a cell: every cell with the same number fills at once, even when another number is "
+     "Tap a cell: every cell with the same number fills at once even when another number is "
      "selected."},
     {"TutAuto", PowerHelpPictures::Auto, "Auto fill",
-     "The next cell you tap fills with its own color, whichever number you have selected."},
+     "The next cell you tap fills with its own color whichever number you have selected."},
     {"TutTimer", PowerHelpPictures::Timer, "Timer fill",
-     "Cells fill by themselves, one every tenth of a second, column by column from the left. "
-     "Tap the stop mark on the timer to end it."},
+     "Cells fill by themselves one every tenth of a second and column by column from the "
+     "left. Tap the stop mark on the timer to end it."},
 };
 
 void Manager(void (GameManager::*handler)()) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RoundedPanel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
+#include "layout/panels/LanguagePanel.h"
 #include "layout/panels/PanelPopIn.h"
 #include "layout/panels/SettingsSwitch.h"
 #include "layout/panels/TrackButtons.h"
@@ -50,7 +51,7 @@ void Divider(GameObject* card, float y) {
     Ui::Pin(Ui::Rt(line->gameObject()), TextAnchor::UpperCenter, {0, y}, {kInner, 3});
 }
 
-void Switches(GameObject* card, GameManager& gm) {
+void Switches(GameObject* card, GameManager& gm, GameObject* languages) {
     struct Row {
         const char* name;
         const char* icon;
@@ -79,11 +80,14 @@ void Switches(GameObject* card, GameManager& gm) {
         gm.*r.off = p.off;
         y -= kRowStep;
     }
+    GameObject* language = LanguagePanel::BuildRow(card, kInner, languages);
+    Ui::Pin(Ui::Rt(language), TextAnchor::UpperCenter, {0, y}, {kInner, SettingsSwitch::kHeight});
+    y -= kRowStep;
     Divider(card, y - 8);
 }
 
 void Tracks(GameObject* card, GameManager& gm) {
-    const float top = kRowsTop - 4 * kRowStep - 40;
+    const float top = kRowsTop - 5 * kRowStep - 40;  // below the switches and the language
     Text* heading = Ui::Label(card, "MusicHeading", "Background music", Theme::CaptionSize,
                               Theme::InkSoft, TextAnchor::MiddleLeft);
     heading->bold = true;
@@ -106,7 +110,9 @@ GameObject* SettingsPanel::Build(GameObject* canvas, GameManager& manager) {
     GameObject* c = card->gameObject();
     SwallowTaps(c);
     Heading(c);
-    Switches(c, manager);
+    // The language list is the canvas's next child, so it is drawn over the settings.
+    GameObject* languages = LanguagePanel::BuildList(canvas);
+    Switches(c, manager, languages);
     Tracks(c, manager);
 
     Button* ok = Ui::Button(c, "CloseButton", "Close");

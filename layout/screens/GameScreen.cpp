@@ -49,6 +49,7 @@
 #include "layout/screens/ToastSpots.h"
 #include "library/BoardOpener.h"
 #include "shell/GameManager.h"
+#include "shell/LocalizationManager.h"
 
 namespace tv {
 
@@ -175,6 +176,7 @@ void GameScreen::Build(World& world) {
     gm->Fader = ScreenFader::Build(world);
     controller->AddComponent<BoardOpener>();
     ToastSpots::Install();
+    world.Create("LocalizationManager")->AddComponent<LocalizationManager>();
     world.EndBatch();
 }
 

@@ -111,7 +111,7 @@ TEST(TextIconTableTest, EveryNamedIconIsInTheIconFont) {
     ASSERT_NE(icons, nullptr);
     for (const MaterialIcons::Entry& entry : MaterialIcons::All()) {
         EXPECT_TRUE(icons->HasGlyph(entry.codepoint)) << entry.name;
-        EXPECT_GT(icons->Rasterize(entry.codepoint).width, 0) << entry.name;
+        EXPECT_GT(icons->Rasterize(icons->GlyphIndex(entry.codepoint)).width, 0) << entry.name;
     }
     EXPECT_EQ(MaterialIcons::Codepoint("settings"), U'\uE8B8');
     EXPECT_EQ(MaterialIcons::Codepoint("Settings"), std::nullopt);

@@ -1,5 +1,6 @@
 // Text layout against real Roboto metrics: line breaking, alignment, rich-text runs, fitting.
-// Expectations are built from the font's own advances, so they hold at any hinting.
+// Expectations are built from the font's own shaped advances (kerning included), so they hold
+// at any hinting.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/TextLayout.h"
+#include "engine/render/TextShaper.h"
 #include "engine/render/Utf8.h"
 #include "platform/Log.h"
 
@@ -20,9 +22,13 @@ protected:
         regular = fonts.Get("Roboto-Regular.ttf", style.pixelSize);
         ASSERT_NE(regular, nullptr);
     }
+    // The shaped width of the text, trailing spaces included.
     float Width(std::string_view ascii) {
+        const std::u32string text(ascii.begin(), ascii.end());
+        std::vector<ShapedGlyph> glyphs;
+        shaper.Shape(text, 0, text.size(), *regular, false, glyphs);
         float w = 0;
-        for (char c : ascii) w += regular->Advance(static_cast<unsigned char>(c));
+        for (const ShapedGlyph& g : glyphs) w += g.advance;
         return w;
     }
     std::u32string Glyphs(const TextLayoutResult& r) {
@@ -43,6 +49,7 @@ protected:
     const Font* regular = nullptr;
     TextLayout layout{fonts};
     TextLayoutResult result;
+    TextShaper shaper;
 };
 
 TEST_F(TextLayoutTest, WrapsAtSpacesAndInsideWordsLongerThanTheLine) {
@@ -56,7 +63,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndInsideWordsLongerThanTheLine) {
         {"aaa aaa aaa", two + 1, {"aaaaaa", "aaa"}},
         {"aaa aaa aaa", two - 1, {"aaa", "aaa", "aaa"}},
         {"aaa   bbb", Width("aaa  "), {"aaa", "bbb"}},  // trailing spaces may hang
-        {"abcdefghij", Width("abcd") + 1, {"abcd", "efgh", "ij"}},
+        {"aaaaaaaaaa", Width("aaaa") + 1, {"aaaa", "aaaa", "aa"}},
         {"ab\n\ncd", 1000, {"ab", "cd"}},
         {"aaa bbb", 0, {"a", "a", "a", "b", "b", "b"}},  // never loops: a glyph per line
     };
@@ -92,7 +99,8 @@ TEST_F(TextLayoutTest, AlignsEachLineInTheBox) {
         {HAlign::Left, VAlign::Top, 0, 0, 0},
         {HAlign::Center, VAlign::Middle, std::round((300 - wHi) / 2), std::round((300 - wWide) / 2),
          std::round((200 - height) / 2)},
-        {HAlign::Right, VAlign::Bottom, 300 - wHi, 300 - wWide, 200 - height},
+        {HAlign::Right, VAlign::Bottom, std::round(300 - wHi), std::round(300 - wWide),
+         200 - height},
     };
     for (const Case& c : cases) {
         style.hAlign = c.h;
@@ -189,8 +197,9 @@ TEST_F(TextLayoutTest, LineSpacingTruncationAndBestFit) {
 TEST_F(TextLayoutTest, PreferredSizeAndUtf8Input) {
     EXPECT_EQ(layout.PreferredSize("aaa bbb", style),
               (Vec2{Width("aaa bbb"), float(regular->LineSkip())}));
-    EXPECT_EQ(layout.PreferredSize("aaa bbb", style, Width("aaa") + 1),
-              (Vec2{Width("aaa"), 2.0f * regular->LineSkip()}));
+    const float word = std::max(Width("aaa"), Width("bbb"));
+    EXPECT_EQ(layout.PreferredSize("aaa bbb", style, word + 1),
+              (Vec2{Width("bbb"), 2.0f * regular->LineSkip()}));
 
     layout.Layout("caf\xC3\xA9 \xF0\x9F\x98\x80", style, {1000, 100}, result);
     EXPECT_EQ(Glyphs(result), U"caf\u00E9\U0001F600");

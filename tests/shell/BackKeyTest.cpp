@@ -94,6 +94,16 @@ const Case kCases[] = {
     {"SettingsPanel", Where::Editor,
      [](TestApp& app, MenuScreen&, GameManager&) { ASSERT_TRUE(app.Click("SettingsButton")); },
      [](TestApp&, GameManager& gm) { return IsShown(gm.SettingsPanel); }},
+    // The list of languages closes and the settings under it stay.
+    {"LanguagePanel", Where::Menu,
+     [](TestApp& app, MenuScreen&, GameManager&) {
+         ASSERT_TRUE(app.Click("MenuSettingsButton"));
+         app.Frames(2);
+         ASSERT_TRUE(app.Click("LanguageRow"));
+     },
+     [](TestApp& app, GameManager& gm) {
+         return Shown(app, "LanguagePanel") != nullptr || !IsShown(gm.SettingsPanel);
+     }},
     {"HowToPlay", Where::Menu, [](TestApp&, MenuScreen&, GameManager& gm) { gm.btnHelp(); },
      [](TestApp&, GameManager& gm) { return IsShown(gm.HelpPanel); }},
     {"HowToPlay", Where::Board, [](TestApp&, MenuScreen&, GameManager& gm) { gm.btnHelp(); },

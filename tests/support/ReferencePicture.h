@@ -7,13 +7,17 @@
 #include <gtest/gtest.h>
 
 namespace tv {
+class Bitmap;
 class RenderDevice;
-}
+}  // namespace tv
 
 namespace tv::test {
 
 // `name` is the reference's file name without ".png"; `tolerance` is per channel.
 ::testing::AssertionResult MatchesReference(RenderDevice& device, const std::string& name,
+                                            int tolerance);
+// The same for a captured frame (TestApp::Screenshot).
+::testing::AssertionResult MatchesReference(const Bitmap& actual, const std::string& name,
                                             int tolerance);
 
 }  // namespace tv::test
