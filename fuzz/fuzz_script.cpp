@@ -36,6 +36,10 @@ void CheckExpectation(const std::vector<std::string>& words) {
     if (what == "shown" || what == "hidden" || what == "screen" || what == "file" ||
         what == "no-file")
         FUZZ_REQUIRE(words.size() == 2 && !words[1].empty());
+    else if (what == "log" || what == "toast")
+        FUZZ_REQUIRE(words.size() >= 2);
+    else if (what == "picture")
+        FUZZ_REQUIRE(words.size() == 4 && !words[1].empty());
     else
         FUZZ_REQUIRE((what == "text" || what == "pref") && words.size() >= 3);
 }
@@ -72,6 +76,12 @@ void CheckAction(const ScriptAction& a) {
         case ActionKind::Key:
             FUZZ_REQUIRE(a.key >= tv::Key::Escape && a.key < tv::Key::Count);
             break;
+        case ActionKind::Slide:
+            FUZZ_REQUIRE(!a.text.empty() && NumbersOk(a, 1, 1));
+            break;
+        case ActionKind::Permission:
+            FUZZ_REQUIRE(a.text == "grant" || a.text == "deny" || a.text == "deny-forever");
+            break;
         case ActionKind::Click:
         case ActionKind::Type:
         case ActionKind::DumpTree:
@@ -103,8 +113,9 @@ void CheckAction(const ScriptAction& a) {
 }
 
 bool IsFileExpectation(const ScriptAction& a) {
-    return (a.kind == ActionKind::Expect || a.kind == ActionKind::Await) && a.words.size() == 2 &&
-           (a.words[0] == "file" || a.words[0] == "no-file");
+    if (a.kind != ActionKind::Expect && a.kind != ActionKind::Await) return false;
+    return (a.words.size() == 2 && (a.words[0] == "file" || a.words[0] == "no-file")) ||
+           (a.words.size() == 4 && a.words[0] == "picture");
 }
 
 bool WritesAFile(const ScriptAction& a) {

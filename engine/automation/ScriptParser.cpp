@@ -306,7 +306,7 @@ private:
             return {};
         }
         return "unknown expectation " + Quoted(what) +
-               " (known: shown, hidden, text, pref, screen, file, no-file, picture)";
+               " (known: shown, hidden, text, pref, screen, file, no-file, log, toast, picture)";
     }
 
     std::string Resolve(std::string_view file) const {
