@@ -19,7 +19,12 @@
 #include "library/BoardLaunch.h"
 #include "platform/AppVersion.h"
 #include "platform/Printable.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebLoop.h"
+#include "platform/web/WebBackend.h"
+#else
 #include "platform/desktop/DesktopBackend.h"
+#endif
 
 namespace {
 
@@ -38,11 +43,24 @@ const char* FirstScreen() {
                                                         : tv::GameScreen::kName;
 }
 
+// The frame loop: the engine's own, or in a browser the page's animation frames, which never
+// return here.
+int RunLoop(tv::Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    return tv::WebLoop::Run(engine);
+#else
+    return engine.Run();
+#endif
+}
+
 int RunScript(tv::Engine& engine, const tv::Script& script) {
     tv::Automation automation(engine);
     automation.SetReload(tv::MainScreen::Reload);
     tv::ScriptRunner runner(automation);
     tv::ScriptRunner::Outcome outcome = runner.Run(script);
+#ifdef __EMSCRIPTEN__
+    tv::WebLoop::ScriptEnded(outcome.ok, outcome.message);
+#endif
     if (!outcome.ok) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
@@ -53,7 +71,7 @@ int RunScript(tv::Engine& engine, const tv::Script& script) {
         engine.FinishPendingWork();
         return engine.ExitCode();
     }
-    return engine.Run();
+    return RunLoop(engine);
 }
 
 // Headless, only a script could end the run: without one it would spin a core for ever. The game
@@ -106,8 +124,13 @@ int Main(int argc, char** argv) {
     tv::GameScreen::Register();
     // A picture file given on the command line is checked before a window opens.
     if (tv::Status image = tv::BoardLaunch::PrepareImage(); !image) return Fail(1, image.error());
-    // The program picks the platform: on a desktop, the desktop's services.
+        // The program picks the platform: on a desktop, the desktop's services.
+#ifdef __EMSCRIPTEN__
+    options.engine.services = tv::WebBackend::Factory();
+    options.engine.hostFrameEnd = &tv::WebLoop::FrameEnd;
+#else
     options.engine.services = tv::DesktopBackend::Factory();
+#endif
     auto engine = tv::Engine::Create(options.engine);
     if (!engine) return Fail(1, engine.error());
     if (tv::Status board = tv::BoardLaunch::Prepare(engine.value()->AssetRoot()); !board)
@@ -117,7 +140,7 @@ int Main(int argc, char** argv) {
 
     if (!options.script.empty()) return RunScript(*engine.value(), script);
     if (engine.value()->IsHeadless()) return RunHeadlessStart(*engine.value());
-    return engine.value()->Run();
+    return RunLoop(*engine.value());
 }
 
 }  // namespace
