@@ -78,7 +78,8 @@ add_custom_target(tilvane_web_assets
 add_dependencies(tilvane tilvane_web_assets)
 
 target_link_options(tilvane PRIVATE
-  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=65536
+  -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=1048576
+  -sASYNCIFY_IMPORTS=[tv_js_next_animation_frame]
   -sFORCE_FILESYSTEM=1 -lidbfs.js -sFETCH=1 -sEXIT_RUNTIME=0
   -sEXPORTED_RUNTIME_METHODS=[FS,IDBFS,ccall,UTF8ToString,stringToUTF8,lengthBytesUTF8]
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]

@@ -5,18 +5,18 @@
 
 #include "engine/Engine.h"
 
-extern "C" void tv_js_keep_audio_helpers();
+// web/compat/library_page.js
+extern "C" {
+void tv_js_keep_audio_helpers();
+void tv_js_next_animation_frame();
+void tv_js_frame_ended();
+void tv_js_started();
+void tv_js_quit();
+void tv_js_script_ended(int ok, const char* message);
+}
 
 namespace tv {
 namespace {
-
-EM_JS(void, tv_js_frame_ended, (), { Tilvane.frameEnded(); });
-EM_ASYNC_JS(void, tv_js_next_animation_frame, (),
-            { await new Promise(function(resolve) { requestAnimationFrame(resolve); }); });
-EM_JS(void, tv_js_started, (), { Tilvane.started(); });
-EM_JS(void, tv_js_quit, (), { Tilvane.quit(); });
-EM_JS(void, tv_js_script_ended, (int ok, const char* message),
-      { Tilvane.scriptEnded(!!ok, UTF8ToString(message)); });
 
 void PushKey(Uint32 type) {
     SDL_Event event{};

@@ -1,24 +1,18 @@
 #include "platform/web/WebDeviceInfo.h"
 
-#include <emscripten/emscripten.h>
-
 #include <cstdlib>
 
 #include "platform/AppVersion.h"
+
+// web/compat/library_page.js
+extern "C" {
+char* tv_js_navigator_text(int which);
+}
 
 namespace tv {
 namespace {
 
 // 0: the user-agent text; 1: the platform text. The caller frees the copy.
-EM_JS(char*, tv_js_navigator_text, (int which), {
-    var text = typeof navigator == = "undefined" ? ""
-                                                 : which == = 0 ? (navigator.userAgent || "")
-                                                                : (navigator.platform || "");
-    var size = lengthBytesUTF8(text) + 1;
-    var copy = _malloc(size);
-    stringToUTF8(text, copy, size);
-    return copy;
-});
 
 std::string NavigatorText(int which) {
     char* copy = tv_js_navigator_text(which);

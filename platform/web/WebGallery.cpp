@@ -1,17 +1,18 @@
 #include "platform/web/WebGallery.h"
 
-#include <emscripten/emscripten.h>
 #include <sys/stat.h>
 
 #include <utility>
 
 #include "platform/Log.h"
 
+// web/compat/library_page.js
+extern "C" {
+void tv_js_download(const char* file, const char* name);
+}
+
 namespace tv {
 namespace {
-
-EM_JS(void, tv_js_download, (const char* file, const char* name),
-      { Tilvane.download(UTF8ToString(file), UTF8ToString(name)); });
 
 bool PlainName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." &&

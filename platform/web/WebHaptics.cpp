@@ -1,18 +1,18 @@
 #include "platform/web/WebHaptics.h"
 
-#include <emscripten/emscripten.h>
-
 #include <string>
 
 #include "platform/Log.h"
+
+// web/compat/library_page.js
+extern "C" {
+int tv_js_vibrate(int ms);
+}
 
 namespace tv {
 namespace {
 
 // True when the browser took the pattern.
-EM_JS(int, tv_js_vibrate, (int ms), {
-    return typeof navigator != = "undefined" && navigator.vibrate && navigator.vibrate(ms) ? 1 : 0;
-});
 
 int PulseMs(Haptics::Kind kind) {
     switch (kind) {

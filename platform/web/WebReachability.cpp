@@ -1,14 +1,12 @@
 #include "platform/web/WebReachability.h"
 
-#include <emscripten/emscripten.h>
+// web/compat/library_page.js
+extern "C" {
+int tv_js_online();
+}
 
 namespace tv {
-namespace {
-
-EM_JS(int, tv_js_online, (),
-      { return typeof navigator == = "undefined" || navigator.onLine != = false ? 1 : 0; });
-
-}  // namespace
+namespace {}  // namespace
 
 bool WebReachability::IsReachable() const {
     return !forcedOffline_ && tv_js_online() != 0;

@@ -1,20 +1,18 @@
 #include "platform/web/WebShareSheet.h"
 
-#include <emscripten/emscripten.h>
-
 #include <utility>
 
 #include "platform/Log.h"
+
+// web/compat/library_page.js
+extern "C" {
+void tv_js_share(int id, const char* file, const char* subject, const char* text, const char* url);
+}
 
 namespace tv {
 namespace {
 
 // Tilvane.share (web/shell/page.js) answers with "share" or "download" as its text.
-EM_JS(void, tv_js_share,
-      (int id, const char* file, const char* subject, const char* text, const char* url), {
-          Tilvane.share(id, UTF8ToString(file), UTF8ToString(subject), UTF8ToString(text),
-                        UTF8ToString(url));
-      });
 
 }  // namespace
 

@@ -91,20 +91,23 @@ var Tilvane = (function () {
   // --- Automation: ?script=NAME runs scripts/NAME from beside the page. -------------------
   function plainName(name) { return /^[A-Za-z0-9._-]+$/.test(name) && name[0] !== "."; }
 
+  // Added to the arguments at once; fetched into the in-memory files before main() runs.
   function loadScript(args) {
     var name = params.get("script");
     if (!name) return;
     if (!plainName(name)) { fail("not a plain script name: " + name); return; }
-    Module.addRunDependency("tilvane-script");
-    fetch("scripts/" + name, { cache: "no-store" }).then(function (answer) {
-      if (!answer.ok) throw new Error("HTTP " + answer.status);
-      return answer.text();
-    }).then(function (text) {
-      FS.mkdirTree("/scripts");
-      FS.writeFile("/scripts/" + name, text);
-      Module.removeRunDependency("tilvane-script");
-    }, function (error) { fail("script " + name + " could not be loaded: " + error.message); });
     args.push("--script", "/scripts/" + name);
+    Module.preRun.push(function () {
+      Module.addRunDependency("tilvane-script");
+      fetch("scripts/" + name, { cache: "no-store" }).then(function (answer) {
+        if (!answer.ok) throw new Error("HTTP " + answer.status);
+        return answer.text();
+      }).then(function (text) {
+        FS.mkdirTree("/scripts");
+        FS.writeFile("/scripts/" + name, text);
+        Module.removeRunDependency("tilvane-script");
+      }, function (error) { fail("script " + name + " could not be loaded: " + error.message); });
+    });
   }
 
   function readFile(path) {
@@ -217,10 +220,6 @@ var Tilvane = (function () {
   layout();
   var size = cssSize();
   var args = ["--data-dir", DATA, "--assets", "/assets", "--size", size.w + "x" + size.h];
-  loadScript(args);
-  (params.get("args") || "").split(" ").filter(Boolean).forEach(function (a) { args.push(a); });
-  if (params.get("args") === null) trapBack();
-
   window.Module = {
     canvas: canvas,
     arguments: args,
@@ -228,8 +227,11 @@ var Tilvane = (function () {
     print: function (line) { state.output.push(line); console.log(line); },
     printErr: function (line) { console.warn(line); },
     onAbort: function (what) { aborted = true; fail("The game stopped: " + what); },
-    setStatus: function () {},
   };
+  loadScript(args);
+  // ?args=... adds arguments for tests ("--now 2025-03-10"); such a page keeps the browser's back.
+  (params.get("args") || "").split(" ").filter(Boolean).forEach(function (a) { args.push(a); });
+  if (params.get("args") === null) trapBack();
 
   if ("serviceWorker" in navigator && params.get("sw") !== "0")
     navigator.serviceWorker.register("sw.js").catch(function () {});
