@@ -240,6 +240,18 @@ var Tilvane = (function () {
     state: state, frameEnded: frameEnded, started: started, quit: quit,
     scriptEnded: scriptEnded, share: share, download: download, readFile: readFile,
     sync: sync, flush: flushNow,
+    // The data directory's files, for the test harness.
+    listData: function () {
+      var names = [];
+      (function walk(path) {
+        FS.readdir(path).forEach(function (name) {
+          if (name === "." || name === "..") return;
+          var full = path + "/" + name;
+          if (FS.isDir(FS.stat(full).mode)) walk(full); else names.push(full);
+        });
+      })(DATA);
+      return names;
+    },
     syncIdle: function () { return !syncing && signature() === syncedSignature; },
   };
 })();
