@@ -85,4 +85,5 @@ target_link_options(tilvane PRIVATE
   -sEXPORTED_FUNCTIONS=[_main,_malloc,_free]
   --js-library ${CMAKE_SOURCE_DIR}/web/compat/library_page.js
   --preload-file ${WEB_ASSET_STAGE}@/assets)
-set_target_properties(tilvane PROPERTIES SUFFIX ".js")
+set_target_properties(tilvane PROPERTIES SUFFIX ".js"
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/compat/library_page.js)

@@ -10,7 +10,7 @@ mergeInto(LibraryManager.library, {
   tv_js_next_animation_frame__deps: ["$Asyncify"],
   tv_js_next_animation_frame: function () {
     return Asyncify.handleSleep(function (wakeUp) {
-      requestAnimationFrame(function () { wakeUp(); });
+      requestAnimationFrame(function () { Tilvane.frameStarted(); wakeUp(); });
     });
   },
 

@@ -53,9 +53,18 @@ var Tilvane = (function () {
 
   // After each frame; a look at the files costs little, a sync is started only when one
   // changed, at most four times a second.
+  // How long each of the last frames took, from its animation frame to its end (milliseconds).
+  var frameStart = 0;
+  state.frameTimes = [];
+  function frameStarted() { frameStart = performance.now(); }
+
   function frameEnded() {
-    if (!state.firstFrameAt) state.firstFrameAt = performance.now();
     var now = performance.now();
+    if (!state.firstFrameAt) state.firstFrameAt = now;
+    if (frameStart) {
+      state.frameTimes.push(now - frameStart);
+      if (state.frameTimes.length > 600) state.frameTimes.shift();
+    }
     if (now - lastLook < 250) return;
     lastLook = now;
     sync();
@@ -91,22 +100,27 @@ var Tilvane = (function () {
   // --- Automation: ?script=NAME runs scripts/NAME from beside the page. -------------------
   function plainName(name) { return /^[A-Za-z0-9._-]+$/.test(name) && name[0] !== "."; }
 
-  // Added to the arguments at once; fetched into the in-memory files before main() runs.
+  // Added to the arguments at once; fetched into the in-memory files before main() runs, with
+  // every ?file=NAME (a picture a script or --image opens) beside it.
   function loadScript(args) {
+    params.getAll("file").forEach(fetchBeside);
     var name = params.get("script");
     if (!name) return;
-    if (!plainName(name)) { fail("not a plain script name: " + name); return; }
     args.push("--script", "/scripts/" + name);
+    fetchBeside(name);
+  }
+  function fetchBeside(name) {
+    if (!plainName(name)) { fail("not a plain file name: " + name); return; }
     Module.preRun.push(function () {
       Module.addRunDependency("tilvane-script");
       fetch("scripts/" + name, { cache: "no-store" }).then(function (answer) {
         if (!answer.ok) throw new Error("HTTP " + answer.status);
-        return answer.text();
+        return answer.arrayBuffer();
       }).then(function (text) {
         FS.mkdirTree("/scripts");
-        FS.writeFile("/scripts/" + name, text);
+        FS.writeFile("/scripts/" + name, new Uint8Array(text));
         Module.removeRunDependency("tilvane-script");
-      }, function (error) { fail("script " + name + " could not be loaded: " + error.message); });
+      }, function (error) { fail(name + " could not be loaded: " + error.message); });
     });
   }
 
@@ -208,7 +222,9 @@ var Tilvane = (function () {
     document.body.classList.add("closed");
     history.go(-2);
   }
-  function scriptEnded(ok, message) { state.script = { ok: ok, message: message }; }
+  function scriptEnded(ok, message) {
+    state.script = { ok: ok, message: message, at: performance.now() };
+  }
   function fail(message) {
     state.status = "failed";
     state.error = message;
@@ -237,7 +253,7 @@ var Tilvane = (function () {
     navigator.serviceWorker.register("sw.js").catch(function () {});
 
   return {
-    state: state, frameEnded: frameEnded, started: started, quit: quit,
+    state: state, frameStarted: frameStarted, frameEnded: frameEnded, started: started, quit: quit,
     scriptEnded: scriptEnded, share: share, download: download, readFile: readFile,
     sync: sync, flush: flushNow,
     // The data directory's files, for the test harness.
