@@ -34,7 +34,7 @@ function fileFor(urlPath) {
     try {
       if (statSync(path).isFile()) return path;
     } catch {}
-    if (prefix) return null;
+    if (prefix) continue;
   }
   return null;
 }

@@ -46,12 +46,12 @@ test("a level opens from its tile, fills by tap and drag, and keeps its cells ac
     await page.mouse.up();
     await page.waitForTimeout(1500);
     await storageSettled(page);
-    const filled = cellKeys(await readPrefs(page, server.url), "Level3");
+    const filled = cellKeys(await readPrefs(page, server.url), "Level3_");
     assert.ok(filled.length >= 3, `tap and drag filled ${filled.length} cell(s): ${filled}`);
 
     await profile.reopen();
     page = await newPage(profile.context);
-    assert.deepEqual(cellKeys(await readPrefs(page, server.url), "Level3"), filled);
+    assert.deepEqual(cellKeys(await readPrefs(page, server.url), "Level3_"), filled);
     assert.deepEqual(page.errors, []);
   } finally {
     await profile.close();

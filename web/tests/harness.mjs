@@ -16,10 +16,13 @@ const chromiumArgs = ["--headless=new", "--no-sandbox", "--enable-unsafe-swiftsh
 // The desktop window's size: the scripts' coordinates are the desktop's.
 export const viewport = { width: 540, height: 960 };
 
-export async function startServer() {
+// `extra`: a folder served under scripts/ before the tests' own (scripts made by a test).
+export async function startServer({ extra } = {}) {
   const port = 18000 + Math.floor(Math.random() * 2000);
+  const mounts = [`scripts=${join(here, "scripts")}`];
+  if (extra) mounts.push(`scripts=${extra}`);
   const server = spawn(process.execPath,
-                       [join(here, "..", "serve.mjs"), site, String(port), `scripts=${join(here, "scripts")}`],
+                       [join(here, "..", "serve.mjs"), site, String(port), ...mounts],
                        { stdio: ["ignore", "pipe", "inherit"] });
   await new Promise((resolve, reject) => {
     server.stdout.once("data", resolve);
@@ -91,8 +94,10 @@ export async function storageSettled(page) {
   await page.waitForFunction(() => Tilvane.syncIdle(), null, { timeout: 10000 });
 }
 
+// The cell keys of a level ("Level3_4_7"); a level's name may continue past `level`
+// (a picture opened with --image is "Image_<file>_<hash>").
 export function cellKeys(prefs, level) {
-  const prefix = `${level}_`;
+  const prefix = level;
   return prefs.filter((p) => p.key.startsWith(prefix) && /_\d+_\d+$/.test(p.key))
               .map((p) => p.key).sort();
 }
