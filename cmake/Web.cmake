@@ -74,8 +74,16 @@ add_custom_target(tilvane_web_assets
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${TILVANE_WEB_ASSETS}/stories ${WEB_ASSET_STAGE}/stories
   COMMAND find ${WEB_ASSET_STAGE} -name CMakeFiles -prune -exec rm -rf {} +
   COMMAND find ${WEB_ASSET_STAGE} -name "*.cmake" -delete
+  # The music in mono: most of the page's download is music (see web/mono-music.mjs).
+  COMMAND sh -c "node ${CMAKE_SOURCE_DIR}/web/mono-music.mjs ${WEB_ASSET_STAGE}/sounds/music_*.wav"
+  COMMAND ${CMAKE_COMMAND} -E touch ${WEB_ASSET_STAGE}.stamp
   VERBATIM)
 add_dependencies(tilvane tilvane_web_assets)
+# The asset target runs on every build and touches the stamp, so the package is made again.
+set_source_files_properties(${WEB_ASSET_STAGE}.stamp PROPERTIES GENERATED TRUE)
+if(NOT EXISTS ${WEB_ASSET_STAGE}.stamp)
+  file(TOUCH ${WEB_ASSET_STAGE}.stamp)
+endif()
 
 target_link_options(tilvane PRIVATE
   -fexceptions -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576 -sASYNCIFY=1 -sASYNCIFY_STACK_SIZE=1048576
@@ -86,4 +94,4 @@ target_link_options(tilvane PRIVATE
   --js-library ${CMAKE_SOURCE_DIR}/web/compat/library_page.js
   --preload-file ${WEB_ASSET_STAGE}@/assets)
 set_target_properties(tilvane PROPERTIES SUFFIX ".js"
-  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/compat/library_page.js)
+  LINK_DEPENDS "${CMAKE_SOURCE_DIR}/web/compat/library_page.js;${WEB_ASSET_STAGE}.stamp")
