@@ -90,6 +90,22 @@ test("downloaded levels arrive from the served bucket and stay after a reload", 
   }
 });
 
+test("the editor saves art that My Work lists after a reload", async () => {
+  const profile = await openProfile();
+  try {
+    const page = await newPage(profile.context);
+    await load(page, server.url, { script: "editor.tvs" });
+    await scriptOutcome(page);
+    await storageSettled(page);
+    await load(page, server.url, { script: "my-work.tvs" });
+    await scriptOutcome(page);
+    const files = await page.evaluate(() => Tilvane.listData());
+    assert.ok(files.some((f) => f.endsWith("/CustomArt_0.png")), files.join(" "));
+  } finally {
+    await profile.close();
+  }
+});
+
 test("a pinch of two fingers zooms the board", async () => {
   const profile = await openProfile();
   try {
