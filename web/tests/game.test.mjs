@@ -121,11 +121,15 @@ test("a pinch of two fingers zooms the board", async () => {
       touchPoints: type === "touchEnd" ? [] : [{ x: 270 - spread, y: 470, id: 1 },
                                                { x: 270 + spread, y: 470, id: 2 }],
     });
+    // One finger, then the second beside it, as a hand puts them down.
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart",
+                                                 touchPoints: [{ x: 230, y: 470, id: 1 }] });
+    await page.waitForTimeout(50);
     await touch("touchStart", 40);
-    await page.waitForTimeout(100);
-    for (let spread = 40; spread <= 160; spread += 10) {
+    await page.waitForTimeout(50);
+    for (let spread = 44; spread <= 160; spread += 4) {
       await touch("touchMove", spread);
-      await page.waitForTimeout(50);
+      await page.waitForTimeout(16);
     }
     await touch("touchEnd", 0);
     await scriptOutcome(page);
