@@ -20,7 +20,12 @@
 #include "library/BoardLaunch.h"
 #include "platform/AppVersion.h"
 #include "platform/Printable.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebLoop.h"
+#include "platform/web/WebBackend.h"
+#else
 #include "platform/desktop/DesktopBackend.h"
+#endif
 
 namespace {
 
@@ -39,6 +44,16 @@ const char* FirstScreen() {
                                                         : tv::GameScreen::kName;
 }
 
+// The frame loop: the engine's own, or in a browser the page's animation frames, which never
+// return here.
+int RunLoop(tv::Engine& engine) {
+#ifdef __EMSCRIPTEN__
+    return tv::WebLoop::Run(engine);
+#else
+    return engine.Run();
+#endif
+}
+
 int RunScript(tv::Engine& engine, const tv::Script& script) {
     tv::Automation automation(engine);
     automation.SetReload(tv::MainScreen::Reload);
@@ -48,6 +63,9 @@ int RunScript(tv::Engine& engine, const tv::Script& script) {
             [desktop](tv::Permissions::State state) { desktop->permissions.AnswerNext(state); });
     tv::ScriptRunner runner(automation);
     tv::ScriptRunner::Outcome outcome = runner.Run(script);
+#ifdef __EMSCRIPTEN__
+    tv::WebLoop::ScriptEnded(outcome.ok, outcome.message);
+#endif
     if (!outcome.ok) {
         std::fprintf(stderr, "%s\n", outcome.message.c_str());
         return 1;
@@ -58,7 +76,7 @@ int RunScript(tv::Engine& engine, const tv::Script& script) {
         engine.FinishPendingWork();
         return engine.ExitCode();
     }
-    return engine.Run();
+    return RunLoop(engine);
 }
 
 // Headless, only a script could end the run: without one it would spin a core for ever. The game
@@ -112,8 +130,13 @@ int Main(int argc, char** argv) {
     // A picture file given on the command line is checked before a window opens.
     if (tv::Status image = tv::PictureImport::PrepareLaunch(); !image)
         return Fail(1, image.error());
-    // The program picks the platform: on a desktop, the desktop's services.
+        // The program picks the platform: on a desktop, the desktop's services.
+#ifdef __EMSCRIPTEN__
+    options.engine.services = tv::WebBackend::Factory();
+    options.engine.hostFrameEnd = &tv::WebLoop::FrameEnd;
+#else
     options.engine.services = tv::DesktopBackend::Factory();
+#endif
     auto engine = tv::Engine::Create(options.engine);
     if (!engine) return Fail(1, engine.error());
     if (tv::Status board = tv::BoardLaunch::Prepare(engine.value()->AssetRoot()); !board)
@@ -123,7 +146,7 @@ int Main(int argc, char** argv) {
 
     if (!options.script.empty()) return RunScript(*engine.value(), script);
     if (engine.value()->IsHeadless()) return RunHeadlessStart(*engine.value());
-    return engine.value()->Run();
+    return RunLoop(*engine.value());
 }
 
 }  // namespace

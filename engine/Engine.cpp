@@ -245,6 +245,7 @@ void Engine::RunFrame() {
     // script's actions (a scripted wait would otherwise spin a core); headless frames run as
     // fast as they go.
     if (config_.headless) return;
+    if (config_.hostFrameEnd) return config_.hostFrameEnd();
     if (drawn_)
         pacer_->Throttle();
     else

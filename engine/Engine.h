@@ -80,6 +80,10 @@ public:
         // Builds the platform services from the settled start-up state; empty: the backend the
         // build links (DefaultPlatformServices()).
         PlatformServices::Factory services;
+        // With a window, called after every frame in place of the engine's own pacing: a host
+        // that paces the frames itself (a browser, whose animation frames call RunFrame) takes
+        // its step here. Empty: the engine waits for the display as usual.
+        std::function<void()> hostFrameEnd;
     };
 
     static constexpr const char* kLogFile = "tilvane.log";

@@ -69,7 +69,7 @@ private:
     // are always odd and no handle, however made up, reads a free slot's link as a pointer.
     static uint32_t NextGen(uint32_t gen) { return gen + 1; }
 
-    // Twelve bytes, not sixteen: a board has eight slots per cell.
+    // Twelve bytes with 64-bit pointers, not sixteen: a board has eight slots per cell.
     struct __attribute__((packed, aligned(4))) Slot {
         union {
             T* ptr;             // live
@@ -77,7 +77,7 @@ private:
         };
         uint32_t gen;
     };
-    static_assert(sizeof(Slot) == 12);
+    static_assert(sizeof(Slot) == sizeof(T*) + sizeof(uint32_t));
     std::vector<Slot> slots_;
     uint32_t freeHead_ = kNoFree;
     size_t freeCount_ = 0;

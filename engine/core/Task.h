@@ -30,23 +30,47 @@ struct CoroutineState {
     static CoroutineState*& Current();
 };
 
+// Symmetric transfer (an awaiter handing over to the next coroutine as a tail call) needs tail
+// calls, which the browser build's WebAssembly goes without (its asyncify, which lets automation
+// scripts pause for the page, cannot take them): there the handover is an ordinary call, which
+// costs a little stack for each task awaiting another.
+#if defined(__EMSCRIPTEN__)
+#define TV_SYMMETRIC_TRANSFER 0
+#else
+#define TV_SYMMETRIC_TRANSFER 1
+#endif
+
 class [[nodiscard]] Task {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;
+        bool starting = false;  // without symmetric transfer: inside the awaiter's first resume
         Task get_return_object() { return Task(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
+#if TV_SYMMETRIC_TRANSFER
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
                 auto next = h.promise().continuation;
                 return next ? next : std::noop_coroutine();
             }
+#else
+            // A task that ended inside the awaiter's start hands back through its return; one
+            // that ended later resumes the awaiting sequence itself.
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+                if (!h.promise().starting && h.promise().continuation)
+                    h.promise().continuation.resume();
+            }
+#endif
             void await_resume() noexcept {}
         };
-        FinalAwaiter final_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept {
+            return {};
+        }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }  // no exception crosses the frame loop
+        void unhandled_exception() {
+            std::terminate();
+        }  // no exception crosses the frame loop
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -63,15 +87,32 @@ public:
     ~Task() {
         if (h_) h_.destroy();
     }
-    Handle Release() { return std::exchange(h_, {}); }
-    bool Valid() const { return bool(h_); }
+    Handle Release() {
+        return std::exchange(h_, {});
+    }
+    bool Valid() const {
+        return bool(h_);
+    }
 
     // Awaiting a task runs it as part of the awaiting sequence.
-    bool await_ready() const noexcept { return !h_ || h_.done(); }
+    bool await_ready() const noexcept {
+        return !h_ || h_.done();
+    }
+#if TV_SYMMETRIC_TRANSFER
     std::coroutine_handle<> await_suspend(std::coroutine_handle<> parent) noexcept {
         h_.promise().continuation = parent;
         return h_;
     }
+#else
+    // Starts the task here; false (go on at once) when it already ended.
+    bool await_suspend(std::coroutine_handle<> parent) noexcept {
+        h_.promise().continuation = parent;
+        h_.promise().starting = true;
+        h_.resume();
+        h_.promise().starting = false;
+        return !h_.done();
+    }
+#endif
     void await_resume() const noexcept {}
 
 private:
