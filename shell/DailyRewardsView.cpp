@@ -1,5 +1,6 @@
 #include "shell/DailyRewardsView.h"
 
+#include "common/Messages.h"
 #include "common/SoundFX.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -55,7 +56,8 @@ void DailyRewardsView::Refresh() {
     }
     if (Button* b = ClaimButton.Get()) b->interactable = s.claimable;
     if (Text* t = ClaimLabel.Get())
-        t->text = s.claimable ? "Claim day " + std::to_string(s.day + 1) : "Come back tomorrow";
+        t->text = s.claimable ? Messages::Translate("Claim day") + " " + std::to_string(s.day + 1)
+                              : Messages::Translate("Come back tomorrow");
     if (Text* t = StreakText.Get()) t->text = StreakLine(s.streak);
     if (Text* t = ChargesText.Get()) t->text = ChargesLine();
 }

@@ -3,6 +3,7 @@
 // GameManager alive at that moment, never on the one that asked.
 #include <string>
 
+#include "common/Messages.h"
 #include "engine/core/Ref.h"
 #include "platform/services/Services.h"
 #include "shell/GameManager.h"
@@ -15,13 +16,13 @@ constexpr const char* kCannotPlay = "You cannot play new levels";
 constexpr const char* kCanPlay = "You can play new levels now";
 
 void Refused(const std::string& /*permission*/) {
-    GameManager::Call(&GameManager::ShowMessage, kCannotPlay);
+    GameManager::Call(&GameManager::ShowMessage, Messages::Translate(kCannotPlay));
 }
 
 void Granted(const std::string& /*permission*/) {
     GameManager* gm = GameManager::Instance;
     if (!gm) return;
-    gm->ShowMessage(kCanPlay);
+    gm->ShowMessage(Messages::Translate(kCanPlay));
     // The catalogue step of start-up, without its permission test.
     if (gm->loadLevelCatalogue) gm->loadLevelCatalogue();
 }
@@ -36,7 +37,7 @@ void GameManager::PermissionYes() {
 }
 
 void GameManager::HidePermissionPanel() {
-    ShowMessage(kCannotPlay);
+    ShowMessage(Messages::Translate(kCannotPlay));
     SetShown(PermissionPanel, false);
 }
 

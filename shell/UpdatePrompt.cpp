@@ -1,5 +1,6 @@
 #include "shell/UpdatePrompt.h"
 
+#include "common/Messages.h"
 #include "common/SoundFX.h"
 #include "engine/ui/Text.h"
 #include "online/GetFirebaseRemoteConfig.h"
@@ -31,7 +32,7 @@ void UpdatePrompt::checkForUpdate() {
     if (Text* label = newVersionText.Get()) {
         // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "." + std::string.
         std::string text = latest;
-        text.append(1, '.').append(build).append(" Available");
+        text.append(1, '.').append(build).append(1, ' ').append(Messages::Translate("Available"));
         label->text = text;
     }
     SetShown(UpdateButton, true);

@@ -117,7 +117,7 @@ float NameField(GameObject* drawer, GameManager& gm, float top) {
     save->onClick.AddListener([] {
         SoundFX::Click();
         GameManager::Call(&GameManager::saveUsername);
-        Messages::Show("Name saved");
+        Messages::ShowTranslated("Name saved");
     });
     return top - 72 - 120 - 48;
 }
