@@ -9,8 +9,15 @@ namespace tv {
 namespace fs = std::filesystem;
 
 Status PictureFolder::Replace(const fs::path& dir, const std::vector<LevelSource>& pictures) {
-    const fs::path fresh = dir.parent_path() / ("." + dir.filename().string() + ".new");
-    const fs::path old = dir.parent_path() / ("." + dir.filename().string() + ".old");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "." + a temporary.
+    const auto Hidden = [&dir](const char* suffix) {
+        std::string name(".");
+        name += dir.filename().string();
+        name += suffix;
+        return dir.parent_path() / name;
+    };
+    const fs::path fresh = Hidden(".new");
+    const fs::path old = Hidden(".old");
     std::error_code error;
     fs::remove_all(fresh, error);
     fs::remove_all(old, error);
