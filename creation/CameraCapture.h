@@ -40,7 +40,7 @@ public:
     static constexpr float kLoadDelay = 0.1f;
     static constexpr int kJpegQuality = 75;
     static constexpr const char* kCameraStopped =
-        "The camera stopped. Check that it is connected, then tap Retake.";
+        "The camera stopped. Check that it is connected and tap Retake.";
 
     CameraFeed* webCamTex = nullptr;          // the live feed; the platform's, set when shown
     std::vector<CameraFeed::Device> devices;  // in the platform's order
