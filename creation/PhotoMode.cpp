@@ -6,6 +6,7 @@
 #include "common/Messages.h"
 #include "common/SoundFX.h"
 #include "creation/CameraCapture.h"
+#include "creation/PictureHash.h"
 #include "creation/PixelateImageEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Slider.h"
@@ -15,31 +16,8 @@
 
 namespace tv {
 
-namespace {
-
-// FNV-1a, 64 bits, over the width and height (four bytes each, least significant first) and
-// then the RGBA bytes. Stored progress is found by this value, so it must never change.
-std::uint64_t PictureHash(const Bitmap& picture) {
-    std::uint64_t hash = 14695981039346656037ull;
-    auto add = [&hash](std::uint8_t byte) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    };
-    for (int side : {picture.Width(), picture.Height()})
-        for (int shift = 0; shift < 32; shift += 8)
-            add(static_cast<std::uint8_t>(static_cast<std::uint32_t>(side) >> shift));
-    for (std::uint8_t byte : picture.Bytes()) add(byte);
-    return hash;
-}
-
-}  // namespace
-
 std::string PhotoMode::PhotoLevelName(const Bitmap& picture) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string hex(16, '0');
-    std::uint64_t value = PictureHash(picture);
-    for (int i = 15; i >= 0; --i, value >>= 4) hex[size_t(i)] = kDigits[value & 0xF];
-    return kLevelPrefix + hex;
+    return kLevelPrefix + PictureHash::Hex(PictureHash::Of(picture));
 }
 
 bool PhotoMode::IsOpen() const {

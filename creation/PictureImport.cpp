@@ -7,6 +7,7 @@
 #include "creation/ColourReducer.h"
 #include "creation/ExifOrientation.h"
 #include "creation/PictureGrid.h"
+#include "creation/PictureHash.h"
 #include "engine/loop/LaunchOptions.h"
 #include "library/BoardLaunch.h"
 #include "platform/ImageCodec.h"
@@ -18,26 +19,6 @@ namespace tv {
 namespace {
 
 constexpr std::size_t kMaxNamePart = 40;
-
-std::uint64_t PictureHash(const Bitmap& picture) {
-    std::uint64_t hash = 14695981039346656037ull;
-    auto add = [&hash](std::uint8_t byte) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
-    };
-    for (int side : {picture.Width(), picture.Height()})
-        for (int shift = 0; shift < 32; shift += 8)
-            add(static_cast<std::uint8_t>(static_cast<std::uint32_t>(side) >> shift));
-    for (std::uint8_t byte : picture.Bytes()) add(byte);
-    return hash;
-}
-
-std::string Hex16(std::uint64_t value) {
-    static constexpr char kDigits[] = "0123456789abcdef";
-    std::string out(16, '0');
-    for (int i = 15; i >= 0; --i, value >>= 4) out[size_t(i)] = kDigits[value & 0xF];
-    return out;
-}
 
 Result<int> ParseIn(std::string_view text, int low, int high, const char* what) {
     int value = 0;
@@ -68,8 +49,8 @@ std::string PictureImport::LevelName(std::string_view path, const Bitmap& pictur
         const bool plain = (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
         name += plain ? c : '_';
     }
-    return name + "_" + Hex16(PictureHash(picture)) + "_g" + std::to_string(choice.grid) + "c" +
-           ColoursText(choice.colours);
+    return name + "_" + PictureHash::Hex(PictureHash::Of(picture)) + "_g" +
+           std::to_string(choice.grid) + "c" + ColoursText(choice.colours);
 }
 
 Result<Bitmap> PictureImport::ReadPicture(const std::string& path) {
