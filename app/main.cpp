@@ -23,11 +23,19 @@
 #ifdef __EMSCRIPTEN__
 #include "app/web/WebLoop.h"
 #include "platform/web/WebBackend.h"
+#include "platform/web/WebServices.h"
 #else
 #include "platform/desktop/DesktopBackend.h"
 #endif
 
 namespace {
+
+// The backend's services, whose in-memory permissions a script's dialogs are answered through.
+#ifdef __EMSCRIPTEN__
+using BackendServices = tv::WebServices;
+#else
+using BackendServices = tv::DesktopServices;
+#endif
 
 constexpr const char* kProgram = "tilvane";
 // A level's opening behind the fader, after the main screen is up.
@@ -57,10 +65,10 @@ int RunLoop(tv::Engine& engine) {
 int RunScript(tv::Engine& engine, const tv::Script& script) {
     tv::Automation automation(engine);
     automation.SetReload(tv::MainScreen::Reload);
-    // The desktop answers a script's permission dialogs; another backend would say how.
-    if (auto* desktop = dynamic_cast<tv::DesktopServices*>(&engine.Platform()))
+    // The backend answers a script's permission dialogs (a test's fake services do not).
+    if (auto* backend = dynamic_cast<BackendServices*>(&engine.Platform()))
         automation.SetPermissionAnswer(
-            [desktop](tv::Permissions::State state) { desktop->permissions.AnswerNext(state); });
+            [backend](tv::Permissions::State state) { backend->permissions.AnswerNext(state); });
     tv::ScriptRunner runner(automation);
     tv::ScriptRunner::Outcome outcome = runner.Run(script);
 #ifdef __EMSCRIPTEN__

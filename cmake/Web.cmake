@@ -14,20 +14,25 @@ set(WEB_JSON_INCLUDE ${CMAKE_BINARY_DIR}/json-include)
 file(MAKE_DIRECTORY ${WEB_JSON_INCLUDE})
 file(CREATE_LINK /usr/include/nlohmann ${WEB_JSON_INCLUDE}/nlohmann SYMBOLIC)
 
+# Text is shaped by HarfBuzz on FreeType faces in the engine itself, as on the desktop: SDL2_ttf
+# is not linked.
 set(WEB_LIBS
-  ${TILVANE_WEB_PREFIX}/lib/libSDL2_ttf.a ${TILVANE_WEB_PREFIX}/lib/libSDL2_image.a
+  ${TILVANE_WEB_PREFIX}/lib/libSDL2_image.a
   ${TILVANE_WEB_PREFIX}/lib/libSDL2_mixer.a ${TILVANE_WEB_PREFIX}/lib/libSDL2.a
   ${TILVANE_WEB_PREFIX}/lib/libharfbuzz.a ${TILVANE_WEB_PREFIX}/lib/libfreetype.a
   ${TILVANE_WEB_PREFIX}/lib/libpng16.a ${TILVANE_WEB_PREFIX}/lib/libjpeg.a
   ${TILVANE_WEB_PREFIX}/lib/libz.a ${TILVANE_WEB_PREFIX}/lib/libsqlite3.a)
 set(WEB_INCLUDES ${CMAKE_SOURCE_DIR}/web/compat/include ${CMAKE_SOURCE_DIR} ${TILVANE_WEB_PREFIX}/include
-  ${TILVANE_WEB_PREFIX}/include/SDL2 ${WEB_JSON_INCLUDE})
+  ${TILVANE_WEB_PREFIX}/include/SDL2 ${TILVANE_WEB_PREFIX}/include/freetype2
+  ${TILVANE_WEB_PREFIX}/include/harfbuzz ${WEB_JSON_INCLUDE})
 # Exceptions are part of the code's error paths (a job that throws is logged and skipped).
 set(WEB_COMPILE -fexceptions -Wno-deprecated-experimental-coroutine -include ${CMAKE_SOURCE_DIR}/web/compat/LibcxxCompat.h)
 
 # The desktop's services that need no desktop (answers in memory, through the main-thread
 # queue) serve the browser as they are; the browser's own stand in for the rest. Threads do not
 # exist in this build: platform/web has the main-thread forms of the few classes that start one.
+# A page has no camera feed here (no V4L2) and no picture folder: those slots stay empty, which
+# the game already treats as no camera and no pictures.
 tilvane_sources(PLATFORM_ALL platform)
 set(PLATFORM_SRC)
 foreach(f ${PLATFORM_ALL})
@@ -35,7 +40,7 @@ foreach(f ${PLATFORM_ALL})
     list(APPEND PLATFORM_SRC ${f})
   endif()
 endforeach()
-foreach(n BucketAddress DesktopCameraFeed DesktopPermissions DesktopPushMessaging DesktopRemoteConfig
+foreach(n BucketAddress DesktopPermissions DesktopPushMessaging DesktopRemoteConfig
           DesktopReviewFlow DesktopToasts DesktopUrlOpener MainThreadAnswers)
   list(APPEND PLATFORM_SRC ${CMAKE_SOURCE_DIR}/platform/desktop/${n}.cpp)
 endforeach()
@@ -69,6 +74,7 @@ add_custom_target(tilvane_web_assets
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${WEB_ASSET_STAGE}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_ASSET_STAGE}
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${TILVANE_WEB_ASSETS}/fonts ${WEB_ASSET_STAGE}/fonts
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${TILVANE_WEB_ASSETS}/lang ${WEB_ASSET_STAGE}/lang
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${TILVANE_WEB_ASSETS}/levels ${WEB_ASSET_STAGE}/levels
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${TILVANE_WEB_ASSETS}/sounds ${WEB_ASSET_STAGE}/sounds
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${TILVANE_WEB_ASSETS}/stories ${WEB_ASSET_STAGE}/stories

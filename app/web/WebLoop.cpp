@@ -31,7 +31,6 @@ void PushKey(Uint32 type) {
 
 int WebLoop::Run(Engine& engine) {
     tv_js_keep_audio_helpers();
-    tv_js_started();
     while (!engine.QuitRequested()) engine.RunFrame();
     engine.FinishPendingWork();
     engine.Store().CommitNow();
@@ -40,6 +39,13 @@ int WebLoop::Run(Engine& engine) {
 }
 
 void WebLoop::FrameEnd() {
+    // The page counts the game as running from its first frame, an automation script's too:
+    // a harness that waits for it may then act while the script is still going.
+    static bool started = false;
+    if (!started) {
+        started = true;
+        tv_js_started();
+    }
     tv_js_frame_ended();
     tv_js_next_animation_frame();
 }

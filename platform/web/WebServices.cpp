@@ -28,7 +28,6 @@ void WebServices::Install() {
     services.reachability = &reachability;
     services.deviceInfo = &deviceInfo;
     services.urlOpener = &urlOpener;
-    services.cameraFeed = &cameraFeed;
     Services::Current() = services;
     installed_ = true;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // The browser's implementation of every platform service, owned together, as DesktopServices is
 // for the desktop. Where a desktop service needs nothing of the desktop (answers kept in
-// memory: remote configuration, push messaging, permissions, the review flow, toasts, the
-// camera's absence, and the address opener, whose SDL call opens a new tab here) it serves as it
-// is; the browser's own forms stand in for downloads, sharing, the gallery, haptics,
-// reachability and device texts. Main thread only.
+// memory: remote configuration, push messaging, permissions, the review flow, toasts and the
+// address opener, whose SDL call opens a new tab here) it serves as it is; the browser's own
+// forms stand in for downloads, sharing, the gallery, haptics, reachability and device texts.
+// The page has no camera feed and no picture library: those slots stay empty (the game then
+// says no camera was found, and lists no pictures). Main thread only.
 #include <string>
 
-#include "platform/desktop/DesktopCameraFeed.h"
 #include "platform/desktop/DesktopPermissions.h"
 #include "platform/desktop/DesktopPushMessaging.h"
 #include "platform/desktop/DesktopRemoteConfig.h"
@@ -54,7 +54,6 @@ public:
     DesktopToasts toasts;
     WebDeviceInfo deviceInfo;
     DesktopUrlOpener urlOpener{true};
-    DesktopCameraFeed cameraFeed;
 
 private:
     bool installed_ = false;

@@ -34,13 +34,22 @@ requires(!is_array_v<T>) unique_ptr<T> make_unique_for_overwrite() {
 }  // namespace std
 #endif
 
-// Floating-point from_chars arrived in libc++ 17. This one keeps the standard's rules for the
-// general format: no leading space or "+", no hexadecimal prefix (only its "0" is read), the
-// value untouched when nothing or an out-of-range number is read.
+// Floating-point from_chars and to_chars arrived in libc++ 17. This from_chars keeps the
+// standard's rules for the general format: no leading space or "+", no hexadecimal prefix (only
+// its "0" is read), the value untouched when nothing or an out-of-range number is read. The
+// to_chars gives the shortest text that reads back as the same value, as the standard's does.
 #if !defined(_LIBCPP_VERSION) || _LIBCPP_VERSION < 17000
+#include <cstdio>
 namespace std {
-inline from_chars_result from_chars(const char* first, const char* last, float& value,
-                                    chars_format = chars_format::general) {
+namespace tv_compat {
+inline float ReadFloating(const char* text, char** end, float) {
+    return strtof(text, end);
+}
+inline double ReadFloating(const char* text, char** end, double) {
+    return strtod(text, end);
+}
+template <class Floating>
+from_chars_result FromChars(const char* first, const char* last, Floating& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
     if (digits == last || *digits == '+' || *digits == ' ' || (*digits >= '\t' && *digits <= '\r'))
         return {first, errc::invalid_argument};
@@ -51,12 +60,33 @@ inline from_chars_result from_chars(const char* first, const char* last, float& 
         text.resize(at + 1);
     char* end = nullptr;
     errno = 0;
-    const float read = strtof(text.c_str(), &end);
+    const Floating read = ReadFloating(text.c_str(), &end, Floating{});
     if (end == text.c_str()) return {first, errc::invalid_argument};
     const char* ptr = first + (end - text.c_str());
     if (errno == ERANGE) return {ptr, errc::result_out_of_range};
     value = read;
     return {ptr, errc{}};
+}
+}  // namespace tv_compat
+inline from_chars_result from_chars(const char* first, const char* last, float& value,
+                                    chars_format = chars_format::general) {
+    return tv_compat::FromChars(first, last, value);
+}
+inline from_chars_result from_chars(const char* first, const char* last, double& value,
+                                    chars_format = chars_format::general) {
+    return tv_compat::FromChars(first, last, value);
+}
+inline to_chars_result to_chars(char* first, char* last, double value) {
+    char text[40];
+    int length = 0;
+    // The fewest significant digits that read back exactly; 17 always do.
+    for (int digits = 1; digits <= 17; ++digits) {
+        length = snprintf(text, sizeof text, "%.*g", digits, value);
+        if (strtod(text, nullptr) == value) break;
+    }
+    if (length < 0 || length > last - first) return {last, errc::value_too_large};
+    memcpy(first, text, static_cast<size_t>(length));
+    return {first + length, errc{}};
 }
 }  // namespace std
 #endif

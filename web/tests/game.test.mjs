@@ -110,7 +110,7 @@ test("a pinch of two fingers zooms the board", async () => {
   const profile = await openProfile();
   try {
     const page = await newPage(profile.context);
-    // The script dumps the tree, leaves the harness a few seconds for the pinch, dumps again.
+    // The script dumps the tree, waits until the harness says it has pinched, dumps again.
     await load(page, server.url, { script: "pinch.tvs" });
     await page.waitForFunction(() => {
       try { return Tilvane.readFile("/scripts/before.txt").length > 0; } catch (e) { return false; }
@@ -132,6 +132,7 @@ test("a pinch of two fingers zooms the board", async () => {
       await page.waitForTimeout(16);
     }
     await touch("touchEnd", 0);
+    await page.evaluate(() => FS.writeFile("/scripts/pinched.txt", "done"));
     await scriptOutcome(page);
     const cameraSize = async (file) => {
       const tree = await readText(page, file);
