@@ -254,8 +254,8 @@ constexpr int kMillionSide = 1024;
 
 // Every cell key of the board and the level's two keys, as the frame that fills the board
 // writes them.
-void WriteBoardKeys(PreferenceStore& store, const PackedKeys& keys) {
-    for (size_t i = 0; i < keys.Count(); ++i) store.SetInt(keys[i], 5);
+void WriteBoardKeys(PreferenceStore& store, const PackedKeys& keys, int32_t value = 5) {
+    for (size_t i = 0; i < keys.Count(); ++i) store.SetInt(keys[i], value);
     store.SetString("Level77_InProgress", "Yes");
     store.SetFloat("Level77_fillPercentage", 100.0f);
 }
@@ -285,7 +285,10 @@ double ThreadCpuMs() {
 // written, a slice at the end of each following frame; the counters say how many frame ends
 // that took, the CPU of the whole commit, first frame included, until it was in the file, and
 // the longest of the later frame ends.
-void CommitBoard(benchmark::State& state, int side, bool menu, bool timeWrites) {
+// `restart`: the board's keys are already in the file, filled, and the frame writes 0 to every
+// one of them, as restarting the level does.
+void CommitBoard(benchmark::State& state, int side, bool menu, bool timeWrites,
+                 bool restart = false) {
     const PackedKeys keys("Level77", side);
     double frames = 0, untilCommitted = 0, longest = 0;
     for (auto _ : state) {
@@ -294,11 +297,13 @@ void CommitBoard(benchmark::State& state, int side, bool menu, bool timeWrites) 
         auto store = std::make_unique<PreferenceStore>();
         if (!store->Open(dir->Store()).ok()) state.SkipWithError("cannot open the store");
         if (menu) MenuKeys(*store);
+        if (restart) WriteBoardKeys(*store, keys);
         store->CommitNow();
-        if (!timeWrites) WriteBoardKeys(*store, keys);
+        const int32_t value = restart ? 0 : 5;
+        if (!timeWrites) WriteBoardKeys(*store, keys, value);
         state.ResumeTiming();
         const double start = ThreadCpuMs();
-        if (timeWrites) WriteBoardKeys(*store, keys);
+        if (timeWrites) WriteBoardKeys(*store, keys, value);
         store->EndFrame();
         state.PauseTiming();
         int ends = 1;
@@ -333,6 +338,19 @@ void BM_CommitBoardOfNewKeys(benchmark::State& state) {
 BENCHMARK(BM_CommitBoardOfNewKeys)
     ->ArgsProduct({{64, 512, 1024}, {0, 1}})
     ->ArgNames({"side", "menu"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The frame's end of a level restart: every cell key of a filled board, in a played menu's
+// store, written back to 0.
+void BM_CommitBoardRestart(benchmark::State& state) {
+    CommitBoard(state, static_cast<int>(state.range(0)), true, false, true);
+}
+BENCHMARK(BM_CommitBoardRestart)
+    ->Arg(64)
+    ->Arg(512)
+    ->Arg(1024)
+    ->ArgName("side")
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

@@ -318,8 +318,11 @@ bool PreferenceStore::Commit(bool force) {
         failures_ = 0;
         return true;
     }
-    // In the file's own key order: see PrefsKeyOrder.
-    std::vector<PrefsTable::Ref> inKeyOrder = PrefsKeyOrder::Sort(table_, pending);
+    // In the file's own key order (see PrefsKeyOrder) when that pays: for rows new to the file,
+    // which would split pages all over it, and for frames whose rows are spread over more pages
+    // than SQLite's cache holds. Rewriting a few thousand existing rows costs less than sorting.
+    const bool sort = pending.size() > kSliceFrom || table_.PendingNew() * 4 >= pending.size();
+    std::vector<PrefsTable::Ref> inKeyOrder = sort ? PrefsKeyOrder::Sort(table_, pending) : pending;
     if (!force && inKeyOrder.size() > kSliceFrom) {
         inFlight_ = std::make_unique<PrefsSlicedFrame>(table_, std::move(inKeyOrder));
         table_.ClearPending();
