@@ -76,7 +76,7 @@ const left = [220, 80, 90], right = [60, 120, 200];  // the picture's colours (p
 // When the drawn frames first show `colour` in the block around spot `which` and keep it there
 // to the last frame.
 function shownFrom(frames, colour, what, which = 0) {
-  const near = (c) => c.every((v, i) => Math.abs(v - colour[i]) <= 3);
+  const near = (c) => c.every((v, i) => Math.abs(v - colour[i]) <= 1);
   const drawn = frames.filter((f) => f.blocks);
   let first = drawn.length;
   while (first > 0 && drawn[first - 1].blocks[which].some(near)) first--;
