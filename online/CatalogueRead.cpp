@@ -35,14 +35,15 @@ Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
     // A copy: a read started meanwhile (a reload) may replace ServerData.
     const std::vector<LevelsData> entries = ServerData.levelsData;
     batchingButtons_ = true;
-    // The pictures already here are read and decoded together on several threads, the slow
-    // part of a read of many levels; their buttons come in catalogue order, then the downloads
-    // of the others start.
+    // The pictures already here are checked from their headers together on several threads;
+    // their buttons come in catalogue order, then the downloads of the others start. None is
+    // decoded here: a catalogue of thousands would decode thousands at every start and reload.
     std::vector<const LevelsData*> present, missing;
     for (const LevelsData& entry : entries)
         (DataDir::FileExists(DataDir::Path(LevelKeys::PictureFile(entry.Level))) ? present
                                                                                  : missing)
             .push_back(&entry);
+    if (listStarting) listStarting(present.size());
     HandPresentEntries(present);
     if (Reachable())
         for (const LevelsData* entry : missing) DownloadPicture(*entry);
@@ -64,7 +65,9 @@ void FirebaseLevels::DownloadPicture(const LevelsData& entry) {
                               Log::Info("Download Failed_" + result.error);
                               return;
                           }
-                          Result<Bitmap> picture = self->LevelPicture(entry.Level);
+                          // Decoded at once: a broken download is told as a failed one, and
+                          // one picture at a time costs nothing.
+                          Result<Bitmap> picture = DecodeLevelPicture(entry.Level);
                           if (!picture) {
                               Log::Info("Download Failed_" + picture.error());
                               return;
