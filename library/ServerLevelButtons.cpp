@@ -5,6 +5,7 @@
 #include "library/ServerLevelButtons.h"
 
 #include <string>
+#include <unordered_set>
 
 #include "common/LevelKeys.h"
 #include "common/Messages.h"
@@ -35,6 +36,9 @@ using View = LevelButtonView;
 bool layoutPending = false;
 // The buttons of the batch under way start shelved.
 bool shelveBatch = false;
+// The names in the all-levels list while a batch runs: asking the list for each of thousands
+// of buttons would grow with the square of the catalogue.
+std::unordered_set<std::string> batchNames;
 // The template's card without its parts, beside the template: what shelved buttons are copied
 // from. It goes with the screen, and the next screen's first shelved button makes it again.
 ObjRef shelvedCard;
@@ -119,6 +123,9 @@ void ServerLevelButtons::Begin(std::size_t levels) {
     const MenuTabs* tabs = MenuTabs::Current();
     GameObject* list = tabs ? tabs->LevelButtonContainer.Get() : nullptr;
     shelveBatch = list && list->ChildCount() + levels > std::size_t(TileShelf::wholeListLimit);
+    batchNames.clear();
+    if (list)
+        for (const GameObject* b : list->Children()) batchNames.insert(b->Name());
 }
 
 void ServerLevelButtons::Make(const LevelsData& entry, Bitmap picture, bool layOut) {
@@ -127,7 +134,9 @@ void ServerLevelButtons::Make(const LevelsData& entry, Bitmap picture, bool layO
     GameObject* prefab = tabs ? tabs->ServerLevelPrefab.Get() : nullptr;
     GameObject* list = tabs ? tabs->LevelButtonContainer.Get() : nullptr;
     // A download that ends after a reload's read made the button already: one is enough.
-    if (!prefab || !list || list->FindChild(levelName)) return;
+    if (!prefab || !list) return;
+    if (layOut ? list->FindChild(levelName) != nullptr : !batchNames.insert(levelName).second)
+        return;
     const bool shelved =
         layOut ? list->ChildCount() >= std::size_t(TileShelf::wholeListLimit) : shelveBatch;
     GameObject* button = NewButton(prefab, list, entry, std::move(picture), shelved);
@@ -177,6 +186,7 @@ void ServerLevelButtons::LayOutTheList() {
 
 void ServerLevelButtons::End() {
     shelveBatch = false;
+    batchNames.clear();
     LayOutTheList();
 }
 

@@ -35,16 +35,21 @@ Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
     // A copy: a read started meanwhile (a reload) may replace ServerData.
     const std::vector<LevelsData> entries = ServerData.levelsData;
     batchingButtons_ = true;
-    // The pictures already here are checked from their headers together on several threads;
-    // their buttons come in catalogue order, then the downloads of the others start. None is
-    // decoded here: a catalogue of thousands would decode thousands at every start and reload.
-    std::vector<const LevelsData*> present, missing;
-    for (const LevelsData& entry : entries)
-        (DataDir::FileExists(DataDir::Path(LevelKeys::PictureFile(entry.Level))) ? present
-                                                                                 : missing)
-            .push_back(&entry);
-    if (listStarting) listStarting(present.size());
-    HandPresentEntries(present);
+    // Every entry's picture is looked for and, when here and new or changed, checked from its
+    // header, together on several threads; the buttons of those here come in catalogue order,
+    // then the downloads of the others start. None is decoded: a catalogue of thousands would
+    // decode thousands at every start and reload.
+    const std::vector<PictureProbe> probes = ProbePictures(entries);
+    std::vector<const LevelsData*> missing;
+    std::size_t present = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (probes[i].stamp.present)
+            ++present;
+        else
+            missing.push_back(&entries[i]);
+    }
+    if (listStarting) listStarting(present);
+    HandPresentEntries(entries, probes);
     if (Reachable())
         for (const LevelsData* entry : missing) DownloadPicture(*entry);
     batchingButtons_ = false;

@@ -24,12 +24,14 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/SingletonBehaviour.h"
 #include "engine/core/Task.h"
 #include "online/LevelsList.h"
 #include "platform/Bitmap.h"
+#include "platform/DataDirectory.h"
 #include "platform/services/CloudFileStore.h"
 
 namespace tv {
@@ -98,8 +100,18 @@ private:
         bool broken = false;
     };
     static PictureCheck CheckLevelPicture(const std::string& levelName);
-    // The entries whose pictures are here: checked together, then handed over in their order.
-    void HandPresentEntries(const std::vector<const LevelsData*>& present);
+    // Each entry's picture file as it is now, and its check when it is here.
+    struct PictureProbe {
+        DataDirectory::Stamp stamp;
+        PictureCheck check;
+    };
+    std::vector<PictureProbe> ProbePictures(const std::vector<LevelsData>& entries) const;
+    // The entries whose pictures are here, handed over in their order.
+    void HandPresentEntries(const std::vector<LevelsData>& entries,
+                            const std::vector<PictureProbe>& probes);
+    // The pictures whose check passed, as their files were then: a reload of the main screen
+    // reads no header again for a file that has not changed since (any write changes it).
+    std::unordered_map<std::string, DataDirectory::Stamp> passed_;
     void HandOver(const LevelsData& entry, Bitmap picture);
     // Levels whose picture download is under way, so a read after a reload does not ask twice.
     std::set<std::string> downloading_;

@@ -60,16 +60,36 @@ Result<Bitmap> FirebaseLevels::DecodeLevelPicture(const std::string& levelName) 
     return Result<Bitmap>::Fail("the picture does not decode: " + picture.error());
 }
 
-void FirebaseLevels::HandPresentEntries(const std::vector<const LevelsData*>& present) {
-    std::vector<PictureCheck> checks(present.size());
-    ParallelFor(present.size(),
-                [&](size_t i) { checks[i] = CheckLevelPicture(present[i]->Level); });
-    for (size_t i = 0; i < present.size(); ++i) {
+std::vector<FirebaseLevels::PictureProbe> FirebaseLevels::ProbePictures(
+    const std::vector<LevelsData>& entries) const {
+    std::vector<PictureProbe> probes(entries.size());
+    ParallelFor(entries.size(), [&](size_t i) {
+        const std::string& level = entries[i].Level;
+        PictureProbe& probe = probes[i];
+        probe.stamp = DataDir::StampOf(DataDir::Path(LevelKeys::PictureFile(level)));
+        if (!probe.stamp.present) return;
+        // passed_ is only read here; the main thread writes it once every probe is back.
+        if (auto passed = passed_.find(level);
+            passed != passed_.end() && passed->second == probe.stamp)
+            probe.check.status = Status::Ok();
+        else
+            probe.check = CheckLevelPicture(level);
+    });
+    return probes;
+}
+
+void FirebaseLevels::HandPresentEntries(const std::vector<LevelsData>& entries,
+                                        const std::vector<PictureProbe>& probes) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const PictureProbe& probe = probes[i];
+        if (!probe.stamp.present) continue;
+        const std::string& level = entries[i].Level;
+        if (probe.check.status) passed_[level] = probe.stamp;
         // A file that is no PNG at all goes now, as one that fails to decode goes later.
-        if (checks[i].broken) RemoveUndecodable(present[i]->Level);
-        const Status& check = checks[i].status;
+        if (probe.check.broken) RemoveUndecodable(level);
+        const Status& check = probe.check.status;
         getServerDownloadedImages(
-            *present[i], check ? Result<Bitmap>(Bitmap()) : Result<Bitmap>::Fail(check.error()));
+            entries[i], check ? Result<Bitmap>(Bitmap()) : Result<Bitmap>::Fail(check.error()));
     }
 }
 
