@@ -232,7 +232,9 @@ void OpenLevel::StartLevel() {
         LevelKind(gameObject()->Name()).IsStoryPart() || (image && image->ActiveInHierarchy());
     if (!ready) return;  // the waiting animation still runs
     if (CategoryPages* categories = CategoryPages::Current()) categories->tmpCatName = Category;
-    flow->selectTexture(tex);
+    // Picture(), not tex: a rule may have shown the level's picture while the button was on
+    // the shelf, and then the parts came back without the picture being read.
+    flow->selectTexture(Picture());
 }
 
 }  // namespace tv

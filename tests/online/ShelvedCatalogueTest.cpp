@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Game.h"
 #include "common/LevelKeys.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
@@ -175,6 +176,32 @@ TEST_F(ShelvedCatalogueTest, AShelvedLevelFarDownOpensFromItsPictureFile) {
     app.Wait(MenuScreen::kOpenSeconds);
     EXPECT_EQ(gm().imgName, "Server2");
     EXPECT_EQ(Button("Server2")->GetComponent<OpenLevel>()->tex.Width(), 14);
+}
+
+// A rule that shows the level's own picture on a shelved button (its state brought up to date
+// after a completion, say) leaves the button without its decoded picture; a tap on its tile,
+// once near, still builds the board from the picture file.
+TEST_F(ShelvedCatalogueTest, ATileWhosePictureARuleSetOnTheShelfStillOpensItsBoard) {
+    Shelve();
+    Publish(Catalogue({{"Server1", "Birds"}, {"Server2", "Birds"}}), {});
+    PutLocal("Server1.png", Png(12, 5));
+    PutLocal("Server2.png", Png(14, 7));
+    LaunchUntilLoaded();
+    GameObject* button = Button("Server2");
+    ASSERT_TRUE(TileShelf::Shelved(button));
+    // Another copy of the level showed its picture earlier, so its sprite is there.
+    ASSERT_NE(View::OwnPicture("Server2", FirebaseLevels::DecodeLevelPicture("Server2").value()),
+              nullptr);
+    app.Prefs().SetString(LevelKeys::InProgress("Server2"), "Yes");
+    app.Prefs().SetString(LevelKeys::Completed("Server2"), "Yes");
+    button->GetComponent<OpenLevel>()->UpdateMe("Server2");
+    AllLevels()->SetVerticalNormalizedPosition(0);
+    app.Frames(3);
+    ASSERT_TRUE(app.Click("Server2"));
+    app.Wait(MenuScreen::kOpenSeconds);
+    EXPECT_EQ(gm().imgName, "Server2");
+    ASSERT_NE(Game::Instance, nullptr);
+    EXPECT_EQ(Game::Instance->Texture.Width(), 14);
 }
 
 }  // namespace
