@@ -5,6 +5,7 @@
 // thousands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 #include "library/TileShelf.h"
 #include "online/CatalogueFixture.h"
 #include "platform/Log.h"
+#include "platform/services/CloudFileStore.h"
+#include "platform/services/Services.h"
+#include "support/ScopedService.h"
 
 namespace tv {
 namespace {
@@ -202,6 +206,72 @@ TEST_F(ShelvedCatalogueTest, ATileWhosePictureARuleSetOnTheShelfStillOpensItsBoa
     EXPECT_EQ(gm().imgName, "Server2");
     ASSERT_NE(Game::Instance, nullptr);
     EXPECT_EQ(Game::Instance->Texture.Width(), 14);
+}
+
+// A file store whose downloads end when the test says: every object it is asked for waits, and
+// Answer writes one and reports it done, on the main thread like the real one.
+class HeldStore : public CloudFileStore {
+public:
+    DownloadId Fetch(Request request, Done done) override {
+        held_.push_back({std::move(request), std::move(done)});
+        return held_.size();
+    }
+    void Cancel(DownloadId) override {}
+    bool Asked(const std::string& objectPath) const {
+        for (const Held& h : held_)
+            if (h.request.objectPath == objectPath) return true;
+        return false;
+    }
+    void Answer(const std::string& objectPath, const std::string& bytes) {
+        for (Held& h : held_)
+            if (h.request.objectPath == objectPath && h.done) {
+                test::ScratchDir::Write(h.request.localPath, bytes);
+                Done done = std::move(h.done);
+                h.done = nullptr;
+                done({TaskResult::State::Completed, ""});
+            }
+    }
+
+private:
+    struct Held {
+        Request request;
+        Done done;
+    };
+    std::vector<Held> held_;
+};
+
+// A picture download asked for before a reload of the main screen ends after it: when the
+// reload's read has made its buttons, or while that read still waits to begin. Either way the
+// level gets one button, in each size of list.
+TEST_F(ShelvedCatalogueTest, ADownloadThatEndsAfterAReloadMakesOneButton) {
+    HeldStore store;
+    test::ScopedService swap(&Services::cloudFileStore, static_cast<CloudFileStore*>(&store));
+    const std::string catalogue = Catalogue({{"Server1", "Birds"}, {"Server2", "Birds"}});
+    PutLocal("Server2.png", Png(12, 3));
+    struct Case {
+        const char* when;
+        bool duringTheWait, big;
+    } cases[] = {{"after the read", false, false},
+                 {"during the read's wait", true, false},
+                 {"during the read's wait, shelved", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        TileShelf::wholeListLimit = c.big ? 1 : 1000;
+        fs::remove(app.DataFile("Server1.png"));
+        menu.emplace(app);
+        store.Answer("_LevelsData.json", catalogue);
+        Until([&] { return store.Asked("Levels/Server1.png") && Button("Server2"); });
+        ASSERT_EQ(Button("Server1"), nullptr) << "its picture is still on its way";
+
+        menu->Relaunch();
+        if (!c.duringTheWait) Until([&] { return Button("Server2") != nullptr; });
+        store.Answer("Levels/Server1.png", Png(12, 4));
+        Until([&] { return Button("Server1") && Button("Server2"); });
+        for (const ObjRef* list : {&gm().LevelButtonContainer, &gm().NewLevelsContainer}) {
+            const std::vector<std::string> entries = MenuScreen::Entries(*list);
+            EXPECT_EQ(std::count(entries.begin(), entries.end(), "Server1"), 1) << (*list)->Name();
+        }
+    }
 }
 
 }  // namespace
