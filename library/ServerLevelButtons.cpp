@@ -6,6 +6,7 @@
 
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "common/LevelKeys.h"
 #include "common/Messages.h"
@@ -39,6 +40,9 @@ bool shelveBatch = false;
 // The names in the all-levels list while a batch runs: asking the list for each of thousands
 // of buttons would grow with the square of the catalogue.
 std::unordered_set<std::string> batchNames;
+// The batch's never-started levels, whose new-levels copies are made at its end: each would
+// otherwise go to the head of a list of thousands, moving all the others every time.
+std::vector<ObjRef> batchNew;
 // The template's card without its parts, beside the template: what shelved buttons are copied
 // from. It goes with the screen, and the next screen's first shelved button makes it again.
 ObjRef shelvedCard;
@@ -124,6 +128,7 @@ void ServerLevelButtons::Begin(std::size_t levels) {
     GameObject* list = tabs ? tabs->LevelButtonContainer.Get() : nullptr;
     shelveBatch = list && list->ChildCount() + levels > std::size_t(TileShelf::wholeListLimit);
     batchNames.clear();
+    batchNew.clear();
     if (list)
         for (const GameObject* b : list->Children()) batchNames.insert(b->Name());
 }
@@ -163,7 +168,9 @@ void ServerLevelButtons::Make(const LevelsData& entry, Bitmap picture, bool layO
         View::AddGrayscale(button);
         View::SizePicture(button, OpenLevel::kPictureSide);
         View::ShowPart(button, View::kNewTag, true);
-        if (GameObject* copy = View::CloneInto(button, tabs->NewLevelsContainer.Get())) {
+        if (!layOut)
+            batchNew.push_back(button);
+        else if (GameObject* copy = View::CloneInto(button, tabs->NewLevelsContainer.Get())) {
             copy->SetAsFirstSibling();
             View::ShowPart(copy, View::kNewTag, false);
         }
@@ -187,6 +194,19 @@ void ServerLevelButtons::LayOutTheList() {
 void ServerLevelButtons::End() {
     shelveBatch = false;
     batchNames.clear();
+    // The newest handled level heads the new-levels list: the batch's copies go in backwards,
+    // then what the list held before the batch goes after them, in its order.
+    const MenuTabs* tabs = MenuTabs::Current();
+    if (GameObject* fresh = tabs ? tabs->NewLevelsContainer.Get() : nullptr;
+        fresh && !batchNew.empty()) {
+        const std::size_t before = fresh->ChildCount();
+        fresh->ReserveChildren(before + batchNew.size());
+        for (auto it = batchNew.rbegin(); it != batchNew.rend(); ++it)
+            if (GameObject* copy = View::CloneInto(it->Get(), fresh))
+                View::ShowPart(copy, View::kNewTag, false);
+        for (std::size_t i = 0; i < before; ++i) fresh->GetChild(0)->SetAsLastSibling();
+    }
+    batchNew.clear();
     LayOutTheList();
 }
 
