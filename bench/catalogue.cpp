@@ -1,7 +1,8 @@
 // A downloaded catalogue at scale (bench/SyntheticCatalogue.h), read offline from its local copy
 // with every picture present, a fifth of the levels in progress with thumbnails. Arg: the
-// catalogue's levels (0: none, the shipped menu alone). A build that lists fewer makes the
-// buttons it lists (LevelsList::kMaxEntries; the label says how many).
+// catalogue's levels (0: none, the shipped menu alone; 10,000 is the most a catalogue lists). A
+// build that lists fewer makes the buttons it lists (LevelsList::kMaxEntries; the label says how
+// many).
 //   StartToFirstTap  the real program, headless, offline: from process start until its script
 //                    has seen the catalogue's last button and tapped Level1 (frames count as 1 s
 //                    each, so the splash's wait and the read's 0.1 s wait are a frame each).

@@ -112,8 +112,9 @@ TEST_F(ShelvedCatalogueTest, ABigCatalogueStartsShelvedAndShowsWhatASmallOneShow
         SCOPED_TRACE(b->Name());
         EXPECT_TRUE(TileShelf::Shelved(b)) << "made on the shelf, far from the screen";
         // Each category's first level gives its tile a picture; the others are never decoded.
-        if (b->Name() != "ServerNew1" && b->Name() != "ServerBusyBare")
+        if (b->Name() != "ServerNew1" && b->Name() != "ServerBusyBare") {
             EXPECT_TRUE(b->GetComponent<OpenLevel>()->tex.Empty());
+        }
     }
     EXPECT_EQ(Looks(), whole);
 }
