@@ -86,6 +86,13 @@ public:
     // nothing.
     bool Hidden(std::size_t at) const { return state_[at] & kHiddenBit; }
     void SetHidden(std::size_t at, bool hidden);
+    // The cell's key is known to hold "filled": read so at its first frame, or written by its
+    // fill. The palette check counts these instead of reading every key again.
+    bool StoredDone(std::size_t at) const { return state_[at] & kStoredDoneBit; }
+    void SetStoredDone(std::size_t at, bool done) {
+        state_[at] =
+            std::uint8_t(done ? state_[at] | kStoredDoneBit : state_[at] & ~kStoredDoneBit);
+    }
     Look LookAt(std::size_t at, float opacity) const {
         return LookOf(StateOf(at), ColorOfNumber(number_[at]), opacity, parts);
     }
@@ -100,6 +107,7 @@ public:
 
 private:
     static constexpr std::uint8_t kStateBits = 0x07;
+    static constexpr std::uint8_t kStoredDoneBit = 0x20;
     static constexpr std::uint8_t kHiddenBit = 0x40;
     static constexpr std::uint8_t kNumberObjectBit = 0x80;
 

@@ -132,8 +132,6 @@ private:
     void FillPixelsFromGrid();
     // Whether the board and the store are both big enough for the hints to pay.
     bool WorthPrefetching() const;
-    // The hints of CellStarting for cells[i + kSlotLead] and cells[i + kRecordLead].
-    static void PrefetchAhead(const std::vector<Ref<Pixel>>& cells, size_t i);
     void HandleInput();
     void StepCells();
     // The template's parts as every cell of this board shows them.

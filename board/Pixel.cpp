@@ -123,9 +123,13 @@ GameObject* Pixel::NumberObject() {
 
 void Pixel::Start() {
     Game::Call(&Game::CellStarting, *this);
-    // A cell stored as filled comes back filled, quietly: no effect, no sound. The palette
-    // entry is not set yet, so the palette check counts it later.
-    if (LevelKeys::IsDone(KeyView())) Fill();
+    // A cell stored as filled comes back filled, quietly: no effect, no sound, and its key
+    // (already "filled") is not written again. The palette entry is not set yet, so the
+    // palette check counts it later.
+    if (!LevelKeys::IsDone(KeyView())) return;
+    std::size_t at = 0;
+    if (BoardCells* cells = Cells(at)) cells->SetStoredDone(at, true);
+    FillCell(nullptr, false);
 }
 
 void Pixel::OnEnable() {
@@ -177,32 +181,45 @@ void Pixel::SetState(BoardCells::State s) {
     // The board draws its cells from the arrays, which no renderer watches.
     Redraw::Mark();
     cells->SetState(at, s);
-    Game::Call(&Game::CellFaceChanged, *this, FaceColor());
+    Game::Call(&Game::CellFaceChanged, *this,
+               BoardCells::LookOf(s, PixelColor, 0, cells->parts).face);
 }
 
 bool Pixel::IsFilledIn() const {
     std::size_t at = 0;
     const BoardCells* cells = Cells(at);
     if (!cells) return false;
-    const BoardCells::State s = cells->StateOf(at);
-    // A cell whose own colour is the wrong mark's light red would otherwise read as filled
-    // once marked, and its level could no longer be finished.
-    return s != BoardCells::State::Wrong && FaceMatches(FaceColor(), PixelColor);
+    switch (cells->StateOf(at)) {
+        case BoardCells::State::Filled:
+            return true;
+        // A cell whose own colour is the wrong mark's light red would otherwise read as filled
+        // once marked, and its level could no longer be finished.
+        case BoardCells::State::Wrong:
+            return false;
+        default:
+            return FaceMatches(FaceColor(), PixelColor);
+    }
 }
 
 void Pixel::SetData(Color color, int colorID) {
     PixelColor = color;
     id_ = colorID;
+    std::size_t at = 0;
+    if (BoardCells* cells = Cells(at)) cells->SetStoredDone(at, false);
     SetState(BoardCells::State::Unfilled);
 }
 
-void Pixel::FillCell(PrefKeyBatch* keysToStore) {
+void Pixel::FillCell(PrefKeyBatch* keysToStore, bool store) {
     if (IsFilledIn()) return;
     SetState(BoardCells::State::Filled);
-    if (keysToStore)
-        keysToStore->Add(KeyView());
-    else
-        Prefs::SetInt(KeyView(), LevelKeys::kDone);
+    if (store) {
+        std::size_t at = 0;
+        if (BoardCells* cells = Cells(at)) cells->SetStoredDone(at, true);
+        if (keysToStore)
+            keysToStore->Add(KeyView());
+        else
+            Prefs::SetInt(KeyView(), LevelKeys::kDone);
+    }
 
     // May finish the entry, move the selection and complete the level before the rest runs.
     if (ColorSwatch* swatch = myColorSwatch.Get()) {
@@ -273,7 +290,9 @@ void Pixel::fillGray() {
 
 void Pixel::checkFilledPixelsCount() {
     ColorSwatch* swatch = myColorSwatch.Get();
-    if (!swatch || !LevelKeys::IsDone(KeyView())) return;
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    if (!swatch || !cells || !cells->StoredDone(at)) return;
     ++swatch->ColoredPixels;
     swatch->addFillAmount();
 }

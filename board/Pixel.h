@@ -72,11 +72,13 @@ public:
 
     // --- operations
     void SetData(Color color, int colorID);
-    void Fill() { FillCell(nullptr); }
+    void Fill() { FillCell(nullptr, true); }
     void FillWrong();
     void SetSelected(bool selected);
     void ShowFX();
     void fillGray();
+    // Counts the cell into its palette entry when its key says filled (as its first frame
+    // read it or its fill wrote it: the key is not read again).
     void checkFilledPixelsCount();
     // The armed explosion and magic powers acting on this, the tapped cell (board/PixelPowers).
     void ExplosionPower();
@@ -111,7 +113,8 @@ private:
     // powers fill up to thousands of cells and write their keys in one batch once all are filled
     // (PreferenceStore::SetInts). Nothing a fill sets off (the entry finishing, the selection
     // moving on, the level completing) reads a cell's key, so the later write changes nothing.
-    void FillCell(PrefKeyBatch* keysToStore);
+    // `store` false: the key already says filled (a cell restored at its first frame).
+    void FillCell(PrefKeyBatch* keysToStore, bool store);
     // The cell's new state, told to the board's arrays and its picture.
     void SetState(BoardCells::State s);
     BoardCells::State State() const;
