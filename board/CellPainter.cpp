@@ -13,9 +13,9 @@ namespace tv {
 
 namespace {
 
-// The holder's matrix moved to the corner of cell (x, y).
-Affine CellMatrix(const Affine& holder, int x, int y) {
-    Affine m = holder;
+// A part's matrix at cell (0, 0) moved to cell (x, y): the holder's axes times the place.
+Affine Moved(const Affine& at0, const Affine& holder, int x, int y) {
+    Affine m = at0;
     m.tx += holder.a * float(x) + holder.c * float(y);
     m.ty += holder.b * float(x) + holder.d * float(y);
     return m;
@@ -62,6 +62,15 @@ bool CellPainter::Submit(const WorldView& view, DrawList& list) const {
     number_.characterSize = cells.parts.numberSize;
     number_.anchor = cells.parts.anchor;
     number_.sortingOrder = std::int16_t(cells.parts.numberOrder);
+    // Each part's matrix at the first cell, once a frame; a cell only moves it.
+    const Placed at0{holder, holder * cells.parts.faceLocal, holder * cells.parts.borderLocal,
+                     holder * cells.parts.numberLocal};
+    // Numbers too small to read are not drawn at all (TextMesh would drop each one anyway).
+    numbersReadable_ =
+        view.text && cells.parts.numberSize * at0.number.Scale().y * view.pixelsPerUnit >=
+                         float(TextMesh::kMinPixelSize);
+    lastNumber_ = 0;
+    ++frame_;
     std::size_t drawn = 0;
     list.BeginGroup(Serial());
     const std::size_t height = std::size_t(cells.Height());
@@ -69,35 +78,65 @@ bool CellPainter::Submit(const WorldView& view, DrawList& list) const {
         for (int y = y0; y <= y1; ++y) {
             const std::size_t at = std::size_t(x) * height + std::size_t(y);
             if (!cells.Has(at) || cells.Hidden(at)) continue;
-            SubmitCell(CellMatrix(holder, x, y), at, opacity, view, list, drawn);
+            SubmitCell(at0, x, y, at, opacity, view, list, drawn);
         }
     list.EndGroup();
     return drawn > 0;
 }
 
-void CellPainter::SubmitCell(const Affine& cell, std::size_t at, float opacity,
+const BoardCells::Look& CellPainter::LookFor(int number, BoardCells::State state,
+                                             float opacity) const {
+    const BoardCells& cells = *cells_;
+    const std::size_t slot = std::size_t(number) * kStates + std::size_t(state);
+    if (slot >= kCachedLooks) {
+        uncached_ = BoardCells::LookOf(state, cells.ColorOfNumber(number), opacity, cells.parts);
+        return uncached_;
+    }
+    if (looks_.size() <= slot) {
+        looks_.resize(slot + 1);
+        lookFrames_.resize(slot + 1, 0);
+    }
+    if (lookFrames_[slot] != frame_) {
+        looks_[slot] = BoardCells::LookOf(state, cells.ColorOfNumber(number), opacity, cells.parts);
+        lookFrames_[slot] = frame_;
+    }
+    return looks_[slot];
+}
+
+void CellPainter::SubmitCell(const Placed& at0, int x, int y, std::size_t at, float opacity,
                              const WorldView& view, DrawList& list, std::size_t& drawn) const {
     const BoardCells& cells = *cells_;
-    const BoardCells::Look look = cells.LookAt(at, opacity);
+    // Runs of one number in one state are the rule: their looks and digits are worked out once.
+    const int number = cells.Number(at);
+    const BoardCells::State state = cells.StateOf(at);
+    if (number != lastNumber_ || state != lastState_) {
+        lastLook_ = LookFor(number, state, opacity);
+        lastState_ = state;
+        if (number != lastNumber_) {
+            char digits[12];
+            const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+            number_.text.assign(digits, end);
+            lastNumber_ = number;
+        }
+    }
+    const BoardCells::Look& look = lastLook_;
     face_.color = look.face;
     face_.sortingOrder = std::int16_t(look.faceOrder);
-    drawn += face_.SubmitAt(cell * cells.parts.faceLocal, view, list);
+    drawn += face_.SubmitAt(Moved(at0.face, at0.holder, x, y), view, list);
     if (look.borderShown) {
         border_.color = look.border;
         border_.sortingOrder = std::int16_t(look.borderOrder);
-        drawn += border_.SubmitAt(cell * cells.parts.borderLocal, view, list);
+        drawn += border_.SubmitAt(Moved(at0.border, at0.holder, x, y), view, list);
     }
     if (!look.numberShown || look.ink.a <= 0) return;
-    char digits[12];
-    const auto end = std::to_chars(digits, digits + sizeof digits, cells.Number(at)).ptr;
-    number_.text.assign(digits, end);
     number_.color = look.ink;
     number_.bold = look.bold;
-    // A number something moves (the hint's pulse) is drawn where its object is.
+    // A number something moves (the hint's pulse) is drawn where its object is, and may be
+    // readable where the others are not.
     if (const GameObject* moved = cells.NumberObject(at))
         drawn += number_.SubmitAt(moved->WorldMatrix(), view, list);
-    else
-        drawn += number_.SubmitAt(cell * cells.parts.numberLocal, view, list);
+    else if (numbersReadable_)
+        drawn += number_.SubmitAt(Moved(at0.number, at0.holder, x, y), view, list);
 }
 
 }  // namespace tv

@@ -10,6 +10,8 @@
 // by column from the left, each from the bottom, placed where the painter was created among
 // other renderers.
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "board/BoardCells.h"
 #include "engine/world/Renderer.h"
@@ -35,13 +37,31 @@ public:
 
 private:
     void StampFields(DrawStamp& stamp) const override;
-    void SubmitCell(const Affine& cell, std::size_t at, float opacity, const WorldView& view,
-                    DrawList& list, std::size_t& drawn) const;
+    // The holder's matrix and each part's at cell (0, 0).
+    struct Placed {
+        Affine holder, face, border, number;
+    };
+    void SubmitCell(const Placed& at0, int x, int y, std::size_t at, float opacity,
+                    const WorldView& view, DrawList& list, std::size_t& drawn) const;
 
     const BoardCells* cells_ = nullptr;
     // Set up for each cell in turn; never attached, so never on the world's renderer list.
     mutable SpriteRenderer face_, border_;
     mutable TextMesh number_;
+    // The frame's looks of the last cell drawn (number_.text holds its digits).
+    mutable bool numbersReadable_ = false;
+    mutable int lastNumber_ = 0;
+    mutable BoardCells::State lastState_ = BoardCells::State::Unfilled;
+    mutable BoardCells::Look lastLook_;
+    // The looks of each number in each state, worked out once a frame (for the first few
+    // thousand numbers: a photo board's million colours would not fit the cache).
+    static constexpr std::size_t kStates = 5;
+    static constexpr std::size_t kCachedLooks = 4096 * kStates;
+    const BoardCells::Look& LookFor(int number, BoardCells::State state, float opacity) const;
+    mutable std::vector<BoardCells::Look> looks_;
+    mutable std::vector<std::uint32_t> lookFrames_;
+    mutable BoardCells::Look uncached_;
+    mutable std::uint32_t frame_ = 0;
 };
 
 }  // namespace tv
