@@ -28,6 +28,12 @@ CellPainter* BoardView::Layer() const {
     return h ? h->GetComponent<CellPainter>() : nullptr;
 }
 
+void BoardView::Prepare(GameObject* holder) {
+    if (!holder || holder->GetComponent<CellPainter>()) return;
+    if (!holder_.Get()) holder_ = holder;
+    holder->AddComponent<CellPainter>();
+}
+
 void BoardView::Build(GameObject* holder, int width, int height, const BoardCells* cells) {
     holder_ = holder;
     if (!holder) return;

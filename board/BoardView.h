@@ -34,6 +34,10 @@ public:
     // Sets up a width x height grid on `holder`, whose local unit square [x, x+1) x [y, y+1)
     // is cell (x, y), drawing `cells` (which must outlive the view or see Clear first).
     void Build(GameObject* holder, int width, int height, const BoardCells* cells);
+    // Puts the painter on `holder` ahead of the first board, drawing nothing yet. Components
+    // come from pools made on first use; the board's screen makes this one with the rest of
+    // its objects rather than in the middle of play.
+    void Prepare(GameObject* holder);
     void SetFace(int x, int y, Color face);
     void Clear();
 

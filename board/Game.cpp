@@ -43,6 +43,10 @@ void Game::Awake() {
 }
 
 void Game::Update() {
+    if (!prepared_) {
+        prepared_ = true;
+        view_.Prepare(PixelsHolder.Get());
+    }
     HandleInput();
     SyncView();
     StepCells();

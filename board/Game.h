@@ -159,6 +159,7 @@ private:
     ObjRef bareTemplate_;
     const GameObject* bareFrom_ = nullptr;  // the template bareTemplate_ was made from
     float lastOpacity_ = -1;
+    bool prepared_ = false;       // the view's painter is on the holder
     bool twoFingers_ = false;     // the current press became a two-finger gesture
     Vec2 dragFrom_;               // the pointer in the last frame a press was watched
     Ref<Pixel> painted_;          // the cell the drag painted or marked last

@@ -283,7 +283,9 @@ TEST_P(BoardReference, FacesNumbersAndThePictureFollowSelectionMarksAndFills) {
     // Holes show nothing in the picture.
     for (int y = 0; y < c.height; y += std::max(1, c.height / 13))
         for (int x = 0; x < c.width; x += std::max(1, c.width / 13))
-            if (numberAt(x, y) == 0) EXPECT_EQ(shown.GetPixel(x, y).a, 0) << x << "," << y;
+            if (numberAt(x, y) == 0) {
+                EXPECT_EQ(shown.GetPixel(x, y).a, 0) << x << "," << y;
+            }
 }
 
 const PictureCase kPictures[] = {
