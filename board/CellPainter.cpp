@@ -71,6 +71,8 @@ bool CellPainter::Submit(const WorldView& view, DrawList& list) const {
                          float(TextMesh::kMinPixelSize);
     lastNumber_ = 0;
     ++frame_;
+    // The looks table may grow (and move) during the frame; the last look is found again.
+    lastLook_ = nullptr;
     std::size_t drawn = 0;
     list.BeginGroup(Serial());
     const std::size_t height = std::size_t(cells.Height());
@@ -110,16 +112,11 @@ void CellPainter::SubmitCell(const Placed& at0, int x, int y, std::size_t at, fl
     const int number = cells.Number(at);
     const BoardCells::State state = cells.StateOf(at);
     if (number != lastNumber_ || state != lastState_) {
-        lastLook_ = LookFor(number, state, opacity);
+        lastLook_ = &LookFor(number, state, opacity);
         lastState_ = state;
-        if (number != lastNumber_) {
-            char digits[12];
-            const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-            number_.text.assign(digits, end);
-            lastNumber_ = number;
-        }
+        lastNumber_ = number;
     }
-    const BoardCells::Look& look = lastLook_;
+    const BoardCells::Look& look = *lastLook_;
     face_.color = look.face;
     face_.sortingOrder = std::int16_t(look.faceOrder);
     drawn += face_.SubmitAt(Moved(at0.face, at0.holder, x, y), view, list);
@@ -129,13 +126,21 @@ void CellPainter::SubmitCell(const Placed& at0, int x, int y, std::size_t at, fl
         drawn += border_.SubmitAt(Moved(at0.border, at0.holder, x, y), view, list);
     }
     if (!look.numberShown || look.ink.a <= 0) return;
+    const GameObject* moved = cells.NumberObject(at);
+    if (!moved && !numbersReadable_) return;
+    if (number != textNumber_) {
+        char digits[12];
+        const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+        number_.text.assign(digits, end);
+        textNumber_ = number;
+    }
     number_.color = look.ink;
     number_.bold = look.bold;
     // A number something moves (the hint's pulse) is drawn where its object is, and may be
     // readable where the others are not.
-    if (const GameObject* moved = cells.NumberObject(at))
+    if (moved)
         drawn += number_.SubmitAt(moved->WorldMatrix(), view, list);
-    else if (numbersReadable_)
+    else
         drawn += number_.SubmitAt(Moved(at0.number, at0.holder, x, y), view, list);
 }
 

@@ -48,11 +48,12 @@ private:
     // Set up for each cell in turn; never attached, so never on the world's renderer list.
     mutable SpriteRenderer face_, border_;
     mutable TextMesh number_;
-    // The frame's looks of the last cell drawn (number_.text holds its digits).
+    // The frame's looks of the last cell drawn.
     mutable bool numbersReadable_ = false;
     mutable int lastNumber_ = 0;
     mutable BoardCells::State lastState_ = BoardCells::State::Unfilled;
-    mutable BoardCells::Look lastLook_;
+    mutable const BoardCells::Look* lastLook_ = nullptr;
+    mutable int textNumber_ = 0;  // whose digits number_.text holds
     // The looks of each number in each state, worked out once a frame (for the first few
     // thousand numbers: a photo board's million colours would not fit the cache).
     static constexpr std::size_t kStates = 5;
