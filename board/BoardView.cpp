@@ -1,11 +1,12 @@
 #include "board/BoardView.h"
 
+#include "board/CellPainter.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/World.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DynamicPicture.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/world/TileLayer.h"
 
 namespace tv {
 
@@ -22,18 +23,25 @@ BoardView::~BoardView() {
         if (auto* r = o->GetComponent<SpriteRenderer>()) r->sprite = nullptr;
 }
 
-TileLayer* BoardView::Layer() const {
+CellPainter* BoardView::Layer() const {
     GameObject* h = holder_.Get();
-    return h ? h->GetComponent<TileLayer>() : nullptr;
+    return h ? h->GetComponent<CellPainter>() : nullptr;
 }
 
-void BoardView::Build(GameObject* holder, int width, int height) {
+void BoardView::Prepare(GameObject* holder) {
+    if (!holder || holder->GetComponent<CellPainter>()) return;
+    if (!holder_.Get()) holder_ = holder;
+    holder->AddComponent<CellPainter>();
+}
+
+void BoardView::Build(GameObject* holder, int width, int height, const BoardCells* cells) {
     holder_ = holder;
     if (!holder) return;
-    TileLayer* layer = holder->GetComponent<TileLayer>();
-    if (!layer) layer = holder->AddComponent<TileLayer>();
-    layer->Resize(width, height);
-    layer->SetEnabled(true);
+    CellPainter* painter = holder->GetComponent<CellPainter>();
+    if (!painter) painter = holder->AddComponent<CellPainter>();
+    painter->SetCells(cells);
+    painter->SetEnabled(true);
+    Redraw::Mark();
 
     picture_ = std::make_unique<DynamicPicture>(width, height);
     GameObject* obj = pictureObject_.Get();
@@ -52,16 +60,13 @@ void BoardView::Build(GameObject* holder, int width, int height) {
     HidePicture();
 }
 
-void BoardView::AddCell(int x, int y, GameObject* cell) {
-    if (TileLayer* layer = Layer()) layer->SetCell(x, y, cell);
-}
-
 void BoardView::SetFace(int x, int y, Color face) {
     if (picture_) picture_->SetPixel(x, y, face);
 }
 
 void BoardView::Clear() {
     HidePicture();
+    if (CellPainter* painter = Layer()) painter->SetCells(nullptr);
     if (GameObject* o = pictureObject_.Get())
         if (auto* r = o->GetComponent<SpriteRenderer>()) r->sprite = nullptr;
     picture_.reset();
@@ -71,7 +76,7 @@ void BoardView::HidePicture() {
     pictureShown_ = false;
     if (GameObject* o = pictureObject_.Get())
         if (auto* r = o->GetComponent<SpriteRenderer>()) r->SetEnabled(false);
-    if (TileLayer* layer = Layer()) layer->SetEnabled(true);
+    if (CellPainter* layer = Layer()) layer->SetEnabled(true);
 }
 
 void BoardView::Sync(const Camera& camera) {
@@ -87,7 +92,7 @@ void BoardView::Sync(const Camera& camera) {
     pictureShown_ = true;
     if (GameObject* o = pictureObject_.Get())
         if (auto* r = o->GetComponent<SpriteRenderer>()) r->SetEnabled(true);
-    if (TileLayer* layer = Layer()) layer->SetEnabled(false);
+    if (CellPainter* layer = Layer()) layer->SetEnabled(false);
 }
 
 }  // namespace tv

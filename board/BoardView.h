@@ -1,6 +1,6 @@
 #pragma once
-// How the board gets drawn. Its cells sit in a TileLayer on the cell holder, so the world's
-// draw pass only visits the cells the camera sees; when the camera is so far out that a cell
+// How the board gets drawn. A CellPainter on the cell holder draws the cells from the board's
+// arrays, only those the camera sees; when the camera is so far out that a cell
 // covers fewer than kPictureBelowPixels screen pixels, the layer is switched off and one
 // picture of the board (one texel per cell, the cells' face colours, kept up to date as faces
 // change) is drawn instead. At that size numbers are too small to be drawn at all and borders
@@ -14,11 +14,12 @@
 
 namespace tv {
 
+class BoardCells;
 class Camera;
+class CellPainter;
 class DynamicPicture;
 class GameObject;
 class SpriteRenderer;
-class TileLayer;
 
 class BoardView {
 public:
@@ -31,9 +32,12 @@ public:
     ~BoardView();
 
     // Sets up a width x height grid on `holder`, whose local unit square [x, x+1) x [y, y+1)
-    // is cell (x, y).
-    void Build(GameObject* holder, int width, int height);
-    void AddCell(int x, int y, GameObject* cell);
+    // is cell (x, y), drawing `cells` (which must outlive the view or see Clear first).
+    void Build(GameObject* holder, int width, int height, const BoardCells* cells);
+    // Puts the painter on `holder` ahead of the first board, drawing nothing yet. Components
+    // come from pools made on first use; the board's screen makes this one with the rest of
+    // its objects rather than in the middle of play.
+    void Prepare(GameObject* holder);
     void SetFace(int x, int y, Color face);
     void Clear();
 
@@ -41,7 +45,7 @@ public:
     void Sync(const Camera& camera);
     bool ShowsPicture() const { return pictureShown_; }
     const DynamicPicture* Picture() const { return picture_.get(); }
-    TileLayer* Layer() const;
+    CellPainter* Layer() const;
 
 private:
     void HidePicture();

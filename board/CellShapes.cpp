@@ -46,11 +46,10 @@ void ShowEveryCell(const Game& game) {
         for (GameObject* cell : holder->Children()) cell->SetActive(true);
 }
 
-// Swaps sprites on the cells in place: a 512 x 512 board keeps its cells and draws them
-// from the same batch, only with the new picture.
-void ReshapeCells(const Game& game, const Sprite* face, const Sprite* border) {
-    for (const Ref<Pixel>& ref : game.Pixels)
-        if (Pixel* cell = ref.Get()) cell->changePixelShapeInGameplay(face, border);
+// Swaps the sprites every cell is drawn with: the board keeps its cells and draws them from
+// the same batch, only with the new picture.
+void ReshapeCells(Game& game, const Sprite* face, const Sprite* border) {
+    game.SetCellShape(face, border);
 }
 
 }  // namespace

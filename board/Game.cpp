@@ -10,12 +10,12 @@
 #include "board/PlayState.h"
 #include "board/ShapeControls.h"
 #include "common/LevelKeys.h"
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Tweens.h"
 #include "engine/world/Camera.h"
 #include "engine/world/SpriteRenderer.h"
 #include "engine/world/TextMesh.h"
-#include "engine/world/TileLayer.h"
 #include "platform/Prefs.h"
 
 // Sections: lifecycle; construction; cells' notices; per-frame step. The palette is in
@@ -43,6 +43,10 @@ void Game::Awake() {
 }
 
 void Game::Update() {
+    if (!prepared_) {
+        prepared_ = true;
+        view_.Prepare(PixelsHolder.Get());
+    }
     HandleInput();
     SyncView();
     StepCells();
@@ -91,6 +95,78 @@ std::vector<int> Game::NumberPixels() {
     return numbers;
 }
 
+void Game::ReadCellParts(const GameObject& tpl) {
+    static const uint32_t kBackground = NameTable::Intern("Background");
+    static const uint32_t kBorder = NameTable::Intern("Border");
+    static const uint32_t kText = NameTable::Intern("Text");
+    BoardCells::Parts& parts = cells_.parts;
+    parts = {};
+    parts.root = Affine::Make({0, 0, 0}, tpl.LocalRotation(), tpl.LocalScale());
+    auto local = [&](const GameObject& part) {
+        return parts.root *
+               Affine::Make(part.LocalPosition(), part.LocalRotation(), part.LocalScale());
+    };
+    bool face = false, border = false, text = false;
+    for (const GameObject* c : tpl.Children()) {
+        const uint32_t id = c->NameId();
+        if (id == kBackground && !face) {
+            face = true;
+            parts.faceLocal = local(*c);
+            if (const auto* r = c->GetComponent<SpriteRenderer>()) {
+                parts.face = r->sprite;
+                parts.faceOrder = r->sortingOrder;
+            }
+        } else if (id == kBorder && !border) {
+            border = true;
+            parts.borderLocal = local(*c);
+            if (const auto* r = c->GetComponent<SpriteRenderer>()) {
+                parts.border = r->sprite;
+                parts.borderOrder = r->sortingOrder;
+            }
+        } else if (id == kText && !text) {
+            text = true;
+            parts.numberLocal = parts.numberHome = local(*c);
+            if (const auto* t = c->GetComponent<TextMesh>()) {
+                parts.ink = t->color.WithAlpha(1);
+                parts.numberSize = parts.numberHomeSize = t->characterSize;
+                parts.anchor = t->anchor;
+                parts.numberOrder = t->sortingOrder;
+            }
+        }
+    }
+}
+
+GameObject* Game::BareCellTemplate(GameObject* tpl) {
+    if (GameObject* bare = bareTemplate_.Get(); bare && bareFrom_ == tpl) return bare;
+    if (GameObject* old = bareTemplate_.Get()) old->GetWorld().Destroy(old);
+    World& world = tpl->GetWorld();
+    // Beside the template, inactive, so it is neither a cell nor ever started.
+    GameObject* bare = world.Create(tpl->Name(), tpl->Parent());
+    bare->SetActive(false);
+    bare->SetLocalRotation(tpl->LocalRotation());
+    bare->SetLocalScale(tpl->LocalScale());
+    bare->AddComponent<Pixel>();
+    bareTemplate_ = bare;
+    bareFrom_ = tpl;
+    return bare;
+}
+
+void Game::SetCellShape(const Sprite* face, const Sprite* border) {
+    BoardCells::Parts& parts = cells_.parts;
+    Redraw::Mark();
+    if (face) parts.face = face;
+    if (border) parts.border = border;
+    // A narrow face (the triangle) has less room about the cell's middle than the square.
+    if (const ShapeControls::NumberPlace* place = ShapeControls::NumberPlaceFor(face)) {
+        const Vec2 scale = parts.numberHome.Scale();
+        parts.numberLocal =
+            parts.root * Affine::Make({place->at.x, place->at.y, 0},
+                                      (parts.root.Inverse() * parts.numberHome).RotationDeg(),
+                                      {scale.x, scale.y, 1});
+        parts.numberSize = place->size;
+    }
+}
+
 void Game::CreatePixelMap() {
     GameObject* holder = PixelsHolder.Get();
     GameObject* tpl = PixelTemplate.Get();
@@ -99,9 +175,7 @@ void Game::CreatePixelMap() {
     height = Texture.Height();
     Pixels.assign(size_t(width) * size_t(height), Ref<Pixel>());
     cellGrid_.assign(Pixels.size(), nullptr);
-    stepped_ = {};
     holder->ReserveChildren(holder->ChildCount() + Pixels.size());
-    view_.Build(holder, width, height);
 
     const ShapeControls* shapes = ShapeControls::Current();
     const std::string level = PlayState::Level();
@@ -123,25 +197,30 @@ void Game::CreatePixelMap() {
             groupOf[size_t(n)]->reserve(groupSizes[size_t(n)]);
         }
     }
+    cells_.Reset(width, height, colorOf);
+    ReadCellParts(*tpl);
+    if (shapeFace || shapeBorder) SetCellShape(shapeFace, shapeBorder);
+    view_.Build(holder, width, height, &cells_);
 
+    GameObject* bare = BareCellTemplate(tpl);
     World& world = holder->GetWorld();
-    world.ReserveCopies(tpl,
+    world.ReserveCopies(bare,
                         numbers.size() - size_t(std::count(numbers.begin(), numbers.end(), 0)));
     const uint32_t levelNameId = NameTable::Intern(level);
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) {
-            const int number = numbers[size_t(x) * size_t(height) + size_t(y)];
+            const size_t at = size_t(x) * size_t(height) + size_t(y);
+            const int number = numbers[at];
             if (number == 0) continue;
-            GameObject* cellObj = world.Instantiate(tpl, holder, {float(x), float(y), 0});
-            cellObj->SetActive(true);
+            cells_.Place(at, number);
+            GameObject* cellObj = world.Instantiate(bare, holder, {float(x), float(y), 0});
             Pixel* cell = cellObj->GetComponent<Pixel>();
             if (!cell) continue;
             cell->SetBoardPlace(x, y, levelNameId);
-            cellGrid_[size_t(x) * size_t(height) + size_t(y)] = cell;
+            cellGrid_[at] = cell;
+            cellObj->SetActive(true);
             cell->SetData(colorOf[size_t(number)], number);
             groupOf[size_t(number)]->emplace_back(cell);
-            if (shapeFace || shapeBorder) cell->changePixelShapeInGameplay(shapeFace, shapeBorder);
-            view_.AddCell(x, y, cellObj);
         }
     }
     FillPixelsFromGrid();
@@ -206,10 +285,9 @@ void Game::DestroyBoard() {
     }
     Pixels.clear();
     cellGrid_.clear();
-    stepped_ = {};
-    needsStep_.clear();
     width = height = 0;
     view_.Clear();
+    cells_.Clear();
 }
 
 Pixel* Game::PixelAt(int x, int y) const {
@@ -244,20 +322,17 @@ int Game::GridIndex(const Pixel& cell) const {
 }
 
 void Game::CellFaceChanged(const Pixel& cell, Color face) {
-    if (GridIndex(cell) < 0) return;
-    const GameObject* o = cell.gameObject();
-    view_.SetFace(cell.BoardX(), cell.BoardY(),
-                  o && o->ActiveInHierarchy() ? face : Color::Clear());
+    const int at = GridIndex(cell);
+    if (at < 0) return;
+    view_.SetFace(cell.BoardX(), cell.BoardY(), cells_.Hidden(size_t(at)) ? Color::Clear() : face);
 }
 
 void Game::CellShown(const Pixel& cell, bool shown) {
-    if (GridIndex(cell) < 0) return;
-    const SpriteRenderer* face = cell.Background.Get();
-    view_.SetFace(cell.BoardX(), cell.BoardY(), shown && face ? face->color : Color::Clear());
-}
-
-void Game::CellNeedsStep(const Pixel& cell) {
-    if (const int at = GridIndex(cell); at >= 0) needsStep_.push_back(at);
+    const int at = GridIndex(cell);
+    if (at < 0) return;
+    Redraw::Mark();
+    cells_.SetHidden(size_t(at), !shown);
+    view_.SetFace(cell.BoardX(), cell.BoardY(), shown ? cell.FaceColor() : Color::Clear());
 }
 
 bool Game::WorthPrefetching() const {
@@ -278,6 +353,9 @@ void Game::ForgetCell(const Pixel& cell) {
     const int at = GridIndex(cell);
     if (at < 0) return;
     cellGrid_[size_t(at)] = nullptr;
+    // The arrays lose the cell with its object: nothing is drawn there any more.
+    cells_.Place(size_t(at), 0);
+    cells_.SetNumberObject(size_t(at), nullptr);
     view_.SetFace(cell.BoardX(), cell.BoardY(), Color::Clear());
 }
 
@@ -296,67 +374,33 @@ void Game::CellFilled() {
 }
 
 void Game::StopHintPulses(const char* animation) {
-    for (Pixel* cell : cellGrid_) {
-        if (!cell) continue;
-        TextMesh* text = cell->Text.Get();
-        if (!text || !Tweens::Has(text->gameObject(), animation)) continue;
-        Tweens::Remove(text->gameObject(), animation);
-        cell->gameObject()->SetLocalScale({1, 1, 1});
-        cell->gameObject()->SetLocalRotation(0);
+    // Only the cells the hint gave a number object can be pulsing; the object goes with its
+    // pulse, and the number is drawn at its place again.
+    std::vector<std::pair<size_t, GameObject*>> numbers;
+    for (const auto& [at, ref] : cells_.NumberObjects())
+        if (GameObject* number = ref.Get()) numbers.emplace_back(at, number);
+    for (const auto& [at, number] : numbers) {
+        if (!Tweens::Has(number, animation)) continue;
+        Tweens::Remove(number, animation);
+        Redraw::Mark();
+        cells_.SetNumberObject(at, nullptr);
+        number->GetWorld().Destroy(number);
     }
 }
 
 // --- per-frame step
 
 void Game::StepCells() {
+    // The looks follow the camera's text opacity when drawn; a new opacity is a new frame.
     const float opacity = PanZoom::Instance ? PanZoom::Instance->TextOpacity : 0;
-    if (Input::GetKeyDown(Key::F)) {
-        // Every cell fills itself, in creation order; fills queue their next step themselves.
-        needsStep_.clear();
+    if (opacity != lastOpacity_) {
+        lastOpacity_ = opacity;
+        Redraw::Mark();
+    }
+    // Every cell fills itself, in creation order.
+    if (Input::GetKeyDown(Key::F))
         for (Pixel* cell : cellGrid_)
-            if (cell) cell->FrameStep(opacity, true);
-        stepped_ = {};
-    }
-    if (!needsStep_.empty()) {
-        stepScratch_.swap(needsStep_);
-        for (int at : stepScratch_)
-            if (size_t(at) < cellGrid_.size())
-                if (Pixel* cell = cellGrid_[size_t(at)]) cell->FrameStep(opacity, false);
-        stepScratch_.clear();
-        // A new board or F queues every cell once; that list is not kept for the odd cell.
-        if (stepScratch_.capacity() > kKeptStepList) stepScratch_ = {};
-        if (needsStep_.capacity() > kKeptStepList && needsStep_.empty()) needsStep_ = {};
-    }
-    StepCellsInView(opacity);
-}
-
-void Game::StepCellsInView(float opacity) {
-    Camera* cam = camera.Get();
-    TileLayer* layer = view_.Layer();
-    StepRange range;
-    // Drawn as one picture, no number or border shows: nothing to bring up to date.
-    if (cam && layer && !view_.ShowsPicture())
-        range.valid =
-            layer->CellRange(cam->VisibleWorldRect(), range.x0, range.y0, range.x1, range.y1);
-    // The layer keeps its old size while a left board's cells are going: the grid is the bound.
-    range.x1 = std::min(range.x1, width - 1);
-    range.y1 = std::min(range.y1, height - 1);
-    range.valid = range.valid && !cellGrid_.empty() && range.x0 <= range.x1 && range.y0 <= range.y1;
-    if (!range.valid || (range == stepped_ && opacity == lastOpacity_)) return;
-    // The layer may still describe a board that was just emptied: step only cells that exist.
-    if (width <= 0 || height <= 0 || cellGrid_.size() != size_t(width) * size_t(height)) return;
-    range.x0 = std::max(range.x0, 0);
-    range.y0 = std::max(range.y0, 0);
-    range.x1 = std::min(range.x1, width - 1);
-    range.y1 = std::min(range.y1, height - 1);
-    stepped_ = range;
-    lastOpacity_ = opacity;
-    // Column by column, the order the cells were made in and so lie in memory.
-    for (int x = range.x0; x <= range.x1; ++x) {
-        Pixel* const* column = cellGrid_.data() + size_t(x) * size_t(height);
-        for (int y = range.y0; y <= range.y1; ++y)
-            if (Pixel* cell = column[y]) cell->FrameStep(opacity, false);
-    }
+            if (cell) cell->Fill();
 }
 
 }  // namespace tv

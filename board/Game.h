@@ -2,18 +2,17 @@
 // The board: turns a level picture into numbered cells and palette entries, keeps the
 // selection and runs the painting gestures. One per main screen (Game::Instance).
 //
-// Every frame it also runs the cells' own step (cells leave the engine's update list): the
-// frame in which F goes down steps every cell; otherwise the step reaches the cells whose
-// looks were rewritten since the last frame, and the cells in the camera's view whenever the
-// zoom or the view changed. A cell outside the view takes the current opacity when it comes
-// into view, and none is stepped while the board is drawn as one picture (no number or
-// border shows then), so zooming a 512 x 512 board costs what its visible cells cost.
+// The cells' looks are the board's arrays (BoardCells), drawn by the holder's CellPainter:
+// each cell object holds only its `Pixel`, made from a copy of the template "Pixel" without
+// its parts, whose face, border and number sprites, inks and places the arrays take once a
+// board. Cells leave the engine's update list; the frame in which F goes down fills every cell.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "board/BoardCells.h"
 #include "board/BoardView.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SingletonBehaviour.h"
@@ -24,6 +23,7 @@ namespace tv {
 class Camera;
 class ColorSwatch;
 class Pixel;
+struct Sprite;
 class ScrollRect;
 
 class Game : public SingletonBehaviour<Game> {
@@ -91,7 +91,6 @@ public:
     // --- what cells tell the board
     void CellFaceChanged(const Pixel& cell, Color face);
     void CellShown(const Pixel& cell, bool shown);
-    void CellNeedsStep(const Pixel& cell);
     // A cell's first frame is about to read its stored value; the cells made after it follow in
     // the same frame, so the reads of those a little ahead are started now (a hint only).
     void CellStarting(const Pixel& cell);
@@ -100,6 +99,15 @@ public:
     void CellFilled();
     // Ends the hint's pulse on every cell's number.
     void StopHintPulses(const char* animation);
+
+    // The cells' looks, [x * height + y]; CellSlot is a cell's index there, -1 when it is not
+    // (or no longer) on this board.
+    BoardCells& Cells() { return cells_; }
+    const BoardCells& Cells() const { return cells_; }
+    int CellSlot(const Pixel& cell) const { return GridIndex(cell); }
+    // New face and border sprites for every cell (null leaves that part as it is); the number
+    // moves to the face's place for it (ShapeControls::NumberPlaceFor).
+    void SetCellShape(const Sprite* face, const Sprite* border);
 
     const BoardView& View() const { return view_; }
     // Picks between cells and picture for the camera as it is now. The camera calls it when
@@ -110,12 +118,6 @@ public:
     void Update() override;
 
 private:
-    struct StepRange {
-        bool valid = false;
-        int x0 = 0, y0 = 0, x1 = -1, y1 = -1;
-        bool operator==(const StepRange&) const = default;
-    };
-
     // How far ahead of a cell reading its stored value the next cells' index slots and records
     // are asked for (PreferenceStore::Prefetch): far enough to cover a miss to memory, near
     // enough that the lines are still in the cache when the read comes.
@@ -124,19 +126,18 @@ private:
     // A smaller board's keys stay in the caches from one read to the next (a 64 x 64 board's
     // are 140 KB), and the hints would only cost the time to make them.
     static constexpr size_t kPrefetchFromCells = size_t{1} << 16;
-    // Cells' step lists longer than this give their memory back once stepped.
-    static constexpr size_t kKeptStepList = 4096;
 
     // The number of every pixel, [x * height + y], 0 where transparent; fills Colors.
     std::vector<int> NumberPixels();
     void FillPixelsFromGrid();
     // Whether the board and the store are both big enough for the hints to pay.
     bool WorthPrefetching() const;
-    // The hints of CellStarting for cells[i + kSlotLead] and cells[i + kRecordLead].
-    static void PrefetchAhead(const std::vector<Ref<Pixel>>& cells, size_t i);
     void HandleInput();
     void StepCells();
-    void StepCellsInView(float opacity);
+    // The template's parts as every cell of this board shows them.
+    void ReadCellParts(const GameObject& tpl);
+    // The template without its parts (a cell object holds only its Pixel), made once.
+    GameObject* BareCellTemplate(GameObject* tpl);
     Pixel* CellUnder(const Camera& cam, Vec2 screen) const;
     static bool AboveStrip(const Camera& cam, Vec2 screen);
     // The selected number fills a cell of its own and marks any other (an armed power acts).
@@ -154,13 +155,14 @@ private:
     // [x * height + y]: a column at a time, the order cells are made in; null in holes and
     // once a cell is destroyed.
     std::vector<Pixel*> cellGrid_;
-    std::vector<int> needsStep_;  // indices in cellGrid_
-    std::vector<int> stepScratch_;
+    BoardCells cells_;
+    ObjRef bareTemplate_;
+    const GameObject* bareFrom_ = nullptr;  // the template bareTemplate_ was made from
     float lastOpacity_ = -1;
+    bool prepared_ = false;       // the view's painter is on the holder
     bool twoFingers_ = false;     // the current press became a two-finger gesture
     Vec2 dragFrom_;               // the pointer in the last frame a press was watched
     Ref<Pixel> painted_;          // the cell the drag painted or marked last
-    StepRange stepped_;           // the cells the last in-view step covered
     unsigned layoutFrame_ = ~0u;  // frame of the strip scroll's last layout refresh
     unsigned stripScroll_ = 0;    // the latest strip glide (or jump)
     BoardView view_;

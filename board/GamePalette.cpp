@@ -61,16 +61,8 @@ bool Game::CheckIfSelectedComplete() const {
     return true;
 }
 
-void Game::PrefetchAhead(const std::vector<Ref<Pixel>>& cells, size_t i) {
-    if (i + kSlotLead < cells.size())
-        if (const Pixel* ahead = cells[i + kSlotLead].Get()) ahead->PrefetchStoredValue(false);
-    if (i + kRecordLead < cells.size())
-        if (const Pixel* ahead = cells[i + kRecordLead].Get()) ahead->PrefetchStoredValue(true);
-}
-
 void Game::checkSwatches() {
     GameObject* holder = ColorButtonsHolder.Get();
-    const bool prefetch = WorthPrefetching();
     for (int k = 1; k <= allSwatchID; ++k) {
         GameObject* entryObj = holder ? holder->GetChild(size_t(k - 1)) : nullptr;
         ColorSwatch* entry = entryObj ? entryObj->GetComponent<ColorSwatch>() : nullptr;
@@ -88,11 +80,9 @@ void Game::checkSwatches() {
         entry->PixelsCount = int(group.size());
         for (const Ref<Pixel>& p : group)
             if (Pixel* cell = p.Get()) cell->myColorSwatch = entry;
-        // Each cell reads its stored value: the reads of the cells a little ahead start first.
-        for (size_t i = 0; i < group.size(); ++i) {
-            if (prefetch) PrefetchAhead(group, i);
-            if (Pixel* cell = group[i].Get()) cell->checkFilledPixelsCount();
-        }
+        // What each cell's first frame read of its key counts; no key is read again.
+        for (const Ref<Pixel>& p : group)
+            if (Pixel* cell = p.Get()) cell->checkFilledPixelsCount();
     }
     if (ScreenFader* fader = ScreenFader::Current()) fader->HideFade();
 }

@@ -6,6 +6,7 @@
 
 #include "board/ColorSwatch.h"
 #include "board/Game.h"
+#include "board/PanZoom.h"
 #include "board/PlayState.h"
 #include "board/PowerUps.h"
 #include "board/ShapeControls.h"
@@ -14,10 +15,8 @@
 #include "common/SoundFX.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Redraw.h"
-#include "engine/ui/Tweens.h"
+#include "engine/core/World.h"
 #include "engine/world/ParticleBurst.h"
-#include "engine/world/SpriteRenderer.h"
-#include "engine/world/TextMesh.h"
 #include "platform/Prefs.h"
 
 namespace tv {
@@ -33,59 +32,104 @@ void AppendInt(std::string& s, int v) {
     s.append(buf, end);
 }
 
-std::string NumberText(int id) {
+std::string Digits(int id) {
     return std::to_string(id);
 }
 
 }  // namespace
 
-Color Pixel::GrayLook(Color c) {
-    const float v = 0.85f + 0.15f * Gray(c);
-    return {v, v, v, 1};
+BoardCells* Pixel::Cells(std::size_t& at) const {
+    Game* game = Game::Instance;
+    const int slot = game ? game->CellSlot(*this) : -1;
+    if (slot < 0) return nullptr;
+    at = std::size_t(slot);
+    return &game->Cells();
 }
 
-void Pixel::FindParts() {
-    // By interned name, in one pass: every cell of a big board runs this twice.
-    static const uint32_t kBackground = NameTable::Intern("Background");
-    static const uint32_t kBorder = NameTable::Intern("Border");
-    static const uint32_t kText = NameTable::Intern("Text");
-    GameObject *face = nullptr, *border = nullptr, *text = nullptr;
-    for (GameObject* c : gameObject()->Children()) {
-        const uint32_t id = c->NameId();
-        if (id == kBackground && !face)
-            face = c;
-        else if (id == kBorder && !border)
-            border = c;
-        else if (id == kText && !text)
-            text = c;
-    }
-    if (face) Background = face->GetComponent<SpriteRenderer>();
-    if (border) Border = border->GetComponent<SpriteRenderer>();
-    if (text) Text = text->GetComponent<TextMesh>();
+BoardCells::State Pixel::State() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    return cells ? cells->StateOf(at) : BoardCells::State::Unfilled;
 }
 
-void Pixel::Awake() {
-    FindParts();
-    if (const TextMesh* t = Text.Get()) {
-        const float rgb[3] = {t->color.r, t->color.g, t->color.b};
-        for (int i = 0; i < 3; ++i) ink_[i] = std::uint8_t(std::lround(rgb[i] * 255));
-    }
+BoardCells::Look Pixel::Shown() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    static const BoardCells::Parts kNoParts;
+    const float opacity = PanZoom::Instance ? PanZoom::Instance->TextOpacity : 0;
+    return BoardCells::LookOf(State(), PixelColor, opacity, cells ? cells->parts : kNoParts);
 }
 
-void Pixel::InkNumber(bool highlighted) {
-    TextMesh* t = Text.Get();
-    if (!t) return;
-    const Color ink = highlighted ? kSelectedNumber : Color::FromBytes(ink_[0], ink_[1], ink_[2]);
-    t->color = ink.WithAlpha(t->color.a);
-    t->bold = highlighted;
+std::string Pixel::NumberText() const {
+    return Shown().numberShown ? Digits(id_) : std::string();
+}
+
+const Sprite* Pixel::FaceSprite() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    return cells ? cells->parts.face : nullptr;
+}
+
+const Sprite* Pixel::BorderSprite() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    return cells ? cells->parts.border : nullptr;
+}
+
+Vec3 Pixel::FaceCentre() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    const GameObject* o = gameObject();
+    if (!o) return {};
+    const Affine m = cells ? o->WorldMatrix() * cells->parts.faceLocal : o->WorldMatrix();
+    return {m.tx, m.ty, m.tz};
+}
+
+Vec3 Pixel::NumberPosition() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    const GameObject* o = gameObject();
+    if (!o) return {};
+    if (const GameObject* moved = cells ? cells->NumberObject(at) : nullptr)
+        return moved->Position();
+    const Affine m = cells ? o->WorldMatrix() * cells->parts.numberLocal : o->WorldMatrix();
+    return {m.tx, m.ty, m.tz};
+}
+
+float Pixel::NumberSize() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    return cells ? cells->parts.numberSize : 0;
+}
+
+GameObject* Pixel::NumberObject() {
+    std::size_t at = 0;
+    BoardCells* cells = Cells(at);
+    if (!cells) return nullptr;
+    if (GameObject* made = cells->NumberObject(at)) return made;
+    // Placed as the template placed its number, the root's own turn and scale left out (the
+    // cell object carries those).
+    const Affine& m = cells->parts.numberLocal;
+    const Affine& root = cells->parts.root;
+    const Affine place = root.Inverse() * m;
+    GameObject* number = gameObject()->GetWorld().Create("Text", gameObject());
+    number->SetLocalPosition({place.tx, place.ty, 0});
+    const Vec2 scale = place.Scale();
+    number->SetLocalScale({scale.x, scale.y, 1});
+    number->SetLocalRotation(place.RotationDeg());
+    cells->SetNumberObject(at, number);
+    return number;
 }
 
 void Pixel::Start() {
     Game::Call(&Game::CellStarting, *this);
-    FindParts();
-    // A cell stored as filled comes back filled, quietly: no effect, no sound. The palette
-    // entry is not set yet, so the palette check counts it later.
-    if (LevelKeys::IsDone(KeyView())) Fill();
+    // A cell stored as filled comes back filled, quietly: no effect, no sound, and its key
+    // (already "filled") is not written again. The palette entry is not set yet, so the
+    // palette check counts it later.
+    if (!LevelKeys::IsDone(KeyView())) return;
+    std::size_t at = 0;
+    if (BoardCells* cells = Cells(at)) cells->SetStoredDone(at, true);
+    FillCell(nullptr, false);
 }
 
 void Pixel::OnEnable() {
@@ -130,51 +174,52 @@ void Pixel::PrefetchStoredValue(bool record) const {
     if (!key.empty()) Prefs::Prefetch(key, record);
 }
 
-void Pixel::SetFace(Color c) {
-    SpriteRenderer* face = Background.Get();
-    if (!face) return;
-    // The board's TileLayer owns this cell's renderers, so their fields are not watched.
+void Pixel::SetState(BoardCells::State s) {
+    std::size_t at = 0;
+    BoardCells* cells = Cells(at);
+    if (!cells) return;
+    // The board draws its cells from the arrays, which no renderer watches.
     Redraw::Mark();
-    face->color = c;
-    markedWrong_ = false;
-    Game::Call(&Game::CellFaceChanged, *this, c);
-}
-
-void Pixel::NeedsStep() {
-    appliedOpacity_ = -1;
-    Game::Call(&Game::CellNeedsStep, *this);
+    cells->SetState(at, s);
+    Game::Call(&Game::CellFaceChanged, *this,
+               BoardCells::LookOf(s, PixelColor, 0, cells->parts).face);
 }
 
 bool Pixel::IsFilledIn() const {
-    const SpriteRenderer* face = Background.Get();
-    return face && !markedWrong_ && Color::DistanceSq(face->color, PixelColor) < 1e-10;
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    if (!cells) return false;
+    switch (cells->StateOf(at)) {
+        case BoardCells::State::Filled:
+            return true;
+        // A cell whose own colour is the wrong mark's light red would otherwise read as filled
+        // once marked, and its level could no longer be finished.
+        case BoardCells::State::Wrong:
+            return false;
+        default:
+            return FaceMatches(FaceColor(), PixelColor);
+    }
 }
 
 void Pixel::SetData(Color color, int colorID) {
     PixelColor = color;
     id_ = colorID;
-    Redraw::Mark();
-    if (SpriteRenderer* b = Border.Get()) b->color = Color::Black();
-    if (TextMesh* t = Text.Get()) t->text = NumberText(colorID);
-    InkNumber(false);
-    SetFace(GrayLook(color));
-    NeedsStep();
+    std::size_t at = 0;
+    if (BoardCells* cells = Cells(at)) cells->SetStoredDone(at, false);
+    SetState(BoardCells::State::Unfilled);
 }
 
-void Pixel::FillCell(PrefKeyBatch* keysToStore) {
+void Pixel::FillCell(PrefKeyBatch* keysToStore, bool store) {
     if (IsFilledIn()) return;
-    if (SpriteRenderer* b = Border.Get()) {
-        b->color = PixelColor;
-        b->sortingOrder = kFilledSorting;
+    SetState(BoardCells::State::Filled);
+    if (store) {
+        std::size_t at = 0;
+        if (BoardCells* cells = Cells(at)) cells->SetStoredDone(at, true);
+        if (keysToStore)
+            keysToStore->Add(KeyView());
+        else
+            Prefs::SetInt(KeyView(), LevelKeys::kDone);
     }
-    if (SpriteRenderer* f = Background.Get()) f->sortingOrder = kFilledSorting;
-    SetFace(PixelColor);
-    if (TextMesh* t = Text.Get()) t->text.clear();
-    NeedsStep();
-    if (keysToStore)
-        keysToStore->Add(KeyView());
-    else
-        Prefs::SetInt(KeyView(), LevelKeys::kDone);
 
     // May finish the entry, move the selection and complete the level before the rest runs.
     if (ColorSwatch* swatch = myColorSwatch.Get()) {
@@ -201,15 +246,13 @@ void Pixel::FillWrong() {
         return;
     }
     if (IsFilledIn()) return;
-    SetFace(kWrongFace);
-    markedWrong_ = true;
+    SetState(BoardCells::State::Wrong);
     SoundFX::Play(&SoundFX::playWrongFill);
 }
 
 void Pixel::SetSelected(bool selected) {
     if (IsFilledIn()) return;
-    SetFace(selected ? kSelectedFace : GrayLook(PixelColor));
-    InkNumber(selected);
+    SetState(selected ? BoardCells::State::Selected : BoardCells::State::Unfilled);
 }
 
 void Pixel::ShowFX() {
@@ -223,10 +266,8 @@ void Pixel::ShowFX() {
         int shape = ShapeControls::ShapeIndex(Prefs::GetString(LevelKeys::CurrentShape(level)));
         if (GameObject* tpl = shapes->ColorBlastTemplate(shape)) {
             // The burst belongs where the cell is drawn: its face's centre.
-            GameObject* face = Background.gameObject();
-            Vec3 at = face ? face->Position() : gameObject()->Position();
             World& world = gameObject()->GetWorld();
-            GameObject* fx = world.Instantiate(tpl, nullptr, at);
+            GameObject* fx = world.Instantiate(tpl, nullptr, FaceCentre());
             fx->SetActive(true);
             if (auto* burst = fx->GetComponentInChildren<ParticleBurst>())
                 burst->SetStartColor(PixelColor.WithAlpha(kFxAlpha));
@@ -244,33 +285,16 @@ void Pixel::ShowFX() {
 }
 
 void Pixel::fillGray() {
-    const float g = Gray(PixelColor);
-    const Color gray{g, g, g, 1};
-    SetFace(gray);
-    if (SpriteRenderer* b = Border.Get()) b->color = gray;
-    if (TextMesh* t = Text.Get()) t->text.clear();
-    NeedsStep();
+    SetState(BoardCells::State::Gray);
 }
 
 void Pixel::checkFilledPixelsCount() {
     ColorSwatch* swatch = myColorSwatch.Get();
-    if (!swatch || !LevelKeys::IsDone(KeyView())) return;
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    if (!swatch || !cells || !cells->StoredDone(at)) return;
     ++swatch->ColoredPixels;
     swatch->addFillAmount();
-}
-
-void Pixel::FrameStep(float textOpacity, bool fillKeyDown) {
-    if (textOpacity != appliedOpacity_) {
-        appliedOpacity_ = textOpacity;
-        Redraw::Mark();
-        if (TextMesh* t = Text.Get()) t->color.a = textOpacity;
-        if (SpriteRenderer* b = Border.Get()) {
-            const bool shown = textOpacity > 0.4f;
-            b->color.a = shown ? textOpacity : 0;
-            b->SetEnabled(shown);
-        }
-    }
-    if (fillKeyDown) Fill();
 }
 
 void Pixel::changePixelShape(const Sprite* shape) {
@@ -278,15 +302,7 @@ void Pixel::changePixelShape(const Sprite* shape) {
 }
 
 void Pixel::changePixelShapeInGameplay(const Sprite* shape, const Sprite* border) {
-    Redraw::Mark();
-    if (SpriteRenderer* f = Background.Get(); f && shape) f->sprite = shape;
-    if (SpriteRenderer* b = Border.Get(); b && border) b->sprite = border;
-    // A narrow face (the triangle) has less room about the cell's middle than the square.
-    if (const ShapeControls::NumberPlace* place = ShapeControls::NumberPlaceFor(shape))
-        if (TextMesh* t = Text.Get()) {
-            t->gameObject()->SetLocalPosition({place->at.x, place->at.y, 0});
-            t->characterSize = place->size;
-        }
+    Game::Call(&Game::SetCellShape, shape, border);
 }
 
 }  // namespace tv

@@ -3,17 +3,19 @@
 // a gray face until filled, then its own colour. Its filled state lives in the preference
 // store under PlayerPrefID() (5 = filled).
 //
-// The face colour is the cell's state on screen (IsFilledIn reads it), so every change of it
-// goes through this class, which also tells the board's zoomed-out picture.
+// What the cell shows lives in the board's arrays (BoardCells), not in parts of its own: the
+// cell object holds only this component, and its border, face and number are read through
+// FaceColor(), BorderColor(), NumberText() and the rest, with the looks BoardCells gives them.
+// Every change of its state goes through this class, which also tells the board's zoomed-out
+// picture.
 #include <string>
 
+#include "board/BoardCells.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
 namespace tv {
 
-class SpriteRenderer;
-class TextMesh;
 class ColorSwatch;
 class AudioSource;
 class PrefKeyBatch;
@@ -22,12 +24,10 @@ struct Sprite;
 class Pixel : public BehaviourT<Pixel> {
 public:
     // --- looks
-    static constexpr Color kSelectedFace{0.5f, 0.5f, 0.5f, 1};
-    static constexpr Color kWrongFace{1, 0.6666667f, 0.6666667f, 1};
-    // The number on a highlighted face: mid gray leaves dark ink at about 3.6 : 1, pure black
-    // at 5.3 : 1, and the bold weight carries it further at small sizes.
-    static constexpr Color kSelectedNumber{0, 0, 0, 1};
-    static constexpr int kFilledSorting = -2;
+    static constexpr Color kSelectedFace = BoardCells::kSelectedFace;
+    static constexpr Color kWrongFace = BoardCells::kWrongFace;
+    static constexpr Color kSelectedNumber = BoardCells::kSelectedNumber;
+    static constexpr int kFilledSorting = BoardCells::kFilledSorting;
     static constexpr int kTemplateBorderSorting = 0;
     static constexpr int kTemplateFaceSorting = -1;
     static constexpr float kFxAlpha = 0.8f;
@@ -42,19 +42,43 @@ public:
     // per cell: a 512 x 512 board has 262,144 cells.
     std::string PlayerPrefID() const { return std::string(KeyView()); }
     Ref<ColorSwatch> myColorSwatch;
-    Ref<SpriteRenderer> Background;  // part "Background": the face
-    Ref<SpriteRenderer> Border;      // part "Border": the outline over the face
-    Ref<TextMesh> Text;              // part "Text": the number
 
     Pixel() { SetReceivesUpdate(false); }
 
+    // --- what the cell shows now (defaults for a cell not on the board)
+    Color FaceColor() const { return Shown().face; }
+    Color BorderColor() const { return Shown().border; }
+    bool BorderShown() const { return Shown().borderShown; }
+    // The number as written on the cell: "" once filled or grayed.
+    std::string NumberText() const;
+    Color NumberColor() const { return Shown().ink; }
+    bool NumberBold() const { return Shown().bold; }
+    int FaceSorting() const { return Shown().faceOrder; }
+    int BorderSorting() const { return Shown().borderOrder; }
+    const Sprite* FaceSprite() const;
+    const Sprite* BorderSprite() const;
+    // World positions of the face's middle and of the number.
+    Vec3 FaceCentre() const;
+    Vec3 NumberPosition() const;
+    // The number's em size in world units (narrow shapes take a smaller one).
+    float NumberSize() const;
+    // The object that stands for the number while an animation moves it (the hint's pulse),
+    // made on first asking; the number is drawn where it is.
+    GameObject* NumberObject();
+    // Whether a face of colour `face` shows a cell of colour `cell` as filled in.
+    static bool FaceMatches(Color face, Color cell) {
+        return Color::DistanceSq(face, cell) < 1e-10;
+    }
+
     // --- operations
     void SetData(Color color, int colorID);
-    void Fill() { FillCell(nullptr); }
+    void Fill() { FillCell(nullptr, true); }
     void FillWrong();
     void SetSelected(bool selected);
     void ShowFX();
     void fillGray();
+    // Counts the cell into its palette entry when its key says filled (as its first frame
+    // read it or its fill wrote it: the key is not read again).
     void checkFilledPixelsCount();
     // The armed explosion and magic powers acting on this, the tapped cell (board/PixelPowers).
     void ExplosionPower();
@@ -65,15 +89,13 @@ public:
     // cells after the one reading, as a big board's keys lie far outside the caches. It changes
     // nothing.
     void PrefetchStoredValue(bool record) const;
-    // The per-frame step (text and border alpha from the camera's TextOpacity, the F key).
-    // The board runs it for its cells; see Game for which cells a frame reaches.
-    void FrameStep(float textOpacity, bool fillKeyDown);
-    // New face and border sprites (cell shapes); null leaves that part as it is.
+    // New face and border sprites (cell shapes) for the board's cells; null leaves that part as
+    // it is. A board's cells all have one shape.
     void changePixelShape(const Sprite* shape);
     void changePixelShapeInGameplay(const Sprite* shape, const Sprite* border);
 
-    static Color GrayLook(Color c);
-    static float Gray(Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; }
+    static Color GrayLook(Color c) { return BoardCells::GrayLook(c); }
+    static float Gray(Color c) { return BoardCells::Gray(c); }
 
     // Where the board keeps the cell: its grid coordinates (-1 until it is placed) and the
     // level it belongs to (a NameTable id, which names its storage key).
@@ -81,25 +103,24 @@ public:
     int BoardX() const { return x_; }
     int BoardY() const { return y_; }
 
-    void Awake() override;
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
-    void FindParts();
     // Fill(), with the cell's key added to `keysToStore` instead of written, when given: the
     // powers fill up to thousands of cells and write their keys in one batch once all are filled
     // (PreferenceStore::SetInts). Nothing a fill sets off (the entry finishing, the selection
     // moving on, the level completing) reads a cell's key, so the later write changes nothing.
-    void FillCell(PrefKeyBatch* keysToStore);
-    void SetFace(Color c);
-    // The number in the ink of its face: black and bold on a highlighted face, else the
-    // template's own ink. The alpha stays the frame step's.
-    void InkNumber(bool highlighted);
-    // The border or text colour was rewritten: the next frame step must apply its alpha again.
-    void NeedsStep();
+    // `store` false: the key already says filled (a cell restored at its first frame).
+    void FillCell(PrefKeyBatch* keysToStore, bool store);
+    // The cell's new state, told to the board's arrays and its picture.
+    void SetState(BoardCells::State s);
+    BoardCells::State State() const;
+    BoardCells::Look Shown() const;
+    // The board's arrays and this cell's index in them, or null when it is not on the board.
+    BoardCells* Cells(std::size_t& at) const;
     // PlayerPrefID() in a buffer shared by all cells: valid until the next call.
     std::string_view KeyView() const;
     void AppendKey(std::string& key) const;
@@ -108,13 +129,7 @@ private:
     size_t KeyBytes() const { return NameTable::Get(levelNameId_).size() + 8; }
     int id_ = 0;
     int x_ = -1, y_ = -1;
-    float appliedOpacity_ = -1;  // last TextOpacity the frame step applied
-    // The template's number colour, kept packed: it sits in what would otherwise be padding.
-    std::uint8_t ink_[3] = {0, 0, 0};
     uint32_t levelNameId_ = NameTable::kEmpty;
-    // The face shows the wrong mark. A cell whose own colour is the mark's light red would
-    // otherwise read as filled once marked, and its level could no longer be finished.
-    bool markedWrong_ = false;
 };
 
 }  // namespace tv

@@ -25,7 +25,7 @@ void Pixel::ExplosionPower() {
             for (int dx = -r + 1; dx < r; ++dx) {
                 if (dx * dx + dy * dy >= r * r) continue;
                 Pixel* cell = game->PixelAt(x_ + dx, y_ + dy);
-                if (cell && !cell->IsFilledIn()) cell->FillCell(&filled);
+                if (cell && !cell->IsFilledIn()) cell->FillCell(&filled, true);
             }
         Prefs::SetInts(filled, LevelKeys::kDone);
     }
@@ -41,7 +41,7 @@ void Pixel::MagicFillPower() {
             PrefKeyBatch filled;
             filled.Reserve(group->second.size(), KeyBytes());
             for (const Ref<Pixel>& ref : group->second)
-                if (Pixel* cell = ref.Get()) cell->FillCell(&filled);
+                if (Pixel* cell = ref.Get()) cell->FillCell(&filled, true);
             Prefs::SetInts(filled, LevelKeys::kDone);
         }
     }

@@ -20,12 +20,12 @@
 #include "board/Pixel.h"
 #include "common/LevelKeys.h"
 #include "common/SoundFX.h"
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/Tweens.h"
 #include "engine/world/Camera.h"
-#include "engine/world/TextMesh.h"
 #include "platform/Prefs.h"
 
 namespace tv {
@@ -104,9 +104,11 @@ void PowerUps::btnEnableHelp() {
             GameObject* marker = world.Instantiate(tpl, nullptr, at + Vec3{0.5f, 0.5f, 0});
             marker->SetActive(true);
         }
-        if (TextMesh* number = target->Text.Get())
-            if (!Tweens::Has(number->gameObject(), kPulse))
-                Tweens::Play(number->gameObject(), kPulse, PixelPulseAnim);
+        if (GameObject* number = target->NumberObject())
+            if (!Tweens::Has(number, kPulse)) {
+                Tweens::Play(number, kPulse, PixelPulseAnim);
+                Redraw::Mark();
+            }
     }
     // With nothing to show the camera still zooms in and the sound still plays, but it does
     // not travel: there is no cell to travel to, and an old target may lie on another board.

@@ -170,21 +170,12 @@ void LevelFlow::ResetCells(Game& game) {
         if (!cell) continue;
         GameObject* o = cell->gameObject();
         if (auto* sound = o->GetComponent<AudioSource>()) o->RemoveComponent(sound);
-        GameObject* border = o->FindChild("Border");
-        if (border)
-            if (auto* r = border->GetComponent<SpriteRenderer>()) r->sortingOrder = 0;
-        if (GameObject* face = o->FindChild("Background"))
-            if (auto* r = face->GetComponent<SpriteRenderer>()) r->sortingOrder = -1;
-        if (shape >= 0)
-            cell->changePixelShapeInGameplay(p_.shapes.ShapeSprite(shape),
-                                             p_.shapes.ShapeBorderSprite(shape));
         Prefs::SetInt(cell->PlayerPrefID(), LevelKeys::kNotDone);
+        // Back to an unfilled face, border and number (the orders and inks come with it).
         cell->SetData(cell->PixelColor, cell->ID());
-        if (border) {
-            if (auto* r = border->GetComponent<SpriteRenderer>()) r->color.a = 0;
-            border->SetActive(false);
-        }
     }
+    if (shape >= 0)
+        game.SetCellShape(p_.shapes.ShapeSprite(shape), p_.shapes.ShapeBorderSprite(shape));
     if (PanZoom* pz = PanZoom::Instance) pz->TextOpacity = 0;
 }
 

@@ -21,11 +21,14 @@ Vec2 SpriteRenderer::WorldSize() const {
 }
 
 void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
+    CornersUnder(gameObject() ? gameObject()->WorldMatrix() : Affine{}, out);
+}
+
+void SpriteRenderer::CornersUnder(const Affine& m, Vec2 out[4]) const {
     const Vec2 size = sprite ? sprite->WorldSize() : Vec2{};
     const Vec2 pivot = sprite ? sprite->pivot : Vec2{0.5f, 0.5f};
     const float x0 = -pivot.x * size.x, y0 = -pivot.y * size.y;
     const float x1 = x0 + size.x, y1 = y0 + size.y;
-    const Affine m = gameObject() ? gameObject()->WorldMatrix() : Affine{};
     out[0] = m.Apply(Vec2{x0, y0});
     out[1] = m.Apply(Vec2{x1, y0});
     out[2] = m.Apply(Vec2{x1, y1});
@@ -33,9 +36,13 @@ void SpriteRenderer::WorldCorners(Vec2 out[4]) const {
 }
 
 bool SpriteRenderer::Submit(const WorldView& view, DrawList& list) const {
+    return SubmitAt(gameObject() ? gameObject()->WorldMatrix() : Affine{}, view, list);
+}
+
+bool SpriteRenderer::SubmitAt(const Affine& m, const WorldView& view, DrawList& list) const {
     if (!sprite || !sprite->texture || color.a <= 0) return false;
     Vec2 world[4];
-    WorldCorners(world);
+    CornersUnder(m, world);
     // Top-left, top-right, bottom-right, bottom-left, as the batcher takes them.
     const DrawBatcher::Corners px{view.ToPixels(world[3]), view.ToPixels(world[2]),
                                   view.ToPixels(world[1]), view.ToPixels(world[0])};

@@ -36,8 +36,11 @@ GlyphRunCache& Runs() {
 }  // namespace
 
 bool TextMesh::Submit(const WorldView& view, DrawList& list) const {
+    return SubmitAt(gameObject()->WorldMatrix(), view, list);
+}
+
+bool TextMesh::SubmitAt(const Affine& m, const WorldView& view, DrawList& list) const {
     if (!view.text || text.empty() || color.a <= 0 || characterSize <= 0) return false;
-    const Affine& m = gameObject()->WorldMatrix();
     const Vec2 scale = m.Scale();
     const float pixels = characterSize * scale.y * view.pixelsPerUnit;
     if (pixels < float(kMinPixelSize)) return false;

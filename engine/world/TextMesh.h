@@ -8,6 +8,7 @@
 // labels a frame. Layouts are shared by every label with the same text, font and size.
 #include <string>
 
+#include "engine/core/Affine.h"
 #include "engine/core/Math.h"
 #include "engine/ui/TextAnchor.h"
 #include "engine/world/Renderer.h"
@@ -27,6 +28,9 @@ public:
     bool bold = false;
 
     bool Submit(const WorldView& view, DrawList& list) const override;
+    // Submit as if the label's object had the world matrix `m`: one label, not attached to any
+    // object, can draw a whole grid's numbers (a board's cells keep no label each).
+    bool SubmitAt(const Affine& m, const WorldView& view, DrawList& list) const;
 
 private:
     void StampFields(DrawStamp& stamp) const override;

@@ -92,7 +92,7 @@ TEST(Board, PaletteLabelsFollowNumberOrderAndCellKeysNameLevelColumnRow) {
     EXPECT_EQ(screen.game().ColorNumber(Color::FromBytes(0, 0, 255, 254)), 0) << "exact alpha";
     EXPECT_EQ(screen.game().ColorNumber({0.5f, 0.5f, 0.5f, 1}), 0);
     EXPECT_EQ(screen.cell(3, 1).PlayerPrefID(), "Level12_3_1");
-    EXPECT_EQ(screen.cell(3, 1).Text->text, "4");
+    EXPECT_EQ(screen.cell(3, 1).NumberText(), "4");
     // Cells are the holder's children in scan order.
     GameObject* holder = screen.game().PixelsHolder.Get();
     EXPECT_EQ(holder->GetChild(1), screen.cell(0, 1).gameObject());
@@ -110,8 +110,8 @@ TEST(Board, StoredShapeGivesEveryCellItsSpritesAndShowsItsMarkers) {
     app.Prefs().SetString("Level31_CurrentShapeGP", "Circle");
     screen.Open(Picture({"RG"}), "Level31");
     for (int x = 0; x < 2; ++x) {
-        EXPECT_EQ(screen.cell(x, 0).Background->sprite, Assets::Sprite("CellCircle"));
-        EXPECT_EQ(screen.cell(x, 0).Border->sprite, Assets::Sprite("CellCircleBorder"));
+        EXPECT_EQ(screen.cell(x, 0).FaceSprite(), Assets::Sprite("CellCircle"));
+        EXPECT_EQ(screen.cell(x, 0).BorderSprite(), Assets::Sprite("CellCircleBorder"));
     }
     EXPECT_FALSE(gm.ActiveSquareGP->ActiveSelf());
     EXPECT_TRUE(gm.ActiveCircleGP->ActiveSelf());
@@ -122,7 +122,7 @@ TEST(Board, StoredShapeGivesEveryCellItsSpritesAndShowsItsMarkers) {
     screen.Leave();
     app.Prefs().SetString("Level32_CurrentShapeGP", "circle");
     screen.Open(Picture({"RG"}), "Level32");
-    EXPECT_EQ(screen.cell(0, 0).Background->sprite, Assets::Sprite("CellSquare"));
+    EXPECT_EQ(screen.cell(0, 0).FaceSprite(), Assets::Sprite("CellSquare"));
 }
 
 TEST(Board, ABoardWithoutAStoredShapeMarksTheSquareItIsDrawnIn) {
@@ -142,7 +142,7 @@ TEST(Board, ABoardWithoutAStoredShapeMarksTheSquareItIsDrawnIn) {
         }
         if (*stored) app.Prefs().SetString("Level33_CurrentShapeGP", stored);
         screen.Open(Picture({"RG"}), "Level33");
-        EXPECT_EQ(screen.cell(0, 0).Background->sprite, Assets::Sprite("CellSquare"));
+        EXPECT_EQ(screen.cell(0, 0).FaceSprite(), Assets::Sprite("CellSquare"));
         EXPECT_TRUE(gm.ActiveSquareGP->ActiveSelf());
         for (ObjRef* m : {&gm.ActiveCircleGP, &gm.ActiveTriangleGP, &gm.ActivePolygonGP})
             EXPECT_FALSE((*m)->ActiveSelf());
@@ -165,12 +165,12 @@ TEST(Board, GrayLookAndSelectionFaces) {
     screen.Open(Picture({"RG"}), "Level1");
     Pixel& red = screen.cell(0, 0);
     Pixel& green = screen.cell(1, 0);
-    EXPECT_EQ(red.Border->color.WithAlpha(1), Color::Black()) << "alpha is the frame step's";
+    EXPECT_EQ(red.BorderColor().WithAlpha(1), Color::Black()) << "alpha is the frame step's";
     // Number 1 is selected after construction: its cells show the selected face.
-    EXPECT_EQ(red.Background->color, Pixel::kSelectedFace);
+    EXPECT_EQ(red.FaceColor(), Pixel::kSelectedFace);
     const float g = 0.85f + 0.15f * 0.587f;
-    EXPECT_NEAR(green.Background->color.r, g, 1e-6);
-    EXPECT_EQ(green.Background->color.a, 1);
+    EXPECT_NEAR(green.FaceColor().r, g, 1e-6);
+    EXPECT_EQ(green.FaceColor().a, 1);
     EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(1));
     EXPECT_TRUE(screen.entry(1).newBorder->ActiveSelf());
     EXPECT_EQ(screen.entry(1).Border->color, screen.entry(1).Background->color);

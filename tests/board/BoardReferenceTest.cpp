@@ -19,6 +19,7 @@
 
 #include "board/BoardTestScreen.h"
 #include "common/BoardLimits.h"
+#include "engine/world/DynamicPicture.h"
 #include "engine/world/SpriteRenderer.h"
 #include "platform/Prefs.h"
 
@@ -206,6 +207,85 @@ TEST_P(BoardReference, NumbersPaletteCameraAndKeysFollowTheRules) {
     EXPECT_TRUE(cellKeys == expectedKeys) << "the stored cell keys differ from the rules' keys";
     for (const std::string& key : expectedKeys) ASSERT_EQ(Prefs::GetInt(key), 5) << key;
     EXPECT_TRUE(game.PixelAt(c.width - 1, c.height - 1)->IsFilledIn());
+}
+
+// The looks every cell shows (through its Pixel and in the zoomed-out picture) against the rules
+// written out here: a number selected, a cell of another number marked wrong, one filled. Unfilled
+// faces are a light gray of the colour, selected ones mid gray with a bold number, a wrong mark
+// light red, filled ones the colour without a number; pure white never changes.
+TEST_P(BoardReference, FacesNumbersAndThePictureFollowSelectionMarksAndFills) {
+    const PictureCase& c = GetParam();
+    const Bitmap picture = MakePicture(c);
+    const Reference want = Expect(picture);
+    TestApp app;
+    BoardTestScreen screen(app);
+    screen.Open(picture, "Level9");
+    Game& game = screen.game();
+    const Rgba8 kWhite{255, 255, 255, 255};
+    auto numberAt = [&](int x, int y) {
+        return want.number[size_t(x) + size_t(y) * size_t(c.width)];
+    };
+    // The number of the last cell in scan order is selected; the first cell of another number
+    // that is not white is marked wrong, the first of a third such number filled.
+    const auto [lx, ly] = want.cellsInScanOrder.back();
+    const int selected = numberAt(lx, ly);
+    int wrongAt = -1, filledAt = -1;
+    for (size_t i = 0; i < want.cellsInScanOrder.size(); ++i) {
+        const auto [x, y] = want.cellsInScanOrder[i];
+        const int n = numberAt(x, y);
+        if (n == selected || want.colourOf[size_t(n)] == kWhite) continue;
+        if (wrongAt < 0) {
+            wrongAt = int(i);
+        } else if (filledAt < 0 && n != numberAt(want.cellsInScanOrder[size_t(wrongAt)].first,
+                                                 want.cellsInScanOrder[size_t(wrongAt)].second)) {
+            filledAt = int(i);
+        }
+    }
+    screen.entry(selected).SelectColorToPaint();
+    auto cellAt = [&](int i) {
+        const auto [x, y] = want.cellsInScanOrder[size_t(i)];
+        return game.PixelAt(x, y);
+    };
+    if (wrongAt >= 0) cellAt(wrongAt)->FillWrong();
+    if (filledAt >= 0) cellAt(filledAt)->Fill();
+
+    const DynamicPicture& shown = *game.View().Picture();
+    auto near = [](Color a, Color b) { return Color::DistanceSq(a, b) < 1e-4; };
+    int wrong = 0;
+    for (size_t i = 0; i < want.cellsInScanOrder.size() && wrong < 5; ++i) {
+        const auto [x, y] = want.cellsInScanOrder[i];
+        const int n = numberAt(x, y);
+        const Color colour = ColourOf(want.colourOf[size_t(n)]);
+        const bool white = want.colourOf[size_t(n)] == kWhite;
+        const float gray = 0.299f * colour.r + 0.587f * colour.g + 0.114f * colour.b;
+        const float light = 0.85f + 0.15f * gray;
+        Color face{light, light, light, 1};
+        std::string number = std::to_string(n);
+        bool bold = false;
+        if (int(i) == filledAt) {
+            face = colour;
+            number.clear();
+        } else if (white) {
+            face = Color::White();
+        } else if (int(i) == wrongAt) {
+            face = {1, 170 / 255.0f, 170 / 255.0f, 1};
+        } else if (n == selected) {
+            face = {0.5f, 0.5f, 0.5f, 1};
+            bold = true;
+        }
+        const Pixel* cell = game.PixelAt(x, y);
+        if (!cell || !near(cell->FaceColor(), face) || cell->NumberText() != number ||
+            cell->NumberBold() != bold || !near(shown.GetPixel(x, y), face)) {
+            ++wrong;
+            ADD_FAILURE() << "cell " << x << "," << y << " (number " << n << ") looks otherwise";
+        }
+    }
+    // Holes show nothing in the picture.
+    for (int y = 0; y < c.height; y += std::max(1, c.height / 13))
+        for (int x = 0; x < c.width; x += std::max(1, c.width / 13))
+            if (numberAt(x, y) == 0) {
+                EXPECT_EQ(shown.GetPixel(x, y).a, 0) << x << "," << y;
+            }
 }
 
 const PictureCase kPictures[] = {

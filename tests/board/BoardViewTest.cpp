@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "board/BoardTestScreen.h"
+#include "board/CellPainter.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DynamicPicture.h"
 #include "engine/world/SpriteRenderer.h"
-#include "engine/world/TileLayer.h"
 
 namespace tv::test {
 namespace {
@@ -30,7 +30,7 @@ TEST(BoardView, SmallCellsAreDrawnAsOnePictureThatFollowsTheFaces) {
     Pixel& c = screen.cell(5, 7);
     // The picture holds 8-bit colours: equal to the face within rounding.
     auto same = [](Color a, Color b) { return Color::DistanceSq(a, b) < 1e-4; };
-    EXPECT_TRUE(same(pic.GetPixel(5, 7), c.Background->color));
+    EXPECT_TRUE(same(pic.GetPixel(5, 7), c.FaceColor()));
     c.Fill();
     EXPECT_TRUE(same(pic.GetPixel(5, 7), c.PixelColor));
     c.gameObject()->SetActive(false);

@@ -39,8 +39,8 @@ protected:
             Pixel* p = ref.Get();
             if (!p) continue;
             ++cells;
-            ASSERT_EQ(p->Background->sprite, face) << p->PlayerPrefID();
-            ASSERT_EQ(p->Border->sprite, border) << p->PlayerPrefID();
+            ASSERT_EQ(p->FaceSprite(), face) << p->PlayerPrefID();
+            ASSERT_EQ(p->BorderSprite(), border) << p->PlayerPrefID();
         }
         EXPECT_GT(cells, 0);
     }
@@ -118,7 +118,7 @@ TEST_F(CellShapes, ChangingTheShapeSwapsSpritesOnTheSameCellsAndNothingElse) {
     int filled = 0;
     for (const Ref<Pixel>& ref : Game::Instance->Pixels)
         if (Pixel* p = ref.Get()) {
-            faces.push_back(p->Background->color);
+            faces.push_back(p->FaceColor());
             filled += p->IsFilledIn();
         }
     ChooseInPlay("ShapePolygon");
@@ -129,7 +129,7 @@ TEST_F(CellShapes, ChangingTheShapeSwapsSpritesOnTheSameCellsAndNothingElse) {
     int stillFilled = 0;
     for (const Ref<Pixel>& ref : Game::Instance->Pixels)
         if (Pixel* p = ref.Get()) {
-            EXPECT_EQ(p->Background->color, faces[i++]);
+            EXPECT_EQ(p->FaceColor(), faces[i++]);
             stillFilled += p->IsFilledIn();
         }
     EXPECT_EQ(stillFilled, filled);
@@ -299,16 +299,16 @@ TEST_F(CellShapes, NumbersOnHighlightedCellsReadAtLeastFourAndAHalfToOne) {
         Pixel* p = ref.Get();
         if (!p || p->IsFilledIn()) continue;
         ++highlighted;
-        EXPECT_EQ(p->Background->color, Pixel::kSelectedFace);
-        EXPECT_GE(Contrast(p->Text->color, p->Background->color), 4.5f);
+        EXPECT_EQ(p->FaceColor(), Pixel::kSelectedFace);
+        EXPECT_GE(Contrast(p->NumberColor(), p->FaceColor()), 4.5f);
     }
     EXPECT_GT(highlighted, 0);
     game.SelectColorSwatch(second);
     app.Frames(1);
     for (const Ref<Pixel>& ref : game.PixelGroups[first->ID()])
         if (Pixel* p = ref.Get(); p && !p->IsFilledIn()) {
-            EXPECT_EQ(p->Text->color.WithAlpha(1), Theme::Ink) << "the ink did not come back";
-            EXPECT_GE(Contrast(p->Text->color, p->Background->color), 4.5f);
+            EXPECT_EQ(p->NumberColor().WithAlpha(1), Theme::Ink) << "the ink did not come back";
+            EXPECT_GE(Contrast(p->NumberColor(), p->FaceColor()), 4.5f);
         }
 }
 

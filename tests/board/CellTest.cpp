@@ -21,11 +21,11 @@ TEST(Cell, FillShowsTheColourAndStoresProgress) {
     EXPECT_EQ(app.Prefs().GetString("Level3_InProgress"), "");
     c.Fill();
     EXPECT_TRUE(c.IsFilledIn());
-    EXPECT_EQ(c.Background->color, c.PixelColor);
-    EXPECT_EQ(c.Border->color, c.PixelColor);
-    EXPECT_EQ(c.Background->sortingOrder, -2);
-    EXPECT_EQ(c.Border->sortingOrder, -2);
-    EXPECT_EQ(c.Text->text, "");
+    EXPECT_EQ(c.FaceColor(), c.PixelColor);
+    EXPECT_EQ(c.BorderColor().WithAlpha(1), c.PixelColor) << "alpha is the text opacity's";
+    EXPECT_EQ(c.FaceSorting(), -2);
+    EXPECT_EQ(c.BorderSorting(), -2);
+    EXPECT_EQ(c.NumberText(), "");
     EXPECT_EQ(app.Prefs().GetInt("Level3_1_1"), 5);
     EXPECT_FLOAT_EQ(app.Prefs().GetFloat("Level3_fillPercentage"), 25);
     EXPECT_EQ(app.Prefs().GetString("Level3_InProgress"), "Yes");
@@ -47,10 +47,15 @@ TEST(Cell, FilledInComparesTheFaceWithTheCellColourWithinTolerance) {
     };
     // Squared distance 2.5e-11 passes, 4e-10 does not.
     for (Case k : {Case{0, true}, Case{5e-6f, true}, Case{2e-5f, false}}) {
-        c.Background->color = c.PixelColor;
-        c.Background->color.r += k.dr;
-        EXPECT_EQ(c.IsFilledIn(), k.filled) << "offset " << k.dr;
+        Color face = c.PixelColor;
+        face.r += k.dr;
+        EXPECT_EQ(Pixel::FaceMatches(face, c.PixelColor), k.filled) << "offset " << k.dr;
     }
+    // The cell's own test is that comparison with the face it shows.
+    EXPECT_FALSE(c.IsFilledIn());
+    c.Fill();
+    EXPECT_TRUE(Pixel::FaceMatches(c.FaceColor(), c.PixelColor));
+    EXPECT_TRUE(c.IsFilledIn());
 }
 
 TEST(Cell, WhiteCellsCountAsFilledFromTheStart) {
@@ -59,8 +64,8 @@ TEST(Cell, WhiteCellsCountAsFilledFromTheStart) {
     screen.Open(Picture({"WR"}), "Level4");
     Pixel& white = screen.cell(0, 0);
     EXPECT_TRUE(white.IsFilledIn());
-    EXPECT_EQ(white.Text->text, "1");
-    EXPECT_EQ(white.Border->color.WithAlpha(1), Color::Black());
+    EXPECT_EQ(white.NumberText(), "1");
+    EXPECT_EQ(white.BorderColor().WithAlpha(1), Color::Black());
     EXPECT_FALSE(app.Prefs().HasKey("Level4_0_0"));
     // Its number finished at the palette check; the selection moved on to red.
     EXPECT_TRUE(screen.entry(1).Completed);
@@ -78,13 +83,13 @@ TEST(Cell, WrongMarkIsOnlyAFaceColourAndASound) {
     const int before = screen.Plays(&SoundFX::WrongFillAS);
     g.FillWrong();
     g.FillWrong();
-    EXPECT_EQ(g.Background->color, Pixel::kWrongFace);
+    EXPECT_EQ(g.FaceColor(), Pixel::kWrongFace);
     EXPECT_EQ(screen.Plays(&SoundFX::WrongFillAS), before + 2);
     EXPECT_FALSE(app.Prefs().HasKey("Level5_1_0"));
     // (255, 170, 170) is the wrong-mark colour: the mark shows, but the cell is not filled.
     Pixel& pink = screen.cell(2, 0);
     pink.FillWrong();
-    EXPECT_EQ(pink.Background->color, Pixel::kWrongFace);
+    EXPECT_EQ(pink.FaceColor(), Pixel::kWrongFace);
     EXPECT_FALSE(pink.IsFilledIn());
     EXPECT_FALSE(app.Prefs().HasKey("Level5_2_0"));
 }
@@ -98,7 +103,7 @@ TEST(Cell, ACellInTheWrongMarksOwnColourCanStillBeFinishedOnceMarked) {
     screen.entry(1).SelectColorToPaint();
     screen.TapCell(1, 0);
     Pixel& pink = screen.cell(1, 0);
-    ASSERT_EQ(pink.Background->color, Pixel::kWrongFace);
+    ASSERT_EQ(pink.FaceColor(), Pixel::kWrongFace);
     EXPECT_FALSE(pink.IsFilledIn());
     screen.TapCell(0, 0);  // red done: the selection moves on to the pink number
     ASSERT_EQ(screen.game().SelectedColorSwatch.Get(), &screen.entry(2));
@@ -114,9 +119,9 @@ TEST(Cell, SelectingANumberClearsWrongMarksOfTheOldAndTheNewNumberOnly) {
     screen.Open(Picture({"RGB"}), "Level5");
     for (int x = 0; x < 3; ++x) screen.cell(x, 0).FillWrong();
     screen.entry(2).SelectColorToPaint();
-    EXPECT_EQ(screen.cell(0, 0).Background->color, Pixel::GrayLook(screen.cell(0, 0).PixelColor));
-    EXPECT_EQ(screen.cell(1, 0).Background->color, Pixel::kSelectedFace);
-    EXPECT_EQ(screen.cell(2, 0).Background->color, Pixel::kWrongFace);
+    EXPECT_EQ(screen.cell(0, 0).FaceColor(), Pixel::GrayLook(screen.cell(0, 0).PixelColor));
+    EXPECT_EQ(screen.cell(1, 0).FaceColor(), Pixel::kSelectedFace);
+    EXPECT_EQ(screen.cell(2, 0).FaceColor(), Pixel::kWrongFace);
     EXPECT_FALSE(screen.entry(1).Selected);
     EXPECT_FALSE(screen.entry(1).newBorder->ActiveSelf());
     EXPECT_TRUE(screen.entry(2).Selected);
@@ -136,17 +141,17 @@ TEST(Cell, FrameStepShowsNumbersByTextOpacityAndBordersAbove04) {
                    Case{1, 1, true}, Case{0.2f, 0, false}}) {
         screen.panZoom().TextOpacity = k.opacity;
         app.Frames(1);
-        EXPECT_FLOAT_EQ(c.Text->color.a, k.opacity);
-        EXPECT_FLOAT_EQ(c.Border->color.a, k.borderAlpha) << "opacity " << k.opacity;
-        EXPECT_EQ(c.Border->IsEnabled(), k.borderShown) << "opacity " << k.opacity;
+        EXPECT_FLOAT_EQ(c.NumberColor().a, k.opacity);
+        EXPECT_FLOAT_EQ(c.BorderColor().a, k.borderAlpha) << "opacity " << k.opacity;
+        EXPECT_EQ(c.BorderShown(), k.borderShown) << "opacity " << k.opacity;
     }
     // A fill rewrites the border colour; the next frame gives it the opacity again.
     screen.panZoom().TextOpacity = 0.8f;
     app.Frames(1);
     c.Fill();
     app.Frames(1);
-    EXPECT_FLOAT_EQ(c.Border->color.a, 0.8f);
-    EXPECT_EQ(c.Border->color.r, c.PixelColor.r);
+    EXPECT_FLOAT_EQ(c.BorderColor().a, 0.8f);
+    EXPECT_EQ(c.BorderColor().r, c.PixelColor.r);
 }
 
 TEST(Cell, CellsOutsideTheViewTakeTheOpacityWhenTheyComeIntoView) {
@@ -158,15 +163,16 @@ TEST(Cell, CellsOutsideTheViewTakeTheOpacityWhenTheyComeIntoView) {
     cam.gameObject()->SetPosition({5, 0.5f, -10});
     screen.panZoom().TextOpacity = 0.9f;
     app.Frames(1);
-    EXPECT_FLOAT_EQ(screen.cell(5, 0).Text->color.a, 0.9f);
-    EXPECT_TRUE(screen.cell(5, 0).Border->IsEnabled());
+    EXPECT_FLOAT_EQ(screen.cell(5, 0).NumberColor().a, 0.9f);
+    EXPECT_TRUE(screen.cell(5, 0).BorderShown());
     Pixel& far = screen.cell(55, 0);
-    EXPECT_FLOAT_EQ(far.Text->color.a, 0) << "not stepped while out of view";
+    // Out of view the cell is not drawn; what it shows is the same opacity.
+    EXPECT_FLOAT_EQ(far.NumberColor().a, 0.9f);
     cam.gameObject()->SetPosition({55, 0.5f, -10});
     app.Frames(1);
-    EXPECT_FLOAT_EQ(far.Text->color.a, 0.9f);
-    EXPECT_FLOAT_EQ(far.Border->color.a, 0.9f);
-    EXPECT_TRUE(far.Border->IsEnabled());
+    EXPECT_FLOAT_EQ(far.NumberColor().a, 0.9f);
+    EXPECT_FLOAT_EQ(far.BorderColor().a, 0.9f);
+    EXPECT_TRUE(far.BorderShown());
 }
 
 int LiveBursts(World& w) {
@@ -226,11 +232,11 @@ TEST(Cell, GrayForThumbnailLeavesFilledCellsAlone) {
     screen.Open(Picture({"RG"}), "Level8");
     screen.cell(0, 0).Fill();
     screen.manager().fillPixelsGrayScale();
-    EXPECT_EQ(screen.cell(0, 0).Background->color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(screen.cell(0, 0).FaceColor(), (Color{1, 0, 0, 1}));
     const float g = Pixel::Gray({0, 1, 0, 1});
-    EXPECT_EQ(screen.cell(1, 0).Background->color, (Color{g, g, g, 1}));
-    EXPECT_EQ(screen.cell(1, 0).Border->color, (Color{g, g, g, 1}));
-    EXPECT_EQ(screen.cell(1, 0).Text->text, "");
+    EXPECT_EQ(screen.cell(1, 0).FaceColor(), (Color{g, g, g, 1}));
+    EXPECT_EQ(screen.cell(1, 0).BorderColor().WithAlpha(1), (Color{g, g, g, 1}));
+    EXPECT_EQ(screen.cell(1, 0).NumberText(), "");
     EXPECT_FALSE(app.Prefs().HasKey("Level8_1_0"));
 }
 

@@ -29,7 +29,7 @@ protected:
         screen.camera().gameObject()->SetPosition({centre.x, centre.y, -10});
     }
     bool Filled(int x, int y) { return screen.cell(x, y).IsFilledIn(); }
-    bool Wrong(int x, int y) { return screen.cell(x, y).Background->color == Pixel::kWrongFace; }
+    bool Wrong(int x, int y) { return screen.cell(x, y).FaceColor() == Pixel::kWrongFace; }
     // Filled when it carries the selected number, marked wrong otherwise.
     bool Tapped(int x, int y) { return Filled(x, y) || Wrong(x, y); }
 

@@ -149,7 +149,7 @@ TEST_F(Powers, AutoFillTurnsTheNextWrongTapIntoAFillOfTheCellsOwnColour) {
     EXPECT_EQ(screen.Plays(&SoundFX::WrongFillAS), 0);
     EXPECT_FALSE(gm()._PowerAutoFill);
     screen.TapCell(2, 0);
-    EXPECT_EQ(screen.cell(2, 0).Background->color, Pixel::kWrongFace) << "used up: marked again";
+    EXPECT_EQ(screen.cell(2, 0).FaceColor(), Pixel::kWrongFace) << "used up: marked again";
 
     // A right-number tap uses it up as well.
     gm()._PowerAutoFill = true;
@@ -253,7 +253,7 @@ TEST_F(Powers, HintMarksAnUnfilledCellOfTheSelectedNumberUntilTheNextFill) {
     Pixel& target = screen.cell(2, 0);
     EXPECT_EQ(marker->Position(), (target.gameObject()->Position() + Vec3{0.5f, 0.5f, 0}));
     EXPECT_EQ(gm().helpTarget, (Vec3{2.5f, 0.5f, -10})) << "the middle of the hinted cell";
-    EXPECT_TRUE(Tweens::Has(target.Text->gameObject(), "PixelPulseAnim"));
+    EXPECT_TRUE(Tweens::Has(target.NumberObject(), "PixelPulseAnim"));
     EXPECT_TRUE(gm().helpMover);
     EXPECT_EQ(screen.Plays(&SoundFX::PowerMagicAS), 1);
     app.Wait(2);  // well past the glide's end
@@ -275,7 +275,7 @@ TEST_F(Powers, HintMarksAnUnfilledCellOfTheSelectedNumberUntilTheNextFill) {
     screen.cell(1, 0).Fill();  // any fill takes marker and pulse away
     app.Frames(1);
     EXPECT_EQ(world.FindWithTag("HintAnim"), nullptr);
-    EXPECT_FALSE(Tweens::Has(target.Text->gameObject(), "PixelPulseAnim"));
+    EXPECT_FALSE(Tweens::Has(target.NumberObject(), "PixelPulseAnim"));
 }
 
 TEST_F(Powers, HintWithNothingToShowStillZoomsInAndPlaysButPlacesNoMarker) {

@@ -27,10 +27,8 @@ TEST_F(CellNumberFitTest, TwoDigitsFitInsideEveryFace) {
     for (int shape = 0; shape < 4; ++shape) {
         SCOPED_TRACE(std::string(ShapeControls::kShapeNames[size_t(shape)]));
         cell->changePixelShapeInGameplay(faces[shape], borders[shape]);
-        const TextMesh* number = cell->Text.Get();
-        ASSERT_NE(number, nullptr);
-        const Vec3 at = number->gameObject()->LocalPosition();
-        const float em = number->characterSize;
+        const Vec3 at = cell->NumberPosition() - cell->gameObject()->Position();
+        const float em = cell->NumberSize();
         EXPECT_GE(em, 0.3f) << "still readable";
         const float halfW = 2 * 0.56f * em / 2, halfH = 0.71f * em / 2;
         for (const Vec2 corner :

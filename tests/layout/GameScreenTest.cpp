@@ -96,8 +96,9 @@ TEST(GameScreenTest, CellTemplateHasThePartsAndOrdersTheCellsExpect) {
     ASSERT_NE(cell, nullptr);
     Vec3 corner = cell->gameObject()->Position();
     EXPECT_EQ(corner, Vec3(float(cell->BoardX()), float(cell->BoardY()), 0));
-    EXPECT_EQ(cell->Background.gameObject()->Position(), (corner + Vec3{0.5f, 0.5f, 0}));
-    EXPECT_EQ(cell->Text.gameObject()->Position(), (corner + Vec3{0.5f, 0.5f, 0}));
+    EXPECT_EQ(cell->FaceCentre(), (corner + Vec3{0.5f, 0.5f, 0}));
+    EXPECT_EQ(cell->NumberPosition(), (corner + Vec3{0.5f, 0.5f, 0}));
+    EXPECT_EQ(cell->gameObject()->ChildCount(), 0u) << "a cell object holds only its Pixel";
 }
 
 TEST(GameScreenTest, PaletteEntryTemplateIsWiredToItsParts) {
@@ -271,7 +272,7 @@ TEST(GameScreenTest, PlayerColoursLevel1FromFirstTapToReplay) {
     Vec2 at = CellOnScreen(*other);
     app.Tap(at.x, at.y);
     EXPECT_FALSE(other->IsFilledIn()) << "a tap on another number only marks it";
-    EXPECT_EQ(other->Background->color, Pixel::kWrongFace);
+    EXPECT_EQ(other->FaceColor(), Pixel::kWrongFace);
 
     app.Key(Key::F);
     app.Frames(3);
