@@ -46,6 +46,7 @@ size_t GameObject::ComponentCount() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++activityVersion_;
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
