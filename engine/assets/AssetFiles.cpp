@@ -58,6 +58,21 @@ Result<std::string> AssetFiles::ReadText(const std::string& path, std::size_t ma
     return std::string(bytes->begin(), bytes->end());
 }
 
+Result<std::vector<std::uint8_t>> AssetFiles::ReadHead(const std::string& path, std::size_t count) {
+    Result<SDL_RWops*> stream = AssetStream::Open(path);
+    if (!stream) return Result<std::vector<std::uint8_t>>::Fail(stream.error());
+    std::vector<std::uint8_t> bytes(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const size_t n = SDL_RWread(*stream, bytes.data() + got, 1, count - got);
+        if (n == 0) break;
+        got += n;
+    }
+    SDL_RWclose(*stream);
+    bytes.resize(got);
+    return bytes;
+}
+
 bool AssetFiles::Exists(const std::string& path) {
     Result<SDL_RWops*> stream = AssetStream::Open(path);
     if (!stream) return false;

@@ -28,6 +28,9 @@ public:
 
     static Result<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t maxBytes);
     static Result<std::string> ReadText(const std::string& path, std::size_t maxBytes);
+    // Up to `count` bytes from the start (fewer from a shorter file): a header, for the price
+    // of opening the file.
+    static Result<std::vector<std::uint8_t>> ReadHead(const std::string& path, std::size_t count);
     // The asset can be opened for reading.
     static bool Exists(const std::string& path);
 };

@@ -1,6 +1,6 @@
 // The asset-reading layer: whole reads through SDL's RWops within a cap, what is not a regular
 // file refused without blocking, paths joined for a folder and for a package (no folder), and
-// the streams the SDL libraries read from.
+// the streams the SDL libraries read from, and a head read for a picture's size.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -8,9 +8,13 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/AssetStream.h"
+#include "engine/assets/PictureFile.h"
+#include "platform/Bitmap.h"
+#include "platform/ImageCodec.h"
 #include "platform/ScratchDir.h"
 
 namespace tv {
@@ -47,6 +51,35 @@ TEST(AssetFiles, ReadsWholeAssetsWithinTheirCapAndRefusesTheRest) {
         ASSERT_FALSE(text);
         EXPECT_NE(text.error().find(c.fault), std::string::npos) << text.error();
         EXPECT_NE(text.error().find(c.name), std::string::npos) << "the reason names the asset";
+    }
+}
+
+// A picture's size from its first bytes: a PNG's header says it, anything else is refused.
+TEST(AssetFiles, ReadsAHeadAndAPicturesSizeFromIt) {
+    ScratchDir dir;
+    Result<ImageBytes> png = EncodePng(Bitmap(5, 3));
+    ASSERT_TRUE(png);
+    const std::string picture = dir.File("picture.png");
+    ScratchDir::Write(picture, std::string(png->begin(), png->end()));
+    ScratchDir::Write(dir.File("short.png"), "\x89PNG");
+    ScratchDir::Write(dir.File("text.png"), "not a picture at all, only words");
+
+    Result<std::vector<std::uint8_t>> head = AssetFiles::ReadHead(picture, 8);
+    ASSERT_TRUE(head) << head.error();
+    EXPECT_EQ(std::vector<std::uint8_t>(png->begin(), png->begin() + 8), *head);
+    Result<std::vector<std::uint8_t>> all = AssetFiles::ReadHead(dir.File("short.png"), 24);
+    ASSERT_TRUE(all) << all.error();
+    EXPECT_EQ(all->size(), 4u) << "a shorter file gives what it has";
+
+    Result<PngSize> size = PictureFile::ReadSize(picture);
+    ASSERT_TRUE(size) << size.error();
+    EXPECT_EQ(size->width, 5);
+    EXPECT_EQ(size->height, 3);
+    for (const char* name : {"short.png", "text.png", "missing.png"}) {
+        SCOPED_TRACE(name);
+        Result<PngSize> refused = PictureFile::ReadSize(dir.File(name));
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().find(name), std::string::npos) << refused.error();
     }
 }
 

@@ -175,6 +175,21 @@ TEST_F(TileShelfTest, RulesAppliedOnTheShelfShowWhenTheButtonComesBack) {
     EXPECT_EQ(MenuScreen::Side(button), 400);
 }
 
+TEST_F(TileShelfTest, AShelvedLevelsBoardSizeIsReadWithoutDecodingItsPicture) {
+    Shelve(kSmallLimit);
+    MenuScreen menu(app);
+    GameObject* button = menu.Button("Level61");
+    ASSERT_TRUE(TileShelf::Shelved(button));
+    OpenLevel* level = button->GetComponent<OpenLevel>();
+    ASSERT_TRUE(level->tex.Empty());
+    const IntSize board = View::BoardOf(button);
+    EXPECT_TRUE(level->tex.Empty()) << "the header is enough";
+    const Bitmap& picture = level->Picture();
+    ASSERT_FALSE(picture.Empty());
+    EXPECT_EQ(board.w, picture.Width());
+    EXPECT_EQ(board.h, picture.Height());
+}
+
 TEST_F(TileShelfTest, ALevelFarDownTheListOpensFromItsPicture) {
     Shelve(kSmallLimit);
     MenuScreen menu(app);
