@@ -6,7 +6,9 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,6 +83,27 @@ TEST(AssetFiles, ReadsAHeadAndAPicturesSizeFromIt) {
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.error().find(name), std::string::npos) << refused.error();
     }
+}
+
+// A folder's listing names what Exists would find there, and nothing it would refuse.
+TEST(AssetFiles, ListsTheRegularFilesOfAFolder) {
+    ScratchDir dir;
+    ScratchDir::Write(dir.File("Level1.png"), "1");
+    ScratchDir::Write(dir.File("Level2.png"), "2");
+    std::filesystem::create_directories(dir.File("Level3.png"));
+    ASSERT_EQ(::mkfifo(dir.File("Level4.png").c_str(), 0600), 0);
+    std::filesystem::create_symlink(dir.File("Level1.png"), dir.File("Level5.png"));
+    std::filesystem::create_symlink(dir.File("gone.png"), dir.File("Level6.png"));
+    std::optional<std::vector<std::string>> names = AssetFiles::FilesIn(dir.Path());
+    ASSERT_TRUE(names);
+    std::sort(names->begin(), names->end());
+    EXPECT_EQ(*names, (std::vector<std::string>{"Level1.png", "Level2.png", "Level5.png"}));
+    for (const char* name :
+         {"Level1.png", "Level2.png", "Level3.png", "Level4.png", "Level5.png", "Level6.png"}) {
+        const bool listed = std::find(names->begin(), names->end(), name) != names->end();
+        EXPECT_EQ(listed, AssetFiles::Exists(dir.File(name))) << name;
+    }
+    EXPECT_FALSE(AssetFiles::FilesIn(dir.File("missing")));
 }
 
 TEST(AssetFiles, JoinsAFolderAndANameAndGivesThePackagesNameAlone) {
