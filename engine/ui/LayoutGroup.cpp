@@ -36,14 +36,14 @@ const std::vector<RectTransform*>& LayoutGroup::ChildrenOfThisPass() {
         filled_.leftOut = CollectChildren(children_);
         filled_.pass = LayoutRebuilder::CurrentPass();
         filled_.structure = GameObject::StructureVersion();
-        filled_.activity = GameObject::ActivityVersion();
+        filled_.siblings = GameObject::SiblingsVersion();
     }
     return children_;
 }
 
 const std::vector<RectTransform*>* LayoutGroup::PlacedChildren() const {
     const bool current = filled_.pass != 0 && filled_.structure == GameObject::StructureVersion() &&
-                         filled_.activity == GameObject::ActivityVersion();
+                         filled_.siblings == GameObject::SiblingsVersion();
     return current && filled_.leftOut == 0 ? &children_ : nullptr;
 }
 

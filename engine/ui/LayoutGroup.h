@@ -44,9 +44,9 @@ public:
     // rows without visiting a child; this answer is all of them.
     virtual Span ChildrenNear(const Rect& area) const;
     // The children the last pass placed (ChildrenOfThisPass), or nullptr when that list may
-    // be stale: an object has changed parent, gained or lost a component or been switched on
-    // or off since, or some active children are left out of the layout (they are placed by no
-    // one and need a walk of all children).
+    // be stale: an object has changed parent or place among its siblings, gained or lost a
+    // component or been switched on or off since, or some active children are left out of the
+    // layout (they are placed by no one and need a walk of all children).
     const std::vector<RectTransform*>* PlacedChildren() const;
     // False when the last placement along `axis` (0 = x, 1 = y) wrote the same places as the
     // one before it to every child outside `nearEntries`: a long list's far entries need no visit.
@@ -84,13 +84,13 @@ private:
     // are not the original's.
     struct FilledIn {
         unsigned pass = 0;
-        std::uint64_t structure = 0, activity = 0;
+        std::uint64_t structure = 0, siblings = 0;
         std::size_t leftOut = 0;
         FilledIn() = default;
         FilledIn(const FilledIn&) {}
         FilledIn& operator=(const FilledIn&) {
             pass = 0;
-            structure = activity = 0;
+            structure = siblings = 0;
             leftOut = 0;
             return *this;
         }

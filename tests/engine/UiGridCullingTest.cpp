@@ -110,6 +110,8 @@ TEST(UiGridCulling, RowsNearTheMaskShowExactlyWhatAWalkOfEveryEntryShows) {
          }},
         {"a narrower list has fewer columns", [](List& l) { l.view->sizeDelta.x = 340; }},
         {"back to the top", [](List& l) { l.scroll->SetVerticalNormalizedPosition(1); }},
+        {"an entry from far down moved to the front",
+         [](List& l) { l.entries[200]->SetAsFirstSibling(); }},
         {"a first entry removed",
          [](List& l) {
              l.entries.front()->GetWorld().DestroyImmediate(l.entries.front());
