@@ -35,8 +35,6 @@ public:
     struct Span {
         static constexpr std::size_t kAll = ~std::size_t(0);
         std::size_t first = 0, last = 0;
-        bool Contains(std::size_t i) const { return i >= first && i < last; }
-        bool operator==(const Span&) const = default;
     };
     // The children of the last pass whose rectangles, grown by half their size on every side
     // (the mask culling's margin, MaskCulling.h), can meet `area` (the group's local units): a
