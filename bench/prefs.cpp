@@ -6,8 +6,10 @@
 #include <malloc.h>
 #include <sqlite3.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -250,31 +252,107 @@ BENCHMARK(BM_LoadFiftyThousandKeys)->Unit(benchmark::kMillisecond);
 // (index, arena and SQLite's page cache together, as heap handed out and not yet freed).
 constexpr int kMillionSide = 1024;
 
-void WriteMillionKeys(PreferenceStore& store, const PackedKeys& keys) {
-    for (size_t i = 0; i < keys.Count(); ++i) store.SetInt(keys[i], 5);
+// Every cell key of the board and the level's two keys, as the frame that fills the board
+// writes them.
+void WriteBoardKeys(PreferenceStore& store, const PackedKeys& keys, int32_t value = 5) {
+    for (size_t i = 0; i < keys.Count(); ++i) store.SetInt(keys[i], value);
     store.SetString("Level77_InProgress", "Yes");
     store.SetFloat("Level77_fillPercentage", 100.0f);
 }
 
-void BM_CommitMillionNewKeys(benchmark::State& state) {
-    const PackedKeys keys("Level77", kMillionSide);
+// The few hundred keys of a played menu, some sorting before a board's keys and some after, so
+// the board's rows go into the middle of the file's tree and not only onto its end.
+void MenuKeys(PreferenceStore& store) {
+    for (int level = 1; level <= 100; ++level) {
+        const std::string name = "Level" + std::to_string(level);
+        store.SetString(name + "_InProgress", "Yes");
+        store.SetString(name + "_Completed", level % 3 == 0 ? "Yes" : "No");
+        store.SetFloat(name + "_fillPercentage", float(level));
+    }
+    for (const char* key : {"Music", "SFX", "Vibration", "Effects"}) store.SetString(key, "ON");
+    store.SetString("Username", "Ada");
+    store.SetInt("FTGP", 5);
+}
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The frame that fills a side x side board, every cell key new to the file: timed is the
+// frame's end (and, with `timeWrites`, the writes too). A big frame is then still being
+// written, a slice at the end of each following frame; the counters say how many frame ends
+// that took, the CPU of the whole commit, first frame included, until it was in the file, and
+// the longest of the later frame ends.
+// `restart`: the board's keys are already in the file, filled, and the frame writes 0 to every
+// one of them, as restarting the level does.
+void CommitBoard(benchmark::State& state, int side, bool menu, bool timeWrites,
+                 bool restart = false) {
+    const PackedKeys keys("Level77", side);
+    double frames = 0, untilCommitted = 0, longest = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<BenchDir>();
         auto store = std::make_unique<PreferenceStore>();
         if (!store->Open(dir->Store()).ok()) state.SkipWithError("cannot open the store");
+        if (menu) MenuKeys(*store);
+        if (restart) WriteBoardKeys(*store, keys);
+        store->CommitNow();
+        const int32_t value = restart ? 0 : 5;
+        if (!timeWrites) WriteBoardKeys(*store, keys, value);
         state.ResumeTiming();
-        WriteMillionKeys(*store, keys);
+        const double start = ThreadCpuMs();
+        if (timeWrites) WriteBoardKeys(*store, keys, value);
         store->EndFrame();
         state.PauseTiming();
-        if (store->PendingCount() != 0) state.SkipWithError("the commit left keys queued");
+        int ends = 1;
+        for (; store->PendingCount() != 0 && ends < 100000; ++ends) {
+            const double before = ThreadCpuMs();
+            store->EndFrame();
+            longest = std::max(longest, ThreadCpuMs() - before);
+        }
+        untilCommitted += ThreadCpuMs() - start;
+        frames += ends;
+        if (store->PendingCount() != 0) state.SkipWithError("the commit never finished");
         store.reset();
         dir.reset();
         state.ResumeTiming();
     }
     state.counters["keys"] = static_cast<double>(keys.Count());
+    state.counters["frame_ends"] = frames / static_cast<double>(state.iterations());
+    state.counters["until_committed_ms"] = untilCommitted / static_cast<double>(state.iterations());
+    state.counters["longest_later_end_ms"] = longest;
+}
+
+// The writes of a filled 1024 board and the frame's end, in a fresh store.
+void BM_CommitMillionNewKeys(benchmark::State& state) {
+    CommitBoard(state, kMillionSide, false, true);
 }
 BENCHMARK(BM_CommitMillionNewKeys)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The frame's end alone, in a fresh store (menu:0) or one that holds a played menu (menu:1).
+void BM_CommitBoardOfNewKeys(benchmark::State& state) {
+    CommitBoard(state, static_cast<int>(state.range(0)), state.range(1) != 0, false);
+}
+BENCHMARK(BM_CommitBoardOfNewKeys)
+    ->ArgsProduct({{64, 512, 1024}, {0, 1}})
+    ->ArgNames({"side", "menu"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The frame's end of a level restart: every cell key of a filled board, in a played menu's
+// store, written back to 0.
+void BM_CommitBoardRestart(benchmark::State& state) {
+    CommitBoard(state, static_cast<int>(state.range(0)), true, false, true);
+}
+BENCHMARK(BM_CommitBoardRestart)
+    ->Arg(64)
+    ->Arg(512)
+    ->Arg(1024)
+    ->ArgName("side")
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 void BM_LoadMillionKeys(benchmark::State& state) {
     BenchDir dir;
@@ -282,7 +360,7 @@ void BM_LoadMillionKeys(benchmark::State& state) {
         const PackedKeys keys("Level77", kMillionSide);
         PreferenceStore store;
         (void)store.Open(dir.Store());
-        WriteMillionKeys(store, keys);
+        WriteBoardKeys(store, keys);
         store.CommitNow();
     }
     size_t keys = 0;

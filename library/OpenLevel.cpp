@@ -18,6 +18,7 @@
 #include "library/LevelButtonView.h"
 #include "library/LevelFlow.h"
 #include "library/MenuTabs.h"
+#include "library/ServerLevelButtons.h"
 #include "online/FirebaseLevels.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -43,7 +44,16 @@ float WaitSeconds() {
 }  // namespace
 
 const Bitmap& OpenLevel::Picture() {
-    if (tex.Empty() && !picturePath.empty()) {
+    if (tex.Empty() && !picturePath.empty() && LevelKind(gameObject()->Name()).IsDownloaded()) {
+        // A downloaded picture was checked only from its header: one that turns out broken
+        // now is removed (so the next start downloads it again) and its level leaves the menu.
+        Result<Bitmap> picture = FirebaseLevels::DecodeLevelPicture(gameObject()->Name());
+        if (picture)
+            tex = std::move(picture.value());
+        else
+            ServerLevelButtons::Withdraw(gameObject()->Name(), picture.error());
+        if (!picture) picturePath.clear();  // asked once: the file is gone or unusable
+    } else if (tex.Empty() && !picturePath.empty()) {
         Result<PixelBuffer> pixels = PictureFile::Load(picturePath);
         if (pixels)
             tex = Bitmap(pixels->width, pixels->height, std::move(pixels->rgba));
@@ -222,7 +232,9 @@ void OpenLevel::StartLevel() {
         LevelKind(gameObject()->Name()).IsStoryPart() || (image && image->ActiveInHierarchy());
     if (!ready) return;  // the waiting animation still runs
     if (CategoryPages* categories = CategoryPages::Current()) categories->tmpCatName = Category;
-    flow->selectTexture(tex);
+    // Picture(), not tex: a rule may have shown the level's picture while the button was on
+    // the shelf, and then the parts came back without the picture being read.
+    flow->selectTexture(Picture());
 }
 
 }  // namespace tv

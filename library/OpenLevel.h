@@ -34,8 +34,9 @@ public:
     static constexpr float kWaitLongest = 2.5f;
 
     Bitmap tex;  // the level's own picture: the board is built from it
-    // Where tex is read from when it is empty (a shipped level of a large library decodes its
-    // picture only when it is shown or opened, and lets it go again far from the screen).
+    // Where tex is read from when it is empty (a level of a large library, shipped or
+    // downloaded, decodes its picture only when it is shown or opened, and lets it go again far
+    // from the screen).
     std::string picturePath;
     std::string Category;  // empty for levels outside the categories
     bool startAnim = false;

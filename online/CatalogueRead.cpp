@@ -35,15 +35,21 @@ Task FirebaseLevels::ReadDataFromJsonFile(std::string path) {
     // A copy: a read started meanwhile (a reload) may replace ServerData.
     const std::vector<LevelsData> entries = ServerData.levelsData;
     batchingButtons_ = true;
-    // The pictures already here are read and decoded together on several threads, the slow
-    // part of a read of many levels; their buttons come in catalogue order, then the downloads
-    // of the others start.
-    std::vector<const LevelsData*> present, missing;
-    for (const LevelsData& entry : entries)
-        (DataDir::FileExists(DataDir::Path(LevelKeys::PictureFile(entry.Level))) ? present
-                                                                                 : missing)
-            .push_back(&entry);
-    HandPresentEntries(present);
+    // Every entry's picture is looked for and, when here and new or changed, checked from its
+    // header, together on several threads; the buttons of those here come in catalogue order,
+    // then the downloads of the others start. None is decoded: a catalogue of thousands would
+    // decode thousands at every start and reload.
+    const std::vector<PictureProbe> probes = ProbePictures(entries);
+    std::vector<const LevelsData*> missing;
+    std::size_t present = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (probes[i].stamp.present)
+            ++present;
+        else
+            missing.push_back(&entries[i]);
+    }
+    if (listStarting) listStarting(present);
+    HandPresentEntries(entries, probes);
     if (Reachable())
         for (const LevelsData* entry : missing) DownloadPicture(*entry);
     batchingButtons_ = false;
@@ -64,7 +70,9 @@ void FirebaseLevels::DownloadPicture(const LevelsData& entry) {
                               Log::Info("Download Failed_" + result.error);
                               return;
                           }
-                          Result<Bitmap> picture = self->LevelPicture(entry.Level);
+                          // Decoded at once: a broken download is told as a failed one, and
+                          // one picture at a time costs nothing.
+                          Result<Bitmap> picture = DecodeLevelPicture(entry.Level);
                           if (!picture) {
                               Log::Info("Download Failed_" + picture.error());
                               return;

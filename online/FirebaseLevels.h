@@ -16,18 +16,22 @@
 // screen (MainScreen::Reload), so the new menu builds its tiles and pages again.
 //
 // Downloaded names are file names here, so only safe ones pass (LevelsList); a fetched
-// catalogue replaces the local copy only once it parses, and a picture that does not decode
-// is removed again, so the next read fetches it anew.
+// catalogue replaces the local copy only once it parses. A read decodes no picture: a present
+// one is checked from its header (a PNG no larger than a board) and decoded when its tile comes
+// near the screen or its board is built (DecodeLevelPicture); one that does not decode is then
+// removed, so the next read fetches it anew.
 #include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/SingletonBehaviour.h"
 #include "engine/core/Task.h"
 #include "online/LevelsList.h"
 #include "platform/Bitmap.h"
+#include "platform/DataDirectory.h"
 #include "platform/services/CloudFileStore.h"
 
 namespace tv {
@@ -51,19 +55,27 @@ public:
     // The catalogue was read and every entry handled in this process; never cleared.
     bool loaded = false;
     LevelsList ServerData;
-    // A level's picture is ready (read or downloaded): the menu makes its buttons. `layOut`
-    // is false while a read hands over many levels, which it follows with listComplete. The
-    // main screen connects both at every build, with functions that outlive it.
+    // A level's picture is here: the menu makes its buttons. `picture` is the decoded picture
+    // of a download, or empty for one checked from its header only, which the buttons decode
+    // when they need it. `layOut` is false while a read hands over many levels: it announces
+    // how many with listStarting first and ends with listComplete. The main screen connects
+    // all three at every build, with functions that outlive it.
     std::function<void(const LevelsData& entry, Bitmap picture, bool layOut)> levelArrived;
+    std::function<void(std::size_t levels)> listStarting;
     std::function<void()> listComplete;
 
     // Fetches the catalogue, then reads it (or, when the fetch fails, the local copy).
     void checkNewLevels();
     // Parses the catalogue at `path` and handles every entry; the caller runs it as a sequence.
     Task ReadDataFromJsonFile(std::string path);
-    // Makes the button and its copies for a level whose picture file was read, or says why
-    // it gets none.
+    // Makes the button and its copies for a level whose picture file passed its check (an
+    // empty picture: decoded on demand), or says why it gets none.
     void getServerDownloadedImages(const LevelsData& entry, Result<Bitmap> picture);
+    // A downloaded level's picture, read and decoded from the data directory, or the reason it
+    // cannot be played: missing, larger than a board (from its header), or not decodable, in
+    // which case the file is removed with a log line, so that the next read downloads it
+    // again. Main thread only (it may remove a file).
+    static Result<Bitmap> DecodeLevelPicture(const std::string& levelName);
 
     // The catalogue step of start-up and of the permission's granted answer: fetch when not
     // loaded yet and the network is there, else read the local copy as a sequence of `host`.
@@ -80,22 +92,26 @@ private:
     bool batchingButtons_ = false;
     void CatalogueFetched(const TaskResult& result);
     void DownloadPicture(const LevelsData& entry);
-    // A level's picture read and decoded from the data directory, or the reason it cannot be
-    // played: missing, larger than a board (refused from its header, before decoding), or not
-    // decodable (then the file should go, so the next read downloads it again). Touches no
-    // game object, so reads of many levels run on several threads.
-    struct PictureRead {
-        Result<Bitmap> picture = Status::Fail("not read");
-        bool removeFile = false;
+    // A present picture's check from its header alone: a PNG no larger than a board; `broken`
+    // when it is no PNG at all (the file should go). Touches no game object, so the checks of
+    // many levels run on several threads.
+    struct PictureCheck {
+        Status status = Status::Fail("not checked");
+        bool broken = false;
     };
-    static PictureRead ReadLevelPicture(const std::string& levelName);
-    // A read settled on the main thread: an undecodable file is removed, with a log line.
-    static Result<Bitmap> Settle(const std::string& levelName, PictureRead read);
-    Result<Bitmap> LevelPicture(const std::string& levelName) {
-        return Settle(levelName, ReadLevelPicture(levelName));
-    }
-    // The entries whose pictures are here: read together, then handed over in their order.
-    void HandPresentEntries(const std::vector<const LevelsData*>& present);
+    static PictureCheck CheckLevelPicture(const std::string& levelName);
+    // Each entry's picture file as it is now, and its check when it is here.
+    struct PictureProbe {
+        DataDirectory::Stamp stamp;
+        PictureCheck check;
+    };
+    std::vector<PictureProbe> ProbePictures(const std::vector<LevelsData>& entries) const;
+    // The entries whose pictures are here, handed over in their order.
+    void HandPresentEntries(const std::vector<LevelsData>& entries,
+                            const std::vector<PictureProbe>& probes);
+    // The pictures whose check passed, as their files were then: a reload of the main screen
+    // reads no header again for a file that has not changed since (any write changes it).
+    std::unordered_map<std::string, DataDirectory::Stamp> passed_;
     void HandOver(const LevelsData& entry, Bitmap picture);
     // Levels whose picture download is under way, so a read after a reload does not ask twice.
     std::set<std::string> downloading_;

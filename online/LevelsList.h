@@ -22,9 +22,12 @@ struct LevelsList {
     static constexpr std::size_t kMaxLevelNameLength = 64;
     // A category or title is a short line on a tile and a page header.
     static constexpr std::size_t kMaxTextLength = 64;
-    // The menu lays out every downloaded level's tile; beyond this many, a catalogue would make
-    // the menu slow for every player, so the rest are skipped with one log line.
-    static constexpr std::size_t kMaxEntries = 2000;
+    // A big catalogue's buttons wait on the shelf without parts or pictures (TileShelf), so the
+    // menu's start and memory hold their targets at 10,000 levels (bench_catalogue); at 20,000
+    // the start took 0.6 s and a reload 0.7 s, so the rest are skipped with one log line. The
+    // file's 4 MB cap is not what limits: it holds about 18,000 entries of the longest name,
+    // category and title allowed (230 bytes an entry) and about 60,000 ordinary ones.
+    static constexpr std::size_t kMaxEntries = 10000;
 
     std::vector<LevelsData> levelsData;
 

@@ -51,6 +51,12 @@ Result<std::vector<uint8_t>> DataDir::ReadAllBytes(const std::string& path, std:
     return dir->ReadAllBytes(path, maxBytes);
 }
 
+Result<std::vector<uint8_t>> DataDir::ReadHead(const std::string& path, std::size_t count) {
+    const DataDirectory* dir = Get();
+    if (!dir) return Result<std::vector<uint8_t>>::Fail("no data directory bound");
+    return dir->ReadHead(path, count);
+}
+
 Status DataDir::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     const DataDirectory* dir = Get();
     if (!dir) return Status::Fail("no data directory bound");

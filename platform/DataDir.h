@@ -27,6 +27,7 @@ public:
     // Refused (and logged) over maxBytes; see DataDirectory::ReadAllBytes.
     static Result<std::vector<uint8_t>> ReadAllBytes(
         const std::string& path, std::int64_t maxBytes = DataDirectory::kPictureMaxBytes);
+    static Result<std::vector<uint8_t>> ReadHead(const std::string& path, std::size_t count);
     static Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes);
     static Status Delete(const std::string& path);
 };

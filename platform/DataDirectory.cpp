@@ -173,6 +173,44 @@ Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path
     return bytes;
 }
 
+Result<std::vector<uint8_t>> DataDirectory::ReadHead(const std::string& path,
+                                                     std::size_t count) const {
+    using R = Result<std::vector<uint8_t>>;
+    if (path.empty()) return R::Fail("empty path");
+    // The same guards as a whole read: no FIFO stops the game, no link reads another file.
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        std::string reason = "cannot read " + path + ": " +
+                             (errno == ELOOP ? "a symbolic link, not a file" : ErrnoText(errno));
+        Log::Warning("DataDirectory: " + reason);
+        return R::Fail(std::move(reason));
+    }
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        close(fd);
+        Log::Warning("DataDirectory: not a file: " + path);
+        return R::Fail("not a regular file: " + path);
+    }
+    std::vector<uint8_t> bytes(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const ssize_t n = read(fd, bytes.data() + got, count - got);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int error = errno;
+            close(fd);
+            std::string reason = "cannot read " + path + ": " + ErrnoText(error);
+            Log::Warning("DataDirectory: " + reason);
+            return R::Fail(std::move(reason));
+        }
+        got += std::size_t(n);
+    }
+    close(fd);
+    bytes.resize(got);
+    return bytes;
+}
+
 Status DataDirectory::WriteAllBytes(const std::string& path,
                                     const std::vector<uint8_t>& bytes) const {
     return WriteAllBytes(

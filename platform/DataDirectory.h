@@ -6,6 +6,7 @@
 // one, never a torn one. Failures come back as Status/Result and are logged; nothing throws.
 // No operation follows a symbolic link under a file's name: to them it is no file (a write
 // replaces the link itself, a delete removes it).
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -57,6 +58,9 @@ public:
     // of any size then costs nothing, where reading it whole would end the program.
     Result<std::vector<uint8_t>> ReadAllBytes(const std::string& path,
                                               std::int64_t maxBytes = kPictureMaxBytes) const;
+    // The first `count` bytes (fewer when the file is shorter): what a header check needs, for
+    // the price of one small read however large the file is.
+    Result<std::vector<uint8_t>> ReadHead(const std::string& path, std::size_t count) const;
     Status WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) const;
     Status WriteAllBytes(const std::string& path, std::string_view bytes) const;
     // Deleting a file that is not there succeeds: the file is gone either way.

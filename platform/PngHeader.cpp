@@ -8,7 +8,7 @@ namespace tv {
 namespace {
 
 constexpr std::array<std::uint8_t, 8> kSignature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-constexpr std::size_t kHeaderEnd = 24;  // signature, chunk length, "IHDR", width, height
+constexpr std::size_t kHeaderEnd = kPngHeaderBytes;  // signature, length, "IHDR", width, height
 
 std::uint32_t BigEndian(const std::uint8_t* p) {
     return std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 |

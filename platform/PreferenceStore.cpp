@@ -9,6 +9,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/PrefsDatabase.h"
+#include "platform/PrefsKeyOrder.h"
 
 namespace tv {
 namespace {
@@ -254,16 +255,10 @@ std::optional<PreferenceStore::Type> PreferenceStore::TypeOf(std::string_view ke
 }
 
 std::vector<PrefsTable::Ref> PreferenceStore::SortedRefs() const {
-    std::vector<std::pair<std::string_view, PrefsTable::Ref>> byKey;
-    byKey.reserve(table_.Size());
-    table_.ForEach(
-        [this, &byKey](PrefsTable::Ref ref) { byKey.emplace_back(table_.Key(ref), ref); });
-    // string_view compares bytes as unsigned char, the same order std::string sorts in.
-    std::sort(byKey.begin(), byKey.end());
     std::vector<PrefsTable::Ref> refs;
-    refs.reserve(byKey.size());
-    for (const auto& item : byKey) refs.push_back(item.second);
-    return refs;
+    refs.reserve(table_.Size());
+    table_.ForEach([&refs](PrefsTable::Ref ref) { refs.push_back(ref); });
+    return PrefsKeyOrder::Sort(table_, std::move(refs));
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {
@@ -296,6 +291,12 @@ std::string PreferenceStore::DumpJson() const {
 }
 
 bool PreferenceStore::Commit(bool force) {
+    // A big frame on its way goes first: the frames queued behind it are newer.
+    if (inFlight_) {
+        if (!WriteInFlight(force)) return false;
+        // It took this frame's end; what waits behind it goes at the next.
+        if (!force) return table_.Pending().empty();
+    }
     // A reference to the queue itself, which stays the queue when a reread swaps the table.
     const std::vector<PrefsTable::Ref>& pending = table_.Pending();
     // A file not read yet is tried again even with nothing to write.
@@ -317,8 +318,24 @@ bool PreferenceStore::Commit(bool force) {
         failures_ = 0;
         return true;
     }
-    Status status = db_->WriteAll(pending.size(), [this, &pending](size_t i) {
-        return PrefsDatabase::Row{table_.Key(pending[i]), table_.Value(pending[i])};
+    // In the file's own key order (see PrefsKeyOrder) when that pays: for rows new to the file,
+    // which would split pages all over it, and for frames whose rows are spread over more pages
+    // than SQLite's cache holds. Rewriting a few thousand existing rows costs less than sorting.
+    const bool sort = pending.size() > kSliceFrom || table_.PendingNew() * 4 >= pending.size();
+    std::vector<PrefsTable::Ref> inKeyOrder = sort ? PrefsKeyOrder::Sort(table_, pending) : pending;
+    if (!force && inKeyOrder.size() > kSliceFrom) {
+        inFlight_ = std::make_unique<PrefsSlicedFrame>(table_, std::move(inKeyOrder));
+        table_.ClearPending();
+        if (Status status = db_->Begin(); !status) {
+            inFlight_->Requeue(table_);
+            inFlight_.reset();
+            BackOff(status.error());
+            return false;
+        }
+        return WriteInFlight(false);
+    }
+    Status status = db_->WriteAll(inKeyOrder.size(), [this, &inKeyOrder](size_t i) {
+        return PrefsDatabase::Row{table_.Key(inKeyOrder[i]), table_.Value(inKeyOrder[i])};
     });
     if (!status) {
         // Keep the writes queued: the values are still right in memory.
@@ -330,6 +347,28 @@ bool PreferenceStore::Commit(bool force) {
                   " change(s) written)");
     failures_ = 0;
     table_.ClearPending();
+    return true;
+}
+
+bool PreferenceStore::WriteInFlight(bool force) {
+    const auto deadline = force ? PrefsSlicedFrame::Clock::time_point::max()
+                                : PrefsSlicedFrame::Clock::now() + sliceBudget_;
+    Status status = inFlight_->WriteSlice(*db_, table_, deadline);
+    if (status && !inFlight_->Written()) return false;
+    if (status) status = db_->Finish();
+    if (!status) {
+        // None of it reached the file; the values are still right in memory.
+        db_->Rollback();
+        inFlight_->Requeue(table_);
+        inFlight_.reset();
+        BackOff(status.error());
+        return false;
+    }
+    if (failures_ > 0)
+        Log::Info("Preferences: progress is saved again (" + std::to_string(inFlight_->Size()) +
+                  " change(s) written)");
+    failures_ = 0;
+    inFlight_.reset();
     return true;
 }
 

@@ -6,6 +6,13 @@
 // transaction, so a crash loses at most the last frame and never half of one. CommitNow() also
 // syncs the file; the engine calls it on pause, focus loss, screen reload and quit.
 //
+// A frame of more than kSliceFrom writes (a big board filled at once) is too big to commit inside
+// one frame: its transaction is written a slice of about kSliceBudget at a time at the end of the
+// frames that follow, and commits at the end of the last of them. Frames written meanwhile wait
+// and are committed after it, in order. A crash before that commit loses the big frame and the
+// frames after it, still whole and never out of order: the file then holds every frame before
+// the big one. CommitNow() writes whatever is left at once.
+//
 // Reading rules:
 // - A key never written reads as 0, 0.0f or "" (GetInt(key, fallback) gives the fallback).
 // - A key is read with the type it was last written with. Reading it as another type reads as if
@@ -45,6 +52,7 @@
 
 #include "platform/PrefKeyBatch.h"
 #include "platform/PrefValue.h"
+#include "platform/PrefsSlicedFrame.h"
 #include "platform/PrefsTable.h"
 #include "platform/Result.h"
 
@@ -58,6 +66,11 @@ public:
 
     // File name of the store inside the data directory.
     static constexpr std::string_view kFileName = "prefs.sqlite";
+    // Frames with more writes than this are written a slice per frame (about 12 ms of commit on
+    // a desktop, so smaller boards' frames still land in their own frame).
+    static constexpr size_t kSliceFrom = size_t{1} << 16;
+    // The time a frame's end spends on a slice.
+    static constexpr std::chrono::milliseconds kSliceBudget{5};
 
     // Starts empty and in memory only; Open() attaches a file.
     PreferenceStore();
@@ -79,6 +92,9 @@ public:
     bool IsLoaded() const { return loaded_; }
     // The clock the commit back-off is measured on; tests step it by hand.
     void SetClock(std::function<SteadyClock::time_point()> now) { now_ = std::move(now); }
+    // How long a frame's end writes a big frame's slice (kSliceBudget); 0 writes the fewest rows
+    // a slice can hold, which lets tests count slices.
+    void SetSliceBudget(std::chrono::microseconds budget) { sliceBudget_ = budget; }
 
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
@@ -109,17 +125,26 @@ public:
     // [{"key":..., "type":"int"|"float"|"string", "value":...}, ...] sorted by key.
     std::string DumpJson() const;
 
-    // Commits the writes queued since the last commit in one transaction.
+    // Commits the writes queued since the last commit in one transaction, or writes the next
+    // slice of a big frame (see above).
     void EndFrame();
-    // Commits and makes everything committed so far durable on disk.
+    // Commits everything written so far, a big frame's remaining slices too, and makes it
+    // durable on disk.
     void CommitNow();
-    size_t PendingCount() const { return table_.Pending().size(); }
+    // Writes not committed yet: those queued and those of a big frame on its way.
+    size_t PendingCount() const {
+        return table_.Pending().size() + (inFlight_ ? inFlight_->Size() : 0);
+    }
 
 private:
     // Every entry, sorted bytewise by key.
     std::vector<PrefsTable::Ref> SortedRefs() const;
-    // force: ignore the back-off (pause, focus loss and quit try once more whatever it says).
+    // force: ignore the back-off (pause, focus loss and quit try once more whatever it says) and
+    // write a big frame whole. True when everything written so far is committed.
     bool Commit(bool force);
+    // Writes the big frame in flight: a slice, or all that is left when forced. True once it
+    // is committed; on failure its writes are queued again.
+    bool WriteInFlight(bool force);
     // Loads `loaded` under the values already in memory, queueing those the file lacks.
     void MergeLoaded(PrefsTable& loaded);
     // Takes in the file as read again: its values for every key not queued, the queue kept.
@@ -134,11 +159,14 @@ private:
     // Its queue holds the entries written since the last commit.
     PrefsTable table_;
     std::unique_ptr<PrefsDatabase> db_;
+    // A big frame being written a slice at a time; its transaction is open in db_.
+    std::unique_ptr<PrefsSlicedFrame> inFlight_;
     std::string lastError_;  // why the last Reconnect() failed
     std::string path_;       // the file Open() was given; "" while in memory only by design
     int failures_ = 0;       // failed attempts in a row
     bool loaded_ = true;     // false while the file is there but could not be read
     SteadyClock::time_point retryAt_{};
+    std::chrono::microseconds sliceBudget_ = kSliceBudget;
     std::function<SteadyClock::time_point()> now_ = [] { return SteadyClock::now(); };
 };
 

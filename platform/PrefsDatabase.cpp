@@ -376,15 +376,25 @@ Result<std::string> PrefsDatabase::MoveAside() {
 }
 
 Status PrefsDatabase::WriteAll(size_t count, const RowAt& rowAt) {
-    if (!db_) return Status::Fail("store file not open");
-    Status status = StepDone(begin_, "starting a save");
+    Status status = Begin();
     if (status) status = WriteRows(count, rowAt);
-    if (status) status = StepDone(commit_, "saving");
+    if (status) status = Finish();
     if (!status) Rollback();
     return status;
 }
 
+Status PrefsDatabase::Begin() {
+    if (!db_) return Status::Fail("store file not open");
+    return StepDone(begin_, "starting a save");
+}
+
+Status PrefsDatabase::Finish() {
+    if (!db_) return Status::Fail("store file not open");
+    return StepDone(commit_, "saving");
+}
+
 Status PrefsDatabase::WriteRows(size_t count, const RowAt& rowAt) {
+    if (!db_) return Status::Fail("store file not open");
     size_t next = 0;
     for (; next + kBatchRows <= count; next += kBatchRows) {
         for (size_t i = 0; i < kBatchRows; ++i)

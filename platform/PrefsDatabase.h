@@ -68,6 +68,13 @@ public:
     // Writes rows 0 to count - 1 (distinct keys) in one transaction: all of them or, on
     // failure, none. Rows are asked for one at a time, so a big frame needs no copy of them.
     Status WriteAll(size_t count, const RowAt& rowAt);
+    // The same transaction in steps, for a frame written over several frames: Begin(), any
+    // number of WriteRows() of distinct keys, then Finish() to commit, or Rollback() after a
+    // failure (or to give up), which leaves the file as it was before Begin().
+    Status Begin();
+    Status WriteRows(size_t count, const RowAt& rowAt);
+    Status Finish();
+    void Rollback();
     // Flushes the journal into the database file and syncs both.
     Status Sync();
 
@@ -87,8 +94,6 @@ private:
 
     std::string path_;
     sqlite3* db_ = nullptr;
-    Status WriteRows(size_t count, const RowAt& rowAt);
-    void Rollback();
 
     sqlite3_stmt* upsert_ = nullptr;       // one row
     sqlite3_stmt* upsertBatch_ = nullptr;  // kBatchRows rows

@@ -64,6 +64,7 @@ void PrefsTable::Swap(PrefsTable& other) noexcept {
     swap(strings_, other.strings_);
     swap(freeStrings_, other.freeStrings_);
     swap(pending_, other.pending_);
+    swap(pendingNew_, other.pendingNew_);
 }
 
 uint32_t PrefsTable::Hash(std::string_view key) {
@@ -149,6 +150,7 @@ bool PrefsTable::SetHashed(std::string_view key, uint32_t hash, const PrefValue&
         if (Value(ref) == value) return false;
         Store(ref, value);
     }
+    pendingNew_ += made;
     MarkPending(ref);
     return true;
 }
@@ -245,6 +247,7 @@ void PrefsTable::ClearPending() {
         record[0] = static_cast<char>(static_cast<uint8_t>(record[0]) & ~kQueued);
     }
     pending_.clear();
+    pendingNew_ = 0;
 }
 
 }  // namespace tv

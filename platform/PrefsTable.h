@@ -68,6 +68,8 @@ public:
 
     // Entries queued since the last ClearPending(), each once.
     const std::vector<Ref>& Pending() const { return pending_; }
+    // How many of them were new keys when they were written.
+    size_t PendingNew() const { return pendingNew_; }
     void MarkPending(Ref ref);
     void ClearPending();
 
@@ -110,6 +112,7 @@ private:
     std::vector<std::string> strings_;
     std::vector<uint32_t> freeStrings_;  // places in strings_ no entry uses
     std::vector<Ref> pending_;
+    size_t pendingNew_ = 0;
 };
 
 }  // namespace tv

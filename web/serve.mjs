@@ -1,14 +1,19 @@
-// A small static server for the built site: `node web/serve.mjs ROOT PORT [PREFIX=DIR ...]`.
+// A small static server for the built site:
+// `node web/serve.mjs ROOT PORT [PREFIX=DIR ...] [--max-age=SECONDS]`.
 // Each PREFIX=DIR serves DIR under /PREFIX/ as well (the tests' automation scripts). Listens on
 // 127.0.0.1 only. Files are sent as they are, with the types a browser needs for WebAssembly
-// and the manifest; no caching headers, so a rebuilt page is seen at once.
+// and the manifest. Each answer must be checked again (no-cache), so a rebuilt page is seen at
+// once; --max-age lets the browser keep files that long instead, as many static hosts do.
 import { createServer } from "node:http";
 import { createReadStream, statSync } from "node:fs";
 import { extname, join, normalize, resolve, sep } from "node:path";
 
-const [root, port = "8080", ...mounts] = process.argv.slice(2);
+const [root, port = "8080", ...rest] = process.argv.slice(2);
+const maxAge = rest.find((a) => a.startsWith("--max-age="));
+const caching = maxAge ? `max-age=${Number(maxAge.slice(10))}` : "no-cache";
+const mounts = rest.filter((a) => a !== maxAge);
 if (!root) {
-  console.error("usage: node web/serve.mjs ROOT PORT [PREFIX=DIR ...]");
+  console.error("usage: node web/serve.mjs ROOT PORT [PREFIX=DIR ...] [--max-age=SECONDS]");
   process.exit(2);
 }
 const folders = [["", resolve(root)]];
@@ -56,7 +61,7 @@ createServer((request, response) => {
   response.writeHead(200, {
     "Content-Type": types[extname(path)] || "application/octet-stream",
     "Content-Length": size,
-    "Cache-Control": "no-cache",
+    "Cache-Control": caching,
   });
   if (request.method === "HEAD") response.end();
   else createReadStream(path).pipe(response);

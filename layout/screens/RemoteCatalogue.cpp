@@ -15,7 +15,8 @@ GameObject* RemoteCatalogue::Build(World& world, GameManager& manager) {
     for (FirebaseLevels* catalogue : {o->AddComponent<FirebaseLevels>(), FirebaseLevels::Instance})
         if (catalogue) {
             catalogue->levelArrived = &ServerLevelButtons::Make;
-            catalogue->listComplete = &ServerLevelButtons::LayOutTheList;
+            catalogue->listStarting = &ServerLevelButtons::Begin;
+            catalogue->listComplete = &ServerLevelButtons::End;
         }
     // The living GameManager at the time of the call: the permission's answer can come after
     // a reload.

@@ -22,6 +22,7 @@
 #include "library/CategoryPanel.h"
 #include "library/MenuScreen.h"
 #include "library/OpenLevel.h"
+#include "online/CatalogueFixture.h"
 #include "online/FirebaseLevels.h"
 #include "online/LevelsList.h"
 #include "platform/ImageCodec.h"
@@ -33,84 +34,11 @@ namespace tv {
 namespace {
 
 namespace fs = std::filesystem;
+using test::Catalogue;
+using test::CatalogueTest;
 using test::MenuScreen;
+using test::Png;
 using View = MenuScreen;
-
-std::string Png(int side, uint8_t shade) {
-    Bitmap b(side, side);
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            b.SetPixel(x, y, {shade, uint8_t(x * 9), uint8_t(y * 9), 255});
-    ImageBytes bytes = EncodePng(b).value();
-    return {bytes.begin(), bytes.end()};
-}
-
-std::string Catalogue(const std::vector<std::pair<std::string, std::string>>& entries) {
-    // Appended piece by piece: GCC 12 misreads a chain of + on temporaries as overlapping copies.
-    std::string text = R"({"levelsData": [)";
-    for (size_t i = 0; i < entries.size(); ++i) {
-        if (i) text += ",";
-        text.append(R"({"Level": ")").append(entries[i].first);
-        text.append(R"(", "Category": ")").append(entries[i].second).append(R"("})");
-    }
-    return text.append("]}");
-}
-
-class CatalogueTest : public ::testing::Test {
-protected:
-    CatalogueTest() {
-        fs::create_directories(bucket.File("Levels"));
-        Result<BucketAddress> address = BucketAddress::Parse(bucket.Path());
-        app.Desktop().cloudFileStore.SetBucket(address.value());
-        app.Desktop().reachability.SetBucket(address.value());
-    }
-
-    void Publish(const std::string& catalogue, const std::vector<std::string>& pictures) {
-        test::ScratchDir::Write(bucket.File("_LevelsData.json"), catalogue);
-        for (size_t i = 0; i < pictures.size(); ++i)
-            test::ScratchDir::Write(bucket.File("Levels/" + pictures[i] + ".png"),
-                                    Png(12, uint8_t(40 * i)));
-    }
-    void PutLocal(const std::string& name, const std::string& bytes) {
-        test::ScratchDir::Write(app.DataFile(name), bytes);
-    }
-    // The catalogue's requests, in order: the remote configuration fetches from the same
-    // store at every launch and is not the catalogue's.
-    std::vector<std::string> CatalogueRequests() {
-        std::vector<std::string> asked;
-        for (const std::string& path : app.Desktop().cloudFileStore.Requests())
-            if (path != "RemoteConfig.json") asked.push_back(path);
-        return asked;
-    }
-    size_t Requests(const std::string& objectPath) {
-        size_t n = 0;
-        for (const std::string& asked : app.Desktop().cloudFileStore.Requests())
-            n += asked == objectPath;
-        return n;
-    }
-    // Frames until `done` holds (downloads answer from worker threads) or ten seconds passed.
-    void Until(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            app.Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        app.Frames(3);  // the new buttons' first frames: they register their categories
-    }
-    void Launch(const std::function<bool()>& done) {
-        menu.emplace(app);
-        Until(done);
-    }
-    void LaunchUntilLoaded() {
-        Launch([] { return FirebaseLevels::Instance && FirebaseLevels::Instance->loaded; });
-    }
-    GameManager& gm() { return menu->gm(); }
-    GameObject* Button(const std::string& level) { return menu->Button(level); }
-
-    test::TestApp app;
-    test::ScratchDir bucket;
-    std::optional<MenuScreen> menu;
-};
 
 TEST_F(CatalogueTest, EachLevelShowsItsStateAndTheNewestUnstartedHeadsTheNewList) {
     const std::vector<std::string> levels = {"ServerNew1", "ServerBusyThumb", "ServerBusyBare",

@@ -1,9 +1,10 @@
 // A store of a million cell keys (a fully filled board of 1024 x 1024) killed with SIGKILL by a
 // real child process in the middle of the three things that touch all of them: the commit of
-// the frame that filled the board, the load at launch, and the rebuild of the filled board
-// (every cell key read back and written again unchanged, the level's percentage written over
-// and over, frame after frame). Whatever the moment, the store opens cleanly afterwards and
-// holds everything committed before: the filled board's frame whole or not at all, never a part.
+// the frame that filled the board (written over the frames after it), the load at launch, and
+// the rebuild of the filled board (every cell key read back and written again unchanged, the
+// level's percentage written over and over, frame after frame). Whatever the moment, the store
+// opens cleanly afterwards and holds everything committed before: the filled board's frame
+// whole or not at all, never a part, and never a later frame without it.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -145,6 +146,9 @@ protected:
 // rounds after it are spread over that time.
 constexpr int kToTheEnd = 600000;
 
+// The frame that fills the board is too big for one frame's end: it is written a slice per
+// frame, and a small frame written after it waits behind it. A kill at any moment leaves the
+// big frame whole or not at all, and the small frame never without the big one before it.
 TEST_F(MillionKeyKill, DuringTheCommitTheFrameLandsWholeOrNotAtAll) {
     CommitFilledBoard(1);
     int32_t committed = 1;
@@ -160,6 +164,9 @@ TEST_F(MillionKeyKill, DuringTheCommitTheFrameLandsWholeOrNotAtAll) {
             store.SetFloat("Level77_fillPercentage", 100.0f);
             Tell(fd, kStarting);
             store.EndFrame();
+            store.SetInt("LaterFrame", next);
+            // Frames go on until everything is in the file, as the game's do.
+            while (store.PendingCount() != 0) store.EndFrame();
         });
         if (round == 0) {
             ASSERT_TRUE(killed.done) << "the commit did not finish";
@@ -170,12 +177,17 @@ TEST_F(MillionKeyKill, DuringTheCommitTheFrameLandsWholeOrNotAtAll) {
         ExpectOpensCleanly(store);
         const int32_t value = BoardValue(store);
         ASSERT_TRUE(value == committed || value == next) << "the board holds part of a frame";
+        const int32_t later = store.GetInt("LaterFrame");
+        if (later == next) {
+            EXPECT_EQ(value, next) << "a later frame landed before the board's";
+        }
         if (killed.done) {
             EXPECT_EQ(value, next) << "a commit that finished was lost";
+            EXPECT_EQ(later, next) << "the frame after it was lost";
         }
         EXPECT_EQ(store.GetString("Username"), "Ada");
         EXPECT_TRUE(store.HasKey("Level77_fillPercentage"));
-        EXPECT_EQ(store.Size(), kKeys + 2);
+        EXPECT_EQ(store.Size(), kKeys + 3);
         (value == next ? landed : lost) += 1;
         committed = value;
     }

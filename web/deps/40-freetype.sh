@@ -1,4 +1,4 @@
-# FreeType: glyph rendering for SDL2_ttf, with the zlib above (its gzip module would otherwise
+# FreeType: the engine's glyph rendering, with the zlib above (its gzip module would otherwise
 # compile a zlib copy of its own, which clashes with the real one at link time). The fonts are
 # plain TrueType, so no other compressed-font helpers; HarfBuzz is linked beside it, not inside
 # it (that would make the two depend on each other).

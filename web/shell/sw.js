@@ -7,8 +7,11 @@ const CACHE = "tilvane-@VERSION@";
 const SHELL = ["./", "index.html", "page.js", "tilvane.js", "tilvane.wasm", "tilvane.data",
                "manifest.webmanifest", "icons/icon-192.png", "icons/icon-512.png"];
 
+// Past the browser's HTTP cache: a host that lets files be kept (max-age) would otherwise hand
+// the new worker the old build's files, to be kept under the new name.
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(SHELL)).then(() => self.skipWaiting()));
+  const fresh = SHELL.map((path) => new Request(path, { cache: "reload" }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener("activate", (event) => {

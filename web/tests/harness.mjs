@@ -16,19 +16,23 @@ const chromiumArgs = ["--headless=new", "--no-sandbox", "--enable-unsafe-swiftsh
 // The desktop window's size: the scripts' coordinates are the desktop's.
 export const viewport = { width: 540, height: 960 };
 
-// `extra`: a folder served under scripts/ before the tests' own (scripts made by a test).
-export async function startServer({ extra } = {}) {
+// `extra`: a folder served under scripts/ before the tests' own (scripts made by a test);
+// `root`: another copy of the site; `maxAge`: how long the browser may keep what it was sent.
+export async function startServer({ extra, root = site, maxAge } = {}) {
   const port = 18000 + Math.floor(Math.random() * 2000);
   const mounts = [`scripts=${join(here, "scripts")}`];
   if (extra) mounts.push(`scripts=${extra}`);
+  if (maxAge) mounts.push(`--max-age=${maxAge}`);
   const server = spawn(process.execPath,
-                       [join(here, "..", "serve.mjs"), site, String(port), ...mounts],
+                       [join(here, "..", "serve.mjs"), root, String(port), ...mounts],
                        { stdio: ["ignore", "pipe", "inherit"] });
   await new Promise((resolve, reject) => {
     server.stdout.once("data", resolve);
     server.once("exit", (code) => reject(new Error(`server ended with ${code}`)));
   });
-  return { url: `http://127.0.0.1:${port}/`, stop: () => server.kill() };
+  const ended = new Promise((resolve) => server.once("exit", resolve));
+  // stop() resolves once the server has gone: a test may then check that nothing answers.
+  return { url: `http://127.0.0.1:${port}/`, stop: () => { server.kill(); return ended; } };
 }
 
 // A browser profile of its own in a temporary folder; reopen() closes and opens it again.
@@ -58,11 +62,13 @@ export async function newPage(context) {
 }
 
 // Loads the page (with ?script=NAME and ?args=... when given) and waits until the game runs.
-export async function load(page, url, { script, args } = {}) {
+// The service worker stays out unless `serviceWorker` is set: a page from its copy would hide a
+// rebuilt site from the tests.
+export async function load(page, url, { script, args, serviceWorker = false } = {}) {
   const query = new URLSearchParams();
   if (script) query.set("script", script);
   if (args) query.set("args", args);
-  query.set("sw", "0");
+  if (!serviceWorker) query.set("sw", "0");
   await page.goto(`${url}?${query}`);
   await page.waitForFunction(() => window.Tilvane && Tilvane.state.status !== "loading",
                              null, { timeout: 30000 });
