@@ -6,6 +6,7 @@
 
 #include "common/FillPercentage.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/PictureFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Grayscale.h"
@@ -209,7 +210,11 @@ const Sprite* LevelButtonView::OwnPicture(const std::string& level, const Bitmap
 IntSize LevelButtonView::BoardOf(GameObject* button) {
     OpenLevel* open = button ? button->GetComponent<OpenLevel>() : nullptr;
     if (!open) return {};
-    // A large library's level reads its picture only now (it goes again with the parts).
+    // A large library's level not read yet says its size in its file's header: a thumbnail's
+    // bounds need no decode of the picture.
+    if (open->tex.Empty() && !open->picturePath.empty())
+        if (Result<PngSize> size = PictureFile::ReadSize(open->picturePath))
+            return {size->width, size->height};
     const Bitmap& picture = open->Picture();
     return {picture.Width(), picture.Height()};
 }

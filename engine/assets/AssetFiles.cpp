@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/assets/AssetStream.h"
 
 namespace tv {
@@ -56,6 +59,39 @@ Result<std::string> AssetFiles::ReadText(const std::string& path, std::size_t ma
     Result<std::vector<std::uint8_t>> bytes = ReadAll(path, maxBytes);
     if (!bytes) return Result<std::string>::Fail(bytes.error());
     return std::string(bytes->begin(), bytes->end());
+}
+
+Result<std::vector<std::uint8_t>> AssetFiles::ReadHead(const std::string& path, std::size_t count) {
+    Result<SDL_RWops*> stream = AssetStream::Open(path);
+    if (!stream) return Result<std::vector<std::uint8_t>>::Fail(stream.error());
+    std::vector<std::uint8_t> bytes(count);
+    std::size_t got = 0;
+    while (got < count) {
+        const size_t n = SDL_RWread(*stream, bytes.data() + got, 1, count - got);
+        if (n == 0) break;
+        got += n;
+    }
+    SDL_RWclose(*stream);
+    bytes.resize(got);
+    return bytes;
+}
+
+std::optional<std::vector<std::string>> AssetFiles::FilesIn(const std::string& folder) {
+#if defined(__ANDROID__)
+    (void)folder;
+    return std::nullopt;  // the package's folders are read through SDL, which cannot list them
+#else
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator it(folder.empty() ? fs::path(".") : fs::path(folder), error);
+    if (error) return std::nullopt;
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : it) {
+        // A link counts by what it points at, as opening it would.
+        if (entry.is_regular_file(error)) names.push_back(entry.path().filename().string());
+    }
+    return names;
+#endif
 }
 
 bool AssetFiles::Exists(const std::string& path) {

@@ -13,6 +13,7 @@
 // instead of blocking. Results name the path; nothing here logs. Safe from any thread.
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,14 @@ public:
 
     static Result<std::vector<std::uint8_t>> ReadAll(const std::string& path, std::size_t maxBytes);
     static Result<std::string> ReadText(const std::string& path, std::size_t maxBytes);
+    // Up to `count` bytes from the start (fewer from a shorter file): a header, for the price
+    // of opening the file.
+    static Result<std::vector<std::uint8_t>> ReadHead(const std::string& path, std::size_t count);
+    // The names of the regular files in an asset folder, in no order, where the folder can
+    // be listed (a desktop's or a browser's files); nullopt inside a phone's package or when
+    // the folder cannot be read. One listing answers for thousands of files what opening
+    // each (Exists) would.
+    static std::optional<std::vector<std::string>> FilesIn(const std::string& folder);
     // The asset can be opened for reading.
     static bool Exists(const std::string& path);
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/assets/PixelBuffer.h"
+#include "platform/PngHeader.h"
 #include "platform/Result.h"
 
 namespace tv {
@@ -16,6 +17,8 @@ public:
     static constexpr std::size_t kMaxBytes = 64 * 1024 * 1024;
 
     static Result<PixelBuffer> Load(const std::string& path);
+    // A PNG asset's size from its header, nothing decoded; fails for any other file.
+    static Result<PngSize> ReadSize(const std::string& path);
 };
 
 }  // namespace tv

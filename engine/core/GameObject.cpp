@@ -46,6 +46,7 @@ size_t GameObject::ComponentCount() const {
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    ++siblingsVersion_;
     RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -129,6 +130,7 @@ void GameObject::SetSiblingIndex(int index) {
     sib.Remove(this);
     if (index < 0 || size_t(index) > sib.size()) index = int(sib.size());
     sib.Insert(uint32_t(index), this);
+    ++siblingsVersion_;
     GetWorld().MarkRedraw();  // later siblings draw on top
 }
 

@@ -152,6 +152,10 @@ public:
     // Changes whenever an object changes parent or gains or loses a component, so a component
     // may cache what it found on its parent for as long as the number stays the same.
     static std::uint64_t StructureVersion() { return structureVersion_; }
+    // Changes whenever an object is switched on or off, made under a parent or moved among
+    // its siblings: with StructureVersion (parents, components), a list of an object's active
+    // children made at both versions holds while neither moves.
+    static std::uint64_t SiblingsVersion() { return siblingsVersion_; }
 
     // Survives a reload of the screen (service objects). Only root objects can be kept.
     bool KeepOnLoad() const { return keepOnLoad_; }
@@ -168,6 +172,7 @@ private:
     void RefreshActive(bool parentActive);
 
     static inline std::uint64_t structureVersion_ = 1;
+    static inline std::uint64_t siblingsVersion_ = 1;
 
     // A board has four of these per cell: the fields are ordered to pack into 96 bytes, with
     // the interned name and tag, the world id and the flags sharing one 64-bit word.

@@ -40,6 +40,7 @@ GameObject* World::Create(std::string_view name, GameObject* parent) {
     if (parent) {
         o->parent_ = parent;
         parent->children_.push_back(o);
+        ++GameObject::siblingsVersion_;
         o->activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
         roots_.push_back(o);

@@ -18,20 +18,37 @@ RectTransform* LayoutGroup::rectTransform() const {
     return gameObject()->GetComponent<RectTransform>();
 }
 
-void LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
+std::size_t LayoutGroup::CollectChildren(std::vector<RectTransform*>& out) const {
     out.clear();
+    std::size_t leftOut = 0;
     for (GameObject* child : gameObject()->Children()) {
         auto* rt = child->GetComponent<RectTransform>();
-        if (rt && LayoutRebuilder::TakesPartInLayout(rt)) out.push_back(rt);
+        if (rt && LayoutRebuilder::TakesPartInLayout(rt))
+            out.push_back(rt);
+        else if (child->ActiveSelf())
+            ++leftOut;
     }
+    return leftOut;
 }
 
 const std::vector<RectTransform*>& LayoutGroup::ChildrenOfThisPass() {
     if (filled_.pass != LayoutRebuilder::CurrentPass()) {
-        CollectChildren(children_);
+        filled_.leftOut = CollectChildren(children_);
         filled_.pass = LayoutRebuilder::CurrentPass();
+        filled_.structure = GameObject::StructureVersion();
+        filled_.siblings = GameObject::SiblingsVersion();
     }
     return children_;
+}
+
+const std::vector<RectTransform*>* LayoutGroup::PlacedChildren() const {
+    const bool current = filled_.pass != 0 && filled_.structure == GameObject::StructureVersion() &&
+                         filled_.siblings == GameObject::SiblingsVersion();
+    return current && filled_.leftOut == 0 ? &children_ : nullptr;
+}
+
+LayoutGroup::Span LayoutGroup::ChildrenNear(const Rect&) const {
+    return {0, children_.size()};
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform* child, int axis, float inset, float size) {

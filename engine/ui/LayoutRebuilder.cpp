@@ -1,5 +1,8 @@
 #include "engine/ui/LayoutRebuilder.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
@@ -40,8 +43,8 @@ void LayoutRebuilder::Pass(RectTransform* rt, int axis, const std::optional<Rect
     } else if (axis == 1) {
         SetCulled(*rt, false);
     }
-    if (auto* group = go->GetComponent<LayoutGroup>())
-        axis == 0 ? group->SetLayoutHorizontal() : group->SetLayoutVertical();
+    auto* group = go->GetComponent<LayoutGroup>();
+    if (group) axis == 0 ? group->SetLayoutHorizontal() : group->SetLayoutVertical();
     if (auto* pager = go->GetComponent<PagedScrollView>())
         axis == 0 ? pager->SetLayoutHorizontal() : pager->SetLayoutVertical();
     const std::optional<Rect> inner = MaskCulling::ClipOf(*go, clip);
@@ -49,11 +52,41 @@ void LayoutRebuilder::Pass(RectTransform* rt, int axis, const std::optional<Rect
     // Children size only themselves and their own children: this rectangle is final for the
     // rest of the pass, so the subtree reads it without climbing to the canvas each time.
     rt->FreezeRect();
-    for (GameObject* child : go->Children()) {
-        if (!child->ActiveSelf()) continue;
-        if (auto* crt = child->GetComponent<RectTransform>()) Pass(crt, axis, inner, cull);
+    // Laid out without a mask (a pass from the group itself), every entry shows: the next
+    // pass below the mask visits them all to cull them again.
+    if (group && !cull && axis == 1) group->nearEntries = {0, LayoutGroup::Span::kAll};
+    if (!cull || !group || !PassNearEntries(*group, axis, *inner)) {
+        for (GameObject* child : go->Children()) {
+            if (!child->ActiveSelf()) continue;
+            if (auto* crt = child->GetComponent<RectTransform>()) Pass(crt, axis, inner, cull);
+        }
     }
     rt->ThawRect();
+}
+
+bool LayoutRebuilder::PassNearEntries(LayoutGroup& group, int axis, const Rect& clip) {
+    const LayoutGroup::Span now =
+        group.ChildrenNear(MaskCulling::LocalArea(*group.gameObject(), clip));
+    const LayoutGroup::Span last = group.nearEntries;
+    // Every entry the last height pass left shown lies in `last`, every one near the mask now
+    // in `now`; the others were culled and stand where they would be put again.
+    if (axis == 1) group.nearEntries = now;
+    const std::vector<RectTransform*>* entries = group.PlacedChildren();
+    if (!entries || group.PlacedAll(axis)) return false;
+    const auto visit = [&](std::size_t first, std::size_t end) {
+        end = std::min(end, entries->size());
+        for (std::size_t i = first; i < end; ++i) Pass((*entries)[i], axis, clip, true);
+    };
+    // In sibling order, each entry once.
+    const LayoutGroup::Span& a = last.first <= now.first ? last : now;
+    const LayoutGroup::Span& b = last.first <= now.first ? now : last;
+    if (a.last >= b.first) {
+        visit(a.first, std::max(a.last, b.last));
+    } else {
+        visit(a.first, a.last);
+        visit(b.first, b.last);
+    }
+    return true;
 }
 
 void LayoutRebuilder::SetCulled(RectTransform& entry, bool culled) {

@@ -9,6 +9,7 @@
 namespace tv {
 
 class GameObject;
+class LayoutGroup;
 
 class LayoutRebuilder {
 public:
@@ -30,6 +31,9 @@ private:
     // clip: the screen rectangle of the masks above (bottom-left pixels); cullable: rt is an
     // entry of a layout group below a mask.
     static void Pass(RectTransform* rt, int axis, const std::optional<Rect>& clip, bool cullable);
+    // The entries of a group below a mask (clip) that can show or have just stopped showing,
+    // when the group can tell them without a walk of every entry; false: walk them all.
+    static bool PassNearEntries(LayoutGroup& group, int axis, const Rect& clip);
     // Records whether the mask hides a list entry, and marks its insides for the DrawWatch
     // when that changes (GameObject::HiddenByCulling).
     static void SetCulled(RectTransform& entry, bool culled);

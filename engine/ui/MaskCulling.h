@@ -9,6 +9,12 @@
 // subtree is neither laid out nor drawn until it comes near the mask again. Parts of an entry
 // that stick out of it by more than half its size would be cut early: list entries keep their
 // parts inside themselves.
+//
+// A group that knows which of its entries can meet a rectangle (a grid, from its regular rows:
+// LayoutGroup::ChildrenNear) is not walked entry by entry: the layout pass and the renderer
+// visit only the entries near the mask, so a list of ten thousand costs a frame what its
+// visible rows cost. An entry counts by the cell its group gives it: one moved away from its
+// cell by hand shows and is laid out where its cell is near the mask.
 #include <optional>
 
 #include "engine/core/Math.h"
@@ -27,6 +33,9 @@ public:
     static bool CullsChildren(const GameObject& parent);
     // True when rt, grown by half its size, misses `clip` (bottom-left pixels).
     static bool Outside(const RectTransform& rt, const Rect& clip);
+    // `clip` (bottom-left screen pixels) in the local units of `obj`: the bounding box of its
+    // corners, which a layout group's ChildrenNear takes.
+    static Rect LocalArea(const GameObject& obj, const Rect& clip);
 };
 
 }  // namespace tv

@@ -1,5 +1,6 @@
 #include "engine/ui/UiRenderer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Screen.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Grayscale.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/MaskCulling.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
@@ -99,8 +101,24 @@ void UiRenderer::DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::
     }
     s.grayscale = false;
     const bool cull = s.clip && MaskCulling::CullsChildren(*obj);
+    if (cull && DrawNearEntries(painter, *obj, s)) return;
     const auto& children = obj->Children();
     for (std::size_t i = 0; i < children.size(); ++i) DrawTree(painter, children[i], s, cull);
+}
+
+bool UiRenderer::DrawNearEntries(UiPainter& painter, GameObject& obj, const UiPainter::State& s) {
+    const auto* group = obj.GetComponent<LayoutGroup>();
+    const std::vector<RectTransform*>* entries = group ? group->PlacedChildren() : nullptr;
+    if (!entries) return false;
+    // The entries outside this span would each be found outside the mask (MaskCulling.h), and
+    // the ones inside draw in sibling order, as the walk of every child would draw them.
+    const Rect& c = *s.clip;  // top-left origin
+    const Rect clip{c.x, float(Screen::Height()) - c.yMax(), c.w, c.h};
+    const LayoutGroup::Span span = group->ChildrenNear(MaskCulling::LocalArea(obj, clip));
+    const std::size_t end = std::min(span.last, entries->size());
+    for (std::size_t i = span.first; i < end; ++i)
+        DrawTree(painter, (*entries)[i]->gameObject(), s, true);
+    return true;
 }
 
 TextureId UiRenderer::GrayscaleOf(TextureId source, DrawBatcher& batcher) {

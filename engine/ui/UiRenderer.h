@@ -63,6 +63,9 @@ private:
     // cullable: obj is an entry of a layout group below a mask.
     void DrawTree(UiPainter& painter, GameObject* obj, const UiPainter::State& parent,
                   bool cullable);
+    // The entries of a layout group below a mask (s.clip) that can show, drawn without a
+    // walk of every entry when the group can tell them; false: walk them all.
+    bool DrawNearEntries(UiPainter& painter, GameObject& obj, const UiPainter::State& s);
     TextureId MakeGray(TextureId source, DrawBatcher& batcher);
     // Luminance in place (alpha kept), the one rule both ways of making a copy use.
     static void ToGray(std::vector<std::uint8_t>& rgba);

@@ -1,5 +1,10 @@
 #include "layout/menu/AllLevelsGrid.h"
 
+#include <optional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
 #include "engine/assets/AssetFiles.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PictureFile.h"
@@ -22,10 +27,16 @@ GameObject* AllLevelsGrid::Build(GameObject* parent, GameObject* buttonTemplate)
     // A large library's buttons start on the shelf, their pictures read when they are shown.
     if (levels.size() > std::size_t(TileShelf::wholeListLimit)) {
         GameObject* shelved = LevelButtonTemplate::BuildShelved(buttonTemplate);
+        // One listing of the folder says which pictures are there; where it cannot be listed
+        // (a phone's package, whose reads are cheap) each is looked for.
+        const std::optional<std::vector<std::string>> listed =
+            AssetFiles::FilesIn(AssetFiles::Join(Assets::Root(), "levels"));
+        std::unordered_set<std::string> present;
+        if (listed) present.insert(listed->begin(), listed->end());
         for (const ShippedLevel& level : levels) {
-            const std::string path =
-                AssetFiles::Join(Assets::Root(), "levels/" + level.name + ".png");
-            if (!AssetFiles::Exists(path)) {
+            const std::string file = level.name + ".png";
+            const std::string path = AssetFiles::Join(Assets::Root(), "levels/" + file);
+            if (listed ? !present.contains(file) : !AssetFiles::Exists(path)) {
                 Log::Warning("Level " + level.name + " has no picture");
                 continue;
             }

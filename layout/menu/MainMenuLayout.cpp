@@ -17,6 +17,7 @@
 #include "layout/menu/MyWorkPanels.h"
 #include "layout/menu/PagedMenu.h"
 #include "layout/menu/QuickToggles.h"
+#include "layout/menu/TakesPlaceOf.h"
 #include "layout/panels/InfoPanel.h"
 #include "layout/panels/SideMenuPanel.h"
 #include "layout/panels/UpdatePanel.h"
@@ -50,10 +51,14 @@ void BuildHeader(GameObject* menu, GameManager& manager) {
     // Music and sound effects switch from the menu too, beside the help.
     const float free =
         QuickToggles::Build(h, manager, -40 - 2 * (Theme::TouchTarget + Theme::Spacing));
-    // The side menu's control, in the next place along, then the way to a new version, once
-    // the update prompt has told of one.
+    // The side menu's control, in the next place along.
     SideMenuPanel::BuildOptionsButton(h, manager, free);
-    UpdatePanel::BuildButton(h, manager, free - Theme::TouchTarget - Theme::Spacing);
+    // The way to a new version, once the update prompt has told of one: in the logo's place,
+    // as a sixth control beside these would run into the title.
+    GameObject* update = UpdatePanel::BuildButton(h, manager);
+    Ui::Pin(Ui::Rt(update), TextAnchor::MiddleLeft, {48, 0},
+            {Theme::TouchTarget, Theme::TouchTarget});
+    update->AddComponent<TakesPlaceOf>()->other = mark->gameObject();
 }
 
 }  // namespace

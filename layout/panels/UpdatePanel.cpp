@@ -39,11 +39,9 @@ GameObject* UpdatePanel::Build(GameObject* canvas, GameManager& manager) {
     return panel;
 }
 
-GameObject* UpdatePanel::BuildButton(GameObject* header, GameManager& manager, float right) {
+GameObject* UpdatePanel::BuildButton(GameObject* header, GameManager& manager) {
     Button* update =
         Ui::IconButton(header, "UpdateButton", "download", Theme::TouchTarget, Ui::Secondary);
-    Ui::Pin(Ui::Rt(update->gameObject()), TextAnchor::MiddleRight, {right, 0},
-            {Theme::TouchTarget, Theme::TouchTarget});
     update->onClick.AddListener(OpenStorePage);
     manager.UpdateButton = update->gameObject();
     update->gameObject()->SetActive(false);

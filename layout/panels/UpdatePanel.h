@@ -11,8 +11,8 @@ class GameObject;
 class UpdatePanel {
 public:
     static GameObject* Build(GameObject* canvas, GameManager& manager);
-    // The header's control at `right` (from the header's right edge); built hidden.
-    static GameObject* BuildButton(GameObject* header, GameManager& manager, float right);
+    // The header's control, built hidden; the header places it.
+    static GameObject* BuildButton(GameObject* header, GameManager& manager);
 };
 
 }  // namespace tv

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -108,6 +111,36 @@ TEST(MainMenuLayoutTest, PanelsSitBetweenTheHeaderAndTheBottomBar) {
             EXPECT_NEAR(r.y - whole.y, b.bottom * scale, 0.6f);
             EXPECT_NEAR(r.w, whole.w, 0.6f) << "no side margins";
         }
+    }
+}
+
+// The header holds the logo or the update control, the title and five controls, none of them
+// over another or over the title's text, whether or not an update was offered.
+TEST(MainMenuLayoutTest, HeaderControlsLeaveTheTitleClearWithTheUpdateControlToo) {
+    TestApp app;
+    MenuScreen menu(app);
+    GameManager& gm = menu.gm();
+    GameObject* header = gm.MainMenu->FindChild("Header");
+    ASSERT_NE(header, nullptr);
+    const float scale = 540 / 1080.0f;
+    for (bool offered : {false, true}) {
+        SCOPED_TRACE(offered ? "an update offered" : "no update");
+        gm.UpdateButton->SetActive(offered);
+        app.Frames(1);
+        EXPECT_EQ(header->FindChild("Logo")->ActiveSelf(), !offered) << "one in the other's place";
+        GameObject* title = header->FindChild("Title");
+        Rect text = title->GetComponent<RectTransform>()->ScreenRect();
+        text.w = title->GetComponent<Text>()->PreferredSize().x * scale;
+        std::vector<std::pair<std::string, Rect>> shown{{"Title", text}};
+        for (GameObject* child : header->Children())
+            if (child != title && child->ActiveSelf())
+                shown.emplace_back(child->Name(),
+                                   child->GetComponent<RectTransform>()->ScreenRect());
+        EXPECT_EQ(shown.size(), 7u) << "the title, the logo or the update, five controls";
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            for (std::size_t k = i + 1; k < shown.size(); ++k)
+                EXPECT_FALSE(shown[i].second.Overlaps(shown[k].second))
+                    << shown[i].first << " and " << shown[k].first;
     }
 }
 

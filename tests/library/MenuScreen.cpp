@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "common/LevelKeys.h"
 #include "engine/core/Screens.h"
 #include "engine/ui/Grayscale.h"
 #include "engine/ui/Image.h"
@@ -20,10 +21,10 @@
 namespace tv::test {
 
 MenuScreen::MenuScreen(TestApp& app) : app_(app) {
-    app_.Prefs().SetInt("FTGP", 5);
-    // ... who has also been asked to rate the game: the rate-us panel would cover the menu at
-    // the second start, which every Relaunch is.
-    app_.Prefs().SetInt("RateUs_Update_launch", 99);
+    app_.Prefs().SetInt(LevelKeys::kHowToPlayShown, 5);
+    // ... who has also rated the game: the rate-us panel would cover the menu at the second
+    // start, which every Relaunch is.
+    app_.Prefs().SetInt(LevelKeys::kRateUsLaunch, LevelKeys::kRateUsDone);
     Relaunch();
 }
 

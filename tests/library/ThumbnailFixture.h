@@ -12,6 +12,7 @@
 
 #include "board/Game.h"
 #include "board/Pixel.h"
+#include "common/LevelKeys.h"
 #include "common/LevelKind.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Screens.h"
@@ -51,8 +52,9 @@ protected:
     void OpenPicture(const std::string& level, const Bitmap& picture) {
         if (!Screens::Exists(GameScreen::kName)) GameScreen::Register();
         picture_ = picture;
-        app.Prefs().SetInt("FTGP", 5);
-        app.Prefs().SetInt("RateUs_Update_launch", 99);  // a player who rated: no panel over it
+        app.Prefs().SetInt(LevelKeys::kHowToPlayShown, 5);
+        // A player who rated: no panel over it.
+        app.Prefs().SetInt(LevelKeys::kRateUsLaunch, LevelKeys::kRateUsDone);
         BoardLaunch::SetPending(BoardPicture{level, picture});
         app.Load(GameScreen::kName);
         app.Wait(kOpenSeconds);

@@ -3,7 +3,11 @@
 // levels stand in for a large library by lowering the limit.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/GameObject.h"
@@ -18,11 +22,13 @@
 #include "library/PictureLeases.h"
 #include "library/ThumbnailImage.h"
 #include "library/TileShelf.h"
+#include "platform/ScratchDir.h"
 
 namespace tv {
 namespace {
 
 using test::MenuScreen;
+using test::ScratchDir;
 using test::TestApp;
 using View = LevelButtonView;
 
@@ -173,6 +179,50 @@ TEST_F(TileShelfTest, RulesAppliedOnTheShelfShowWhenTheButtonComesBack) {
     TileShelf::Unshelve(button);
     EXPECT_TRUE(MenuScreen::Shows(button, View::kCompleteIco));
     EXPECT_EQ(MenuScreen::Side(button), 400);
+}
+
+TEST_F(TileShelfTest, AShelvedLevelsBoardSizeIsReadWithoutDecodingItsPicture) {
+    Shelve(kSmallLimit);
+    MenuScreen menu(app);
+    GameObject* button = menu.Button("Level61");
+    ASSERT_TRUE(TileShelf::Shelved(button));
+    OpenLevel* level = button->GetComponent<OpenLevel>();
+    ASSERT_TRUE(level->tex.Empty());
+    const IntSize board = View::BoardOf(button);
+    EXPECT_TRUE(level->tex.Empty()) << "the header is enough";
+    const Bitmap& picture = level->Picture();
+    ASSERT_FALSE(picture.Empty());
+    EXPECT_EQ(board.w, picture.Width());
+    EXPECT_EQ(board.h, picture.Height());
+}
+
+// A listed level whose picture is missing gets no button, whole or shelved, and the rest of
+// the list is kept: assets with three levels, the second one's picture gone.
+TEST_F(TileShelfTest, ALevelWithoutItsPictureGetsNoButton) {
+    namespace fs = std::filesystem;
+    ScratchDir assets;
+    for (const fs::directory_entry& e : fs::directory_iterator(TILVANE_ASSET_DIR))
+        if (e.path().filename() != "levels")
+            fs::create_symlink(e.path(), assets.File(e.path().filename().string()));
+    const fs::path levels = assets.File("levels");
+    fs::create_directories(levels);
+    for (const char* level : {"Level1", "Level3"})
+        fs::create_symlink(fs::path(TILVANE_ASSET_DIR) / "levels" / (std::string(level) + ".png"),
+                           levels / (std::string(level) + ".png"));
+    std::ofstream(levels / "levels.json")
+        << R"([{"name":"Level1","title":"One","theme":"Food","startAnim":false},)"
+        << R"({"name":"Level2","title":"Two","theme":"Food","startAnim":false},)"
+        << R"({"name":"Level3","title":"Three","theme":"Food","startAnim":false}])";
+    const std::string shipped = Assets::Root();
+    Assets::SetRoot(assets.Path());
+    for (int limit : {1000, 1}) {
+        SCOPED_TRACE(limit == 1 ? "shelved" : "whole");
+        Shelve(limit);
+        MenuScreen menu(app);
+        EXPECT_EQ(MenuScreen::Entries(menu.gm().LevelButtonContainer),
+                  (std::vector<std::string>{"Level1", "Level3"}));
+    }
+    Assets::SetRoot(shipped);
 }
 
 TEST_F(TileShelfTest, ALevelFarDownTheListOpensFromItsPicture) {
