@@ -14,11 +14,7 @@
 //                    scrolled from top to bottom (every tile drawn) and My Work shown: rss_mb
 //                    now, peak_mb the high-water mark (run one argument alone for its peak).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,9 +23,9 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "bench/ProgramRun.h"
 #include "bench/SyntheticCatalogue.h"
 #include "common/MainScreen.h"
 #include "engine/Engine.h"
@@ -97,32 +93,7 @@ double SecondsToFirstTap(int64_t levels) {
     const std::string program = std::string(TILVANE_ASSET_DIR) + "/../tilvane";
     std::vector<std::string> args{program,      "--headless", "--fixed-dt", "1",   "--offline",
                                   "--data-dir", work,         "--script",   script};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) != 0)
-        std::abort();
-    while (!fs::exists(marker)) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "bench_catalogue: the program ended before the tap (%d)\n",
-                         status);
-            std::abort();
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    posix_spawn_file_actions_destroy(&quiet);
-    return seconds;
+    return bench::SecondsUntilFile(std::move(args), marker, "bench_catalogue");
 }
 
 void BM_StartToFirstTap(benchmark::State& state) {

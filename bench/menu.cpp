@@ -14,11 +14,7 @@
 //   BM_IdleMenuFrame     the same frame with the page at rest, for comparison.
 // The synthetic content (bench/SyntheticLibrary.h) is made once, under /tmp.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,11 +24,11 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "bench/CountingSink.h"
 #include "bench/HandDrivenHooks.h"
+#include "bench/ProgramRun.h"
 #include "bench/SyntheticLibrary.h"
 #include "engine/Engine.h"
 #include "engine/core/FrameSteps.h"
@@ -79,33 +75,7 @@ double SecondsToFirstTap(const std::string& assets, const std::string& data) {
     std::vector<std::string> args{program,      "--headless", "--fixed-dt", "1",
                                   "--data-dir", work,         "--script",   script};
     if (!assets.empty()) args.insert(args.end(), {"--assets", assets});
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &quiet, nullptr, argv.data(), environ) != 0)
-        std::abort();
-    while (!fs::exists(marker)) {
-        // A script that fails ends the program before the marker: report it, do not wait.
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "bench_menu: the program ended before the tap (status %d)\n",
-                         status);
-            std::abort();
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-    posix_spawn_file_actions_destroy(&quiet);
-    return seconds;
+    return bench::SecondsUntilFile(std::move(args), marker, "bench_menu");
 }
 
 void BM_StartToFirstTap(benchmark::State& state) {

@@ -68,6 +68,34 @@ void RemoveStaleTempFiles(const std::string& dir) {
         Log::Info("DataDirectory: removed " + std::to_string(removed) + " unfinished write(s)");
 }
 
+// Opens a file of the data directory for reading and checks that it is a regular file, with
+// `st` filled in. O_NONBLOCK: a FIFO planted under a thumbnail's name must not stop the game;
+// the file check then refuses it. O_NOFOLLOW: nor may a link there read another file.
+Result<int> OpenRegularFile(const std::string& path, struct stat& st) {
+    if (path.empty()) return Result<int>::Fail("empty path");
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        std::string reason = "cannot read " + path + ": " +
+                             (errno == ELOOP ? "a symbolic link, not a file" : ErrnoText(errno));
+        Log::Warning("DataDirectory: " + reason);
+        return Result<int>::Fail(std::move(reason));
+    }
+    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
+        close(fd);
+        Log::Warning("DataDirectory: not a file: " + path);
+        return Result<int>::Fail("not a regular file: " + path);
+    }
+    return fd;
+}
+
+// A read(2) of `fd` failed with `error`: the file is closed and the failure logged.
+Result<std::vector<uint8_t>> ReadFailed(int fd, const std::string& path, int error) {
+    close(fd);
+    std::string reason = "cannot read " + path + ": " + ErrnoText(error);
+    Log::Warning("DataDirectory: " + reason);
+    return Result<std::vector<uint8_t>>::Fail(std::move(reason));
+}
+
 }  // namespace
 
 Result<DataDirectory> DataDirectory::Open(const std::string& directory) {
@@ -126,23 +154,10 @@ DataDirectory::Stamp DataDirectory::StampOf(const std::string& path) const {
 Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path,
                                                          std::int64_t maxBytes) const {
     using R = Result<std::vector<uint8_t>>;
-    if (path.empty()) return R::Fail("empty path");
-    // O_NONBLOCK: a FIFO planted under a thumbnail's name must not stop the game; the file
-    // check below then refuses it. O_NOFOLLOW: nor may a link there read another file.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        std::string reason = "cannot read " + path + ": " +
-                             (errno == ELOOP ? "a symbolic link, not a file" : ErrnoText(errno));
-        Log::Warning("DataDirectory: " + reason);
-        return R::Fail(std::move(reason));
-    }
-    std::vector<uint8_t> bytes;
     struct stat st {};
-    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        close(fd);
-        Log::Warning("DataDirectory: not a file: " + path);
-        return R::Fail("not a regular file: " + path);
-    }
+    Result<int> opened = OpenRegularFile(path, st);
+    if (!opened) return R::Fail(opened.error());
+    const int fd = *opened;
     const auto overCap = [&](std::int64_t size) {
         close(fd);
         std::string reason = path + " is over the cap of " + std::to_string(maxBytes) +
@@ -151,6 +166,7 @@ Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path
         return R::Fail(std::move(reason));
     };
     if (st.st_size > maxBytes) return overCap(st.st_size);
+    std::vector<uint8_t> bytes;
     bytes.reserve(static_cast<size_t>(st.st_size));
     uint8_t chunk[65536];
     for (;;) {
@@ -161,11 +177,7 @@ Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path
             return overCap(std::int64_t(bytes.size()) + n);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            close(fd);
-            std::string reason = "cannot read " + path + ": " + ErrnoText(error);
-            Log::Warning("DataDirectory: " + reason);
-            return R::Fail(std::move(reason));
+            return ReadFailed(fd, path, errno);
         }
         bytes.insert(bytes.end(), chunk, chunk + n);
     }
@@ -175,22 +187,10 @@ Result<std::vector<uint8_t>> DataDirectory::ReadAllBytes(const std::string& path
 
 Result<std::vector<uint8_t>> DataDirectory::ReadHead(const std::string& path,
                                                      std::size_t count) const {
-    using R = Result<std::vector<uint8_t>>;
-    if (path.empty()) return R::Fail("empty path");
-    // The same guards as a whole read: no FIFO stops the game, no link reads another file.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0) {
-        std::string reason = "cannot read " + path + ": " +
-                             (errno == ELOOP ? "a symbolic link, not a file" : ErrnoText(errno));
-        Log::Warning("DataDirectory: " + reason);
-        return R::Fail(std::move(reason));
-    }
     struct stat st {};
-    if (fstat(fd, &st) == 0 && !S_ISREG(st.st_mode)) {
-        close(fd);
-        Log::Warning("DataDirectory: not a file: " + path);
-        return R::Fail("not a regular file: " + path);
-    }
+    Result<int> opened = OpenRegularFile(path, st);
+    if (!opened) return Result<std::vector<uint8_t>>::Fail(opened.error());
+    const int fd = *opened;
     std::vector<uint8_t> bytes(count);
     std::size_t got = 0;
     while (got < count) {
@@ -198,11 +198,7 @@ Result<std::vector<uint8_t>> DataDirectory::ReadHead(const std::string& path,
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int error = errno;
-            close(fd);
-            std::string reason = "cannot read " + path + ": " + ErrnoText(error);
-            Log::Warning("DataDirectory: " + reason);
-            return R::Fail(std::move(reason));
+            return ReadFailed(fd, path, errno);
         }
         got += std::size_t(n);
     }
