@@ -219,7 +219,7 @@ void Game::CreatePixelMap() {
             cell->SetBoardPlace(x, y, levelNameId);
             cellGrid_[at] = cell;
             cellObj->SetActive(true);
-            cell->SetData(colorOf[size_t(number)], number);
+            cell->ResetState();
             groupOf[size_t(number)]->emplace_back(cell);
         }
     }
@@ -270,6 +270,7 @@ void Game::ResetBoardState() {
     Colors.clear();
     colorIndex_.clear();
     ColorSwatches.clear();
+    swatchOf_.clear();
     SelectedColorSwatch = {};
     CancelInvoke("checkSwatches");
 }

@@ -85,6 +85,8 @@ public:
 
     // The first entry in strip order that is not finished, or null.
     ColorSwatch* FirstUnfinishedSwatch() const;
+    // The palette entry of number n as the last palette check matched it, or null.
+    ColorSwatch* SwatchOfNumber(int n) const;
     // Cells under PixelsHolder: the denominator of the fill percentage.
     int CellCount() const;
 
@@ -156,6 +158,7 @@ private:
     // once a cell is destroyed.
     std::vector<Pixel*> cellGrid_;
     BoardCells cells_;
+    std::vector<Ref<ColorSwatch>> swatchOf_;  // by number, set by the palette check
     ObjRef bareTemplate_;
     const GameObject* bareFrom_ = nullptr;  // the template bareTemplate_ was made from
     float lastOpacity_ = -1;

@@ -61,6 +61,10 @@ bool Game::CheckIfSelectedComplete() const {
     return true;
 }
 
+ColorSwatch* Game::SwatchOfNumber(int n) const {
+    return n > 0 && size_t(n) < swatchOf_.size() ? swatchOf_[size_t(n)].Get() : nullptr;
+}
+
 void Game::checkSwatches() {
     GameObject* holder = ColorButtonsHolder.Get();
     for (int k = 1; k <= allSwatchID; ++k) {
@@ -78,8 +82,8 @@ void Game::checkSwatches() {
             }
         if (allFilled) entry->SetCompleted();
         entry->PixelsCount = int(group.size());
-        for (const Ref<Pixel>& p : group)
-            if (Pixel* cell = p.Get()) cell->myColorSwatch = entry;
+        if (swatchOf_.size() <= size_t(k)) swatchOf_.resize(size_t(k) + 1);
+        swatchOf_[size_t(k)] = entry;
         // What each cell's first frame read of its key counts; no key is read again.
         for (const Ref<Pixel>& p : group)
             if (Pixel* cell = p.Get()) cell->checkFilledPixelsCount();

@@ -10,6 +10,7 @@
 #include "board/PlayState.h"
 #include "board/PowerUps.h"
 #include "board/ShapeControls.h"
+#include "common/BoardLimits.h"
 #include "common/LevelKeys.h"
 #include "common/Settings.h"
 #include "common/SoundFX.h"
@@ -22,6 +23,8 @@
 namespace tv {
 
 namespace {
+
+static_assert(kMaxBoardSide <= INT16_MAX, "a cell keeps its place in sixteen bits");
 
 // The pulse the hint puts on a cell's number.
 constexpr const char* kHintPulse = "PixelPulseAnim";
@@ -46,6 +49,24 @@ BoardCells* Pixel::Cells(std::size_t& at) const {
     return &game->Cells();
 }
 
+int Pixel::ID() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    return cells ? cells->Number(at) : 0;
+}
+
+Color Pixel::PixelColor() const {
+    std::size_t at = 0;
+    const BoardCells* cells = Cells(at);
+    return cells ? cells->ColorOfNumber(cells->Number(at)) : Color::Clear();
+}
+
+ColorSwatch* Pixel::myColorSwatch() const {
+    const Game* game = Game::Instance;
+    const int number = ID();
+    return game && number > 0 ? game->SwatchOfNumber(number) : nullptr;
+}
+
 BoardCells::State Pixel::State() const {
     std::size_t at = 0;
     const BoardCells* cells = Cells(at);
@@ -57,11 +78,13 @@ BoardCells::Look Pixel::Shown() const {
     const BoardCells* cells = Cells(at);
     static const BoardCells::Parts kNoParts;
     const float opacity = PanZoom::Instance ? PanZoom::Instance->TextOpacity : 0;
-    return BoardCells::LookOf(State(), PixelColor, opacity, cells ? cells->parts : kNoParts);
+    if (!cells)
+        return BoardCells::LookOf(BoardCells::State::Unfilled, Color::Clear(), opacity, kNoParts);
+    return cells->LookAt(at, opacity);
 }
 
 std::string Pixel::NumberText() const {
-    return Shown().numberShown ? Digits(id_) : std::string();
+    return Shown().numberShown ? Digits(ID()) : std::string();
 }
 
 const Sprite* Pixel::FaceSprite() const {
@@ -145,8 +168,8 @@ void Pixel::OnDestroy() {
 }
 
 void Pixel::SetBoardPlace(int x, int y, uint32_t levelNameId) {
-    x_ = x;
-    y_ = y;
+    x_ = std::int16_t(x);
+    y_ = std::int16_t(y);
     levelNameId_ = levelNameId;
 }
 
@@ -181,8 +204,9 @@ void Pixel::SetState(BoardCells::State s) {
     // The board draws its cells from the arrays, which no renderer watches.
     Redraw::Mark();
     cells->SetState(at, s);
-    Game::Call(&Game::CellFaceChanged, *this,
-               BoardCells::LookOf(s, PixelColor, 0, cells->parts).face);
+    Game::Call(
+        &Game::CellFaceChanged, *this,
+        BoardCells::LookOf(s, cells->ColorOfNumber(cells->Number(at)), 0, cells->parts).face);
 }
 
 bool Pixel::IsFilledIn() const {
@@ -196,14 +220,15 @@ bool Pixel::IsFilledIn() const {
         // once marked, and its level could no longer be finished.
         case BoardCells::State::Wrong:
             return false;
-        default:
-            return FaceMatches(FaceColor(), PixelColor);
+        default: {
+            const float opacity = PanZoom::Instance ? PanZoom::Instance->TextOpacity : 0;
+            return FaceMatches(cells->LookAt(at, opacity).face,
+                               cells->ColorOfNumber(cells->Number(at)));
+        }
     }
 }
 
-void Pixel::SetData(Color color, int colorID) {
-    PixelColor = color;
-    id_ = colorID;
+void Pixel::ResetState() {
     std::size_t at = 0;
     if (BoardCells* cells = Cells(at)) cells->SetStoredDone(at, false);
     SetState(BoardCells::State::Unfilled);
@@ -222,7 +247,7 @@ void Pixel::FillCell(PrefKeyBatch* keysToStore, bool store) {
     }
 
     // May finish the entry, move the selection and complete the level before the rest runs.
-    if (ColorSwatch* swatch = myColorSwatch.Get()) {
+    if (ColorSwatch* swatch = myColorSwatch()) {
         ++swatch->ColoredPixels;
         swatch->addFillAmount();
     }
@@ -270,7 +295,7 @@ void Pixel::ShowFX() {
             GameObject* fx = world.Instantiate(tpl, nullptr, FaceCentre());
             fx->SetActive(true);
             if (auto* burst = fx->GetComponentInChildren<ParticleBurst>())
-                burst->SetStartColor(PixelColor.WithAlpha(kFxAlpha));
+                burst->SetStartColor(PixelColor().WithAlpha(kFxAlpha));
             world.Destroy(fx, kFxLifetime);
         }
     }
@@ -289,10 +314,11 @@ void Pixel::fillGray() {
 }
 
 void Pixel::checkFilledPixelsCount() {
-    ColorSwatch* swatch = myColorSwatch.Get();
     std::size_t at = 0;
     const BoardCells* cells = Cells(at);
-    if (!swatch || !cells || !cells->StoredDone(at)) return;
+    if (!cells || !cells->StoredDone(at)) return;
+    ColorSwatch* swatch = Game::Instance->SwatchOfNumber(cells->Number(at));
+    if (!swatch) return;
     ++swatch->ColoredPixels;
     swatch->addFillAmount();
 }

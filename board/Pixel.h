@@ -8,6 +8,7 @@
 // FaceColor(), BorderColor(), NumberText() and the rest, with the looks BoardCells gives them.
 // Every change of its state goes through this class, which also tells the board's zoomed-out
 // picture.
+#include <cstdint>
 #include <string>
 
 #include "board/BoardCells.h"
@@ -35,13 +36,18 @@ public:
     static constexpr float kFillSoundVolume = 0.3f;
 
     // --- fields
-    int ID() const { return id_; }
-    Color PixelColor;
+    // The cell's number and its colour, read from the board's arrays (0 and clear for a cell
+    // that is not on the board): a cell keeps no copy of them.
+    int ID() const;
+    Color PixelColor() const;
     // The cell's storage key: the level name, "_", x, "_", y ("" until the board places the
     // cell). Made from the interned level name and the place when asked, not kept as a string
     // per cell: a 512 x 512 board has 262,144 cells.
     std::string PlayerPrefID() const { return std::string(KeyView()); }
-    Ref<ColorSwatch> myColorSwatch;
+    // The palette entry of the cell's number, once the board's palette check has matched
+    // entries to numbers (null before, as a cell restored at its first frame is counted by that
+    // check and not by its fill).
+    ColorSwatch* myColorSwatch() const;
 
     Pixel() { SetReceivesUpdate(false); }
 
@@ -71,7 +77,8 @@ public:
     }
 
     // --- operations
-    void SetData(Color color, int colorID);
+    // Back to unfilled, its key no longer known to say filled (a new board or a restart).
+    void ResetState();
     void Fill() { FillCell(nullptr, true); }
     void FillWrong();
     void SetSelected(bool selected);
@@ -127,8 +134,9 @@ private:
     // About how long this board's cell keys are: the level name, the separators and two
     // three-digit places.
     size_t KeyBytes() const { return NameTable::Get(levelNameId_).size() + 8; }
-    int id_ = 0;
-    int x_ = -1, y_ = -1;
+    // Sixteen bits hold every place of the largest board (common/BoardLimits.h) and keep the
+    // component at 48 bytes: a big board has a million of them.
+    std::int16_t x_ = -1, y_ = -1;
     uint32_t levelNameId_ = NameTable::kEmpty;
 };
 

@@ -172,7 +172,7 @@ void LevelFlow::ResetCells(Game& game) {
         if (auto* sound = o->GetComponent<AudioSource>()) o->RemoveComponent(sound);
         Prefs::SetInt(cell->PlayerPrefID(), LevelKeys::kNotDone);
         // Back to an unfilled face, border and number (the orders and inks come with it).
-        cell->SetData(cell->PixelColor, cell->ID());
+        cell->ResetState();
     }
     if (shape >= 0)
         game.SetCellShape(p_.shapes.ShapeSprite(shape), p_.shapes.ShapeBorderSprite(shape));

@@ -144,7 +144,7 @@ TEST_P(BoardReference, NumbersPaletteCameraAndKeysFollowTheRules) {
             if (got != n) {
                 ++wrong;
                 ADD_FAILURE() << "cell " << x << "," << y << ": number " << got << ", want " << n;
-            } else if (cell && cell->PixelColor != ColourOf(want.colourOf[size_t(n)])) {
+            } else if (cell && cell->PixelColor() != ColourOf(want.colourOf[size_t(n)])) {
                 ++wrong;
                 ADD_FAILURE() << "cell " << x << "," << y << " has another colour";
             }

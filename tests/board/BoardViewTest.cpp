@@ -32,11 +32,11 @@ TEST(BoardView, SmallCellsAreDrawnAsOnePictureThatFollowsTheFaces) {
     auto same = [](Color a, Color b) { return Color::DistanceSq(a, b) < 1e-4; };
     EXPECT_TRUE(same(pic.GetPixel(5, 7), c.FaceColor()));
     c.Fill();
-    EXPECT_TRUE(same(pic.GetPixel(5, 7), c.PixelColor));
+    EXPECT_TRUE(same(pic.GetPixel(5, 7), c.PixelColor()));
     c.gameObject()->SetActive(false);
     EXPECT_EQ(pic.GetPixel(5, 7).a, 0) << "a hidden cell leaves a gap";
     c.gameObject()->SetActive(true);
-    EXPECT_TRUE(same(pic.GetPixel(5, 7), c.PixelColor));
+    EXPECT_TRUE(same(pic.GetPixel(5, 7), c.PixelColor()));
     EXPECT_EQ(pic.GetPixel(3, 2).a, 0) << "holes stay transparent";
 
     // Zoomed in, the cells are drawn themselves again.

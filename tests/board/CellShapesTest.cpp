@@ -252,7 +252,7 @@ TEST_P(FillBurst, FliesClearOfTheCellInTheCellsColourAndIsGoneAtHalfASecond) {
     ASSERT_NE(fx, nullptr);
     auto* burst = fx->GetComponentInChildren<ParticleBurst>();
     const Color start = burst->StartColor();
-    EXPECT_EQ(start, cell->PixelColor.WithAlpha(Pixel::kFxAlpha));
+    EXPECT_EQ(start, cell->PixelColor().WithAlpha(Pixel::kFxAlpha));
 
     app.Wait(0.3f);
     ASSERT_GT(burst->AliveCount(), 0);

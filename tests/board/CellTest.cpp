@@ -21,8 +21,8 @@ TEST(Cell, FillShowsTheColourAndStoresProgress) {
     EXPECT_EQ(app.Prefs().GetString("Level3_InProgress"), "");
     c.Fill();
     EXPECT_TRUE(c.IsFilledIn());
-    EXPECT_EQ(c.FaceColor(), c.PixelColor);
-    EXPECT_EQ(c.BorderColor().WithAlpha(1), c.PixelColor) << "alpha is the text opacity's";
+    EXPECT_EQ(c.FaceColor(), c.PixelColor());
+    EXPECT_EQ(c.BorderColor().WithAlpha(1), c.PixelColor()) << "alpha is the text opacity's";
     EXPECT_EQ(c.FaceSorting(), -2);
     EXPECT_EQ(c.BorderSorting(), -2);
     EXPECT_EQ(c.NumberText(), "");
@@ -47,14 +47,14 @@ TEST(Cell, FilledInComparesTheFaceWithTheCellColourWithinTolerance) {
     };
     // Squared distance 2.5e-11 passes, 4e-10 does not.
     for (Case k : {Case{0, true}, Case{5e-6f, true}, Case{2e-5f, false}}) {
-        Color face = c.PixelColor;
+        Color face = c.PixelColor();
         face.r += k.dr;
-        EXPECT_EQ(Pixel::FaceMatches(face, c.PixelColor), k.filled) << "offset " << k.dr;
+        EXPECT_EQ(Pixel::FaceMatches(face, c.PixelColor()), k.filled) << "offset " << k.dr;
     }
     // The cell's own test is that comparison with the face it shows.
     EXPECT_FALSE(c.IsFilledIn());
     c.Fill();
-    EXPECT_TRUE(Pixel::FaceMatches(c.FaceColor(), c.PixelColor));
+    EXPECT_TRUE(Pixel::FaceMatches(c.FaceColor(), c.PixelColor()));
     EXPECT_TRUE(c.IsFilledIn());
 }
 
@@ -119,7 +119,7 @@ TEST(Cell, SelectingANumberClearsWrongMarksOfTheOldAndTheNewNumberOnly) {
     screen.Open(Picture({"RGB"}), "Level5");
     for (int x = 0; x < 3; ++x) screen.cell(x, 0).FillWrong();
     screen.entry(2).SelectColorToPaint();
-    EXPECT_EQ(screen.cell(0, 0).FaceColor(), Pixel::GrayLook(screen.cell(0, 0).PixelColor));
+    EXPECT_EQ(screen.cell(0, 0).FaceColor(), Pixel::GrayLook(screen.cell(0, 0).PixelColor()));
     EXPECT_EQ(screen.cell(1, 0).FaceColor(), Pixel::kSelectedFace);
     EXPECT_EQ(screen.cell(2, 0).FaceColor(), Pixel::kWrongFace);
     EXPECT_FALSE(screen.entry(1).Selected);
@@ -151,7 +151,7 @@ TEST(Cell, FrameStepShowsNumbersByTextOpacityAndBordersAbove04) {
     c.Fill();
     app.Frames(1);
     EXPECT_FLOAT_EQ(c.BorderColor().a, 0.8f);
-    EXPECT_EQ(c.BorderColor().r, c.PixelColor.r);
+    EXPECT_EQ(c.BorderColor().r, c.PixelColor().r);
 }
 
 TEST(Cell, CellsOutsideTheViewTakeTheOpacityWhenTheyComeIntoView) {

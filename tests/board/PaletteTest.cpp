@@ -39,7 +39,7 @@ TEST(Palette, CheckCountsRestoredCellsFinishesFullNumbersAndLiftsTheFader) {
     EXPECT_TRUE(green.imgDone->gameObject()->ActiveSelf());
     EXPECT_FALSE(green.Filler->gameObject()->Parent()->ActiveSelf());
     EXPECT_EQ(green.Text->text, "");
-    EXPECT_EQ(screen.cell(1, 0).myColorSwatch.Get(), &green);
+    EXPECT_EQ(screen.cell(1, 0).myColorSwatch(), &green);
     EXPECT_EQ(screen.game().SelectedColorSwatch.Get(), &red) << "first unfinished entry";
     EXPECT_GE(screen.Plays(&SoundFX::ColorSwatchCompleteAS), 1)
         << "finishing an entry during the check plays its sound";

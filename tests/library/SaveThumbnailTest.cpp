@@ -160,7 +160,7 @@ TEST_F(CaptureContent, IsTheFinishedFrameOfTheGrayedBoardWithoutTheHiddenControl
         return Vec2{s.x, s.y};
     };
     const Vec2 filledAt = onScreen(filled), unfilledAt = onScreen(unfilled);
-    const Color filledColour = filled->PixelColor, unfilledColour = unfilled->PixelColor;
+    const Color filledColour = filled->PixelColor(), unfilledColour = unfilled->PixelColor();
     app.Wait(kLeaveSeconds);
     WaitForTheCapture();
 
