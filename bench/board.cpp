@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <memory>
@@ -40,6 +41,8 @@
 #include "layout/screens/GameScreen.h"
 #include "library/LevelFlow.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Prefs.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -112,6 +115,9 @@ public:
             if (GameObject* obj = o->Get()) obj->SetActive(true);
         if (GameObject* strip = gm.ColorsData.Get()) strip->SetLocalScale({1, 1, 1});
         Frame();
+        // A big frame's commit goes on in slices over the frames after it; it is finished here,
+        // so that no benchmark's frames carry another's slices.
+        Prefs::Store().CommitNow();
     }
     void ZoomIn(float size) {
         Camera* cam = Camera::Main();
@@ -236,19 +242,28 @@ BENCHMARK(BM_CellStep)
     ->Unit(benchmark::kMicrosecond);
 
 // The frame in which F goes down: every cell filled, keys and progress written, the palette
-// finished, the level completed, and the frame's writes committed to the store's file.
+// finished, the level completed, and the frame's writes committed to the store's file. A frame
+// of more than the store's slice size commits over the frames after it instead: the time the
+// rest of that commit takes when finished at once is the counter rest_of_commit_ms, so the
+// whole fill costs the benchmark's time plus that.
 void BM_FillAll(benchmark::State& state) {
     Bench& b = TheBench();
     const Bitmap picture = bench::BlockPicture(int(state.range(0)));
+    double restMs = 0;
     for (auto _ : state) {
         state.PauseTiming();
         b.OpenAndSettle(picture, NextLevel());
         state.ResumeTiming();
         b.PressF();
         state.PauseTiming();
+        const auto rest = std::chrono::steady_clock::now();
+        Prefs::Store().CommitNow();
+        restMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - rest)
+                      .count();
         b.Leave();
         state.ResumeTiming();
     }
+    state.counters["rest_of_commit_ms"] = restMs / double(state.iterations());
 }
 BENCHMARK(BM_FillAll)
     ->Arg(16)
