@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/MenuScroll.h"
 #include "bench/ProgramRun.h"
 #include "bench/SyntheticCatalogue.h"
 #include "common/MainScreen.h"
@@ -192,18 +193,9 @@ double StatusMb(const std::string& field) {
 void BM_Memory(benchmark::State& state) {
     const int64_t levels = state.range(0);
     std::unique_ptr<Engine> engine = StartGame(levels, 1.0f / 60);
-    for (auto _ : state) {
-        ScrollRect* page = MainMenuTabsManager::Page(0)->GetComponent<ScrollRect>();
-        // Steps of less than a row, so that every tile is drawn on the way.
-        const float step = 0.5f / float(std::max<size_t>(Expected(levels) + 62, 1));
-        for (float y = 1; y >= 0; y -= step) {
-            page->SetVerticalNormalizedPosition(y);
-            engine->RunFrame();
-        }
-        GameManager::Instance->btnMyWork();
-        for (int i = 0; i < 10; ++i) engine->RunFrame();
-        GameManager::Instance->btnAllLevels();
-    }
+    // Half a tile's share of the list a step: less than a row.
+    const float step = 0.5f / float(std::max<size_t>(Expected(levels) + 62, 1));
+    for (auto _ : state) bench::ScrollWholeMenu(*engine, step);
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_mb"] = StatusMb("VmHWM");
     state.counters["buttons"] = double(ServerButtons());

@@ -28,6 +28,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/MenuScroll.h"
 #include "bench/SyntheticLibrary.h"
 #include "common/MainScreen.h"
 #include "engine/Engine.h"
@@ -178,18 +179,7 @@ double StatusMb(const std::string& field) {
 
 void BM_MenuMemory(benchmark::State& state) {
     std::unique_ptr<Engine> engine = StartGame(state.range(0));
-    for (auto _ : state) {
-        ScrollRect* page = MainMenuTabsManager::Page(0)->GetComponent<ScrollRect>();
-        // Steps of less than a row, so that every tile is drawn on the way.
-        const float step = state.range(0) == 2 ? 0.0002f : 0.002f;
-        for (float y = 1; y >= 0; y -= step) {
-            page->SetVerticalNormalizedPosition(y);
-            engine->RunFrame();
-        }
-        GameManager::Instance->btnMyWork();
-        for (int i = 0; i < 10; ++i) engine->RunFrame();
-        GameManager::Instance->btnAllLevels();
-    }
+    for (auto _ : state) bench::ScrollWholeMenu(*engine, state.range(0) == 2 ? 0.0002f : 0.002f);
     state.counters["rss_mb"] = StatusMb("VmRSS");
     state.counters["peak_mb"] = StatusMb("VmHWM");
     state.SetLabel(LibraryLabel(state.range(0)));

@@ -1,6 +1,7 @@
 #pragma once
 // 2-D affine transform (rotation about z, non-uniform scale, translation) plus a depth value.
 // The game is flat; z only orders the camera and sprites.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Math.h"
@@ -24,6 +25,20 @@ struct Affine {
     Vec2 Apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, p.z + tz}; }
     Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
+    // The axis-aligned box around the rectangle's four corners once transformed: what a grid
+    // under a rotated or scaled parent must cover of a view.
+    Rect Bounds(const Rect& r) const {
+        const Vec2 corners[4] = {Apply(Vec2{r.x, r.y}), Apply(Vec2{r.xMax(), r.y}),
+                                 Apply(Vec2{r.x, r.yMax()}), Apply(Vec2{r.xMax(), r.yMax()})};
+        float x0 = corners[0].x, x1 = x0, y0 = corners[0].y, y1 = y0;
+        for (const Vec2& p : corners) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y);
+            y1 = std::max(y1, p.y);
+        }
+        return {x0, y0, x1 - x0, y1 - y0};
+    }
     Affine Inverse() const {
         float det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0, -tz};

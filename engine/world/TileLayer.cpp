@@ -104,16 +104,8 @@ void TileLayer::ReleaseAll() {
 bool TileLayer::CellRange(const Rect& world, int& x0, int& y0, int& x1, int& y1) const {
     if (width_ == 0 || height_ == 0) return false;
     const Affine inv = gameObject() ? gameObject()->WorldMatrix().Inverse() : Affine{};
-    const Vec2 corners[4] = {
-        inv.Apply(Vec2{world.x, world.y}), inv.Apply(Vec2{world.xMax(), world.y}),
-        inv.Apply(Vec2{world.x, world.yMax()}), inv.Apply(Vec2{world.xMax(), world.yMax()})};
-    float lx0 = corners[0].x, lx1 = lx0, ly0 = corners[0].y, ly1 = ly0;
-    for (const Vec2& c : corners) {
-        lx0 = std::min(lx0, c.x);
-        lx1 = std::max(lx1, c.x);
-        ly0 = std::min(ly0, c.y);
-        ly1 = std::max(ly1, c.y);
-    }
+    const Rect local = inv.Bounds(world);
+    const float lx0 = local.x, lx1 = local.xMax(), ly0 = local.y, ly1 = local.yMax();
     auto cellOf = [](float v, float origin, float size) {
         // Clamp before converting: a far-away camera must not overflow the int.
         return std::clamp(std::floor((v - origin) / size), -1e6f, 1e6f);
