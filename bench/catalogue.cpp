@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "bench/MenuScroll.h"
+#include "bench/ProcessMemory.h"
 #include "bench/ProgramRun.h"
 #include "bench/SyntheticCatalogue.h"
 #include "common/MainScreen.h"
@@ -181,23 +182,14 @@ void BM_Reload(benchmark::State& state) {
 }
 BENCHMARK(BM_Reload)->Arg(0)->Arg(2000)->Arg(10000)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// VmRSS or VmHWM of this process, in megabytes.
-double StatusMb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0)
-            return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
-    return 0;
-}
-
 void BM_Memory(benchmark::State& state) {
     const int64_t levels = state.range(0);
     std::unique_ptr<Engine> engine = StartGame(levels, 1.0f / 60);
     // Half a tile's share of the list a step: less than a row.
     const float step = 0.5f / float(std::max<size_t>(Expected(levels) + 62, 1));
     for (auto _ : state) bench::ScrollWholeMenu(*engine, step);
-    state.counters["rss_mb"] = StatusMb("VmRSS");
-    state.counters["peak_mb"] = StatusMb("VmHWM");
+    state.counters["rss_mb"] = bench::StatusMb("VmRSS");
+    state.counters["peak_mb"] = bench::StatusMb("VmHWM");
     state.counters["buttons"] = double(ServerButtons());
     state.SetLabel(Label(levels));
 }

@@ -29,6 +29,7 @@
 #include <string>
 
 #include "bench/MenuScroll.h"
+#include "bench/ProcessMemory.h"
 #include "bench/SyntheticLibrary.h"
 #include "common/MainScreen.h"
 #include "engine/Engine.h"
@@ -168,20 +169,11 @@ void BM_CatalogueMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_CatalogueMenu)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// VmRSS or VmHWM of this process, in megabytes.
-double StatusMb(const std::string& field) {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field + ":", 0) == 0)
-            return std::strtod(line.c_str() + field.size() + 1, nullptr) / 1024;
-    return 0;
-}
-
 void BM_MenuMemory(benchmark::State& state) {
     std::unique_ptr<Engine> engine = StartGame(state.range(0));
     for (auto _ : state) bench::ScrollWholeMenu(*engine, state.range(0) == 2 ? 0.0002f : 0.002f);
-    state.counters["rss_mb"] = StatusMb("VmRSS");
-    state.counters["peak_mb"] = StatusMb("VmHWM");
+    state.counters["rss_mb"] = bench::StatusMb("VmRSS");
+    state.counters["peak_mb"] = bench::StatusMb("VmHWM");
     state.SetLabel(LibraryLabel(state.range(0)));
 }
 BENCHMARK(BM_MenuMemory)->Arg(1)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond);
