@@ -20,9 +20,7 @@ Result<PixelBuffer> PictureFile::Load(const std::string& path) {
 }
 
 Result<PngSize> PictureFile::ReadSize(const std::string& path) {
-    // The signature and the IHDR chunk's length, type, width and height.
-    constexpr std::size_t kHeader = 24;
-    Result<std::vector<std::uint8_t>> bytes = AssetFiles::ReadHead(path, kHeader);
+    Result<std::vector<std::uint8_t>> bytes = AssetFiles::ReadHead(path, kPngHeaderBytes);
     if (!bytes) return Result<PngSize>::Fail("cannot open " + bytes.error());
     Result<PngSize> size = ReadPngSize(*bytes);
     if (!size) return Result<PngSize>::Fail(path + ": " + size.error());
